@@ -1,0 +1,81 @@
+#include "platform/config.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+PlatformConfig g_config;
+
+const char* env(const char* name) {
+  const char* v = std::getenv(name);
+  return (v && *v) ? v : nullptr;
+}
+
+bool parse_int(const char* name, const char* text, int64_t min, int64_t max, int64_t& out,
+               std::string& error) {
+  errno = 0;
+  char* end = nullptr;
+  long long v = std::strtoll(text, &end, 10);
+  if (errno != 0 || end == text || *end != '\0' || v < min || v > max) {
+    error = std::string(name) + ": not a number in " + std::to_string(min) + ".." +
+            std::to_string(max) + ": \"" + text + "\"";
+    return false;
+  }
+  out = v;
+  return true;
+}
+
+bool parse_switch(const char* name, bool& out, std::string& error) {
+  const char* v = env(name);
+  if (!v) return true;
+  int64_t n = 0;
+  if (!parse_int(name, v, 0, 1, n, error)) return false;
+  out = n != 0;
+  return true;
+}
+
+}  // namespace
+
+bool platform_config_load(PlatformConfig& cfg, std::string& error) {
+  cfg = PlatformConfig{};
+  if (const char* v = env("VORLIX_HOST")) {
+    std::string h = v;
+    if (h == "sdl") cfg.host = HostKind::Sdl;
+    else if (h == "headless") cfg.host = HostKind::Headless;
+    else {
+      error = "VORLIX_HOST: unknown host \"" + h + "\" (sdl or headless)";
+      return false;
+    }
+  }
+  if (const char* v = std::getenv("VORLIX_DRIVES")) {
+    cfg.drives = v;
+    cfg.drives_set = true;
+  }
+  if (const char* v = env("VORLIX_INPUT")) cfg.input = v;
+  if (const char* v = env("VORLIX_FRAMES")) cfg.frames = v;
+  int64_t n = 0;
+  if (const char* v = env("VORLIX_STOP_MS")) {
+    if (!parse_int("VORLIX_STOP_MS", v, 0, int64_t(1) << 40, n, error)) return false;
+    cfg.stop_ms = n;
+  }
+  if (!parse_switch("VORLIX_FAIL_MOUSE", cfg.fail_mouse, error)) return false;
+  if (!parse_switch("VORLIX_FAIL_VESA", cfg.fail_vesa, error)) return false;
+  if (!parse_switch("VORLIX_FAIL_MODE101", cfg.fail_mode101, error)) return false;
+  if (const char* v = env("VORLIX_GRAN_KB")) {
+    if (!parse_int("VORLIX_GRAN_KB", v, 1, 64, n, error)) return false;
+    cfg.gran_kb = uint32_t(n);
+  }
+  if (const char* v = env("VORLIX_ALLOC_CAP")) {
+    if (!parse_int("VORLIX_ALLOC_CAP", v, 0, int64_t(1) << 40, n, error)) return false;
+    cfg.alloc_cap = uint64_t(n);
+  }
+  if (const char* v = env("VORLIX_WRITE_AFTER")) {
+    if (!parse_int("VORLIX_WRITE_AFTER", v, 0, int64_t(1) << 40, n, error)) return false;
+    cfg.write_after = n;
+  }
+  return true;
+}
+
+const PlatformConfig& platform_config() { return g_config; }
+PlatformConfig& platform_config_mut() { return g_config; }

@@ -1,0 +1,29 @@
+// The virtual PC's configuration, read once from the environment at start.
+// The VORLIX_* names are a contract with tests and outside checks: keep them.
+#pragma once
+#include <cstdint>
+#include <string>
+
+enum class HostKind { Sdl, Headless };
+
+struct PlatformConfig {
+  HostKind host = HostKind::Sdl;        // VORLIX_HOST=sdl|headless
+  std::string drives;                   // VORLIX_DRIVES="C=/dir/a;D=/dir/b"
+  bool drives_set = false;
+  std::string input;                    // VORLIX_INPUT: input script (headless)
+  std::string frames;                   // VORLIX_FRAMES: folder for shots
+  int64_t stop_ms = -1;                 // VORLIX_STOP_MS: end after N ms of virtual time
+  bool fail_mouse = false;              // VORLIX_FAIL_MOUSE=1: no mouse driver
+  bool fail_vesa = false;               // VORLIX_FAIL_VESA=1: no "VESA" signature
+  bool fail_mode101 = false;            // VORLIX_FAIL_MODE101=1: mode list without 101h
+  uint32_t gran_kb = 64;                // VORLIX_GRAN_KB: window granularity in KB
+  uint64_t alloc_cap = 256u << 20;      // VORLIX_ALLOC_CAP: largest single program allocation
+  int64_t write_after = -1;             // VORLIX_WRITE_AFTER: file writes fail after N bytes
+};
+
+// Reads the environment. Returns false and fills `error` when a value is malformed.
+bool platform_config_load(PlatformConfig& cfg, std::string& error);
+
+// The configuration in force (loaded by platform_start).
+const PlatformConfig& platform_config();
+PlatformConfig& platform_config_mut();

@@ -1,0 +1,62 @@
+// Video memory, display modes, the VESA BIOS, the DAC and the retrace of the virtual PC.
+//
+// Modes: 3 (80x25 text), 13h (320x200x256, linear at A0000h), and the VESA modes 101h (640x480),
+// 103h (800x600), 105h (1024x768), 107h (1280x1024), all 256 colours, banked through a 64 KB
+// window A at A0000h whose position counts in granularity units (VORLIX_GRAN_KB, 64 by default).
+// A write through the window lands in video memory at position x granularity + offset.
+#pragma once
+#include <cstdint>
+
+constexpr uint32_t kVramSize = 2u * 1024 * 1024;
+
+// INT 10h: AH=00h set mode (AL, bit 7 keeps memory), AH=0Fh get mode, AX=4F00h controller info
+// (ES:DI), 4F01h mode info (CX, ES:DI), 4F02h set mode (BX, bit 15 keeps memory), 4F03h current
+// mode, 4F05h window control (BH=0 set, 1 get; BL=window; DX=position). Registers are updated in
+// place as the BIOS would. ES:DI buffers are read through lowmem().
+struct RealModeRegs;
+void display_int10(RealModeRegs& regs);
+
+// The current mode number (3, 0x13, 0x101, ...), its size and pitch in bytes.
+int display_mode();
+int display_width();
+int display_height();
+int display_pitch();
+bool display_is_graphics();
+
+// The whole video memory, with the window's pending writes flushed into it.
+const uint8_t* display_vram();
+// Direct access for platform writers (video decode to screen): flush first, reload after.
+uint8_t* display_vram_mut();
+void display_vram_changed();
+
+// Window A's position in granularity units; granularity in KB.
+uint32_t display_window_position();
+uint32_t display_granularity_kb();
+
+// The DAC (6-bit components).
+void display_dac_set(int index, uint8_t r, uint8_t g, uint8_t b);
+void display_dac_get(int index, uint8_t* r, uint8_t* g, uint8_t* b);
+
+// The visible picture: video memory of the current mode seen through the DAC, as RGB24
+// (6-bit values scaled to 8-bit), width x height x 3 bytes. Text mode gives a rendered console.
+void display_snapshot_rgb(uint8_t* out_rgb, int* width, int* height);
+
+// Refresh clock: period in microseconds of the current mode (60 Hz for 640x480 modes, 70 Hz for
+// 13h and text) and whether time t lies inside the vertical retrace.
+uint64_t display_refresh_period_us();
+bool display_in_retrace(uint64_t t_us);
+// The next time after t at which the retrace phase changes.
+uint64_t display_next_retrace_edge(uint64_t t_us);
+
+// Text console: programs' text printed while a mode is up also goes to stdout.
+void display_text_clear();
+
+// Internal: called by platform_start.
+void display_reset();
+// Internal: port access for 3C7h..3C9h and 3DAh.
+uint8_t display_port_in(uint16_t port);
+void display_port_out(uint16_t port, uint8_t value);
+// Internal: the refresh clock in ns.
+uint64_t display_next_retrace_edge_ns(uint64_t t_ns);
+bool display_in_retrace_ns(uint64_t t_ns);
+uint64_t display_refresh_index_ns(uint64_t t_ns);

@@ -1,0 +1,38 @@
+// The host back ends behind the virtual PC: `sdl` (a window, real time) and `headless` (no
+// window, virtual time, input from a script, frames to PNG). Only platform/ includes this.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct InputEvent {
+  enum class Kind { MouseMove, MouseButton, Key, KeyRepeat, Shot, Quit };
+  uint64_t t_ns = 0;
+  Kind kind = Kind::Quit;
+  int32_t a = 0, b = 0;      // MouseMove: dx, dy; MouseButton: button, down; Key: code, pressed
+  bool extended = false;     // Key: sent with the E0h prefix
+  uint32_t serial = 0;       // KeyRepeat: the press it repeats
+  std::string name;          // Shot: file name without .png
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+  virtual bool headless() const = 0;
+  // Current time in ns since start (virtual for headless).
+  virtual uint64_t now_ns() = 0;
+  // Collects input that arrived since the last call (the sdl host pumps its window here).
+  virtual void pump(std::vector<InputEvent>& out) = 0;
+  // Waits until t (or earlier, when input arrives under the sdl host).
+  virtual void wait_until(uint64_t t_ns) = 0;
+  // A new refresh began: the sdl host shows the picture.
+  virtual void refresh() = 0;
+  virtual void shutdown() = 0;
+};
+
+Host* host_create_sdl();
+Host* host_create_headless();
+Host& host();
+
+// Writes the visible picture to `path` as PNG. Returns false on failure.
+bool host_write_shot(const std::string& path);

@@ -1,0 +1,16 @@
+// Start and end of a program on the virtual PC.
+#pragma once
+
+// Reads the configuration, sets up the drive table, the host back end and the input script.
+// A bad configuration or input script prints a message on stderr and exits with code 2.
+void platform_start(int argc, char** argv);
+
+// Shuts the host down and ends the process. Only a program's own shutdown routine calls this.
+[[noreturn]] void platform_exit(int code);
+
+// Messages of the layer itself go to stderr, prefixed "vorlix: ".
+void platform_log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// What closing the window (or Ctrl-C in the console) does: the program's own quit path, called
+// at the next interrupt point outside handlers. Without one the program ends with code 0.
+void platform_set_quit_handler(void (*handler)());

@@ -1,0 +1,110 @@
+// Running one of our own programs: explicit argv, explicit working directory, no shell.
+#include "process.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "dosfs.h"
+
+extern char** environ;
+
+namespace {
+
+bool is_executable_file(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+// A bare name is looked up beside the running executable, then on PATH; a name with a "/" is
+// taken as it is.
+bool find_program(const std::string& program, std::string& path) {
+  if (program.empty()) return false;
+  if (program.find('/') != std::string::npos) {
+    path = program;
+    return is_executable_file(path);
+  }
+  char self[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n > 0) {
+    std::string dir(self, size_t(n));
+    dir.resize(dir.rfind('/') + 1);
+    if (is_executable_file(dir + program)) {
+      path = dir + program;
+      return true;
+    }
+  }
+  const char* env = std::getenv("PATH");
+  std::string list = env ? env : "/usr/local/bin:/usr/bin:/bin";
+  size_t start = 0;
+  while (start <= list.size()) {
+    size_t end = list.find(':', start);
+    if (end == std::string::npos) end = list.size();
+    std::string dir = list.substr(start, end - start);
+    start = end + 1;
+    if (dir.empty()) continue;   // an empty entry would mean the host's current folder
+    std::string candidate = dir + "/" + program;
+    if (is_executable_file(candidate)) {
+      path = candidate;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+int process_run(const std::string& program, const std::vector<std::string>& args,
+                const char* dos_workdir) {
+  std::string exe;
+  if (!find_program(program, exe)) return -1;
+
+  std::string workdir;
+  if (dos_workdir) {
+    if (!dosfs_resolve(dos_workdir, workdir)) return -1;
+  } else {
+    char cwd[4096];
+    if (!dos_getcwd(cwd, sizeof cwd) || !dosfs_resolve(cwd, workdir)) return -1;
+  }
+  struct stat st;
+  if (::stat(workdir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return -1;
+
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  // The child gets our environment with our drive table, so that it sees the same drives even
+  // when ours came from the default (C: = the host's current folder).
+  std::string drives = dosfs_drive_table();
+  std::string table = "VORLIX_DRIVES=" + drives;
+  std::vector<char*> envp;
+  for (char** e = environ; e && *e; ++e)
+    if (drives.empty() || std::strncmp(*e, "VORLIX_DRIVES=", 14) != 0) envp.push_back(*e);
+  if (!drives.empty()) envp.push_back(table.data());
+  envp.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
+  int rc = posix_spawn_file_actions_addchdir_np(&actions, workdir.c_str());
+  std::fflush(nullptr);   // what we printed comes before what the child prints
+  pid_t pid = -1;
+  if (rc == 0) rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return -1;
+
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
+}

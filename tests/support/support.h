@@ -1,0 +1,42 @@
+// Helpers for end-to-end tests: temporary folders, running a built program with extra
+// environment under the headless host, and reading PNG shots back.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A fresh folder under the system's temporary folder, removed when the object goes.
+struct TempDir {
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  std::string path;
+  std::string sub(const std::string& name) const;   // path/name, created
+};
+
+struct RunResult {
+  int exit_code = -1;
+  std::string out;   // stdout
+  std::string err;   // stderr
+};
+
+// Runs `program` with `args` in `cwd`, with the current environment plus `env` (NAME, VALUE),
+// and VORLIX_HOST=headless unless `env` sets it. Gives up after `timeout_s` seconds (exit -2).
+RunResult run_program(const std::string& program, const std::vector<std::string>& args,
+                      const std::vector<std::pair<std::string, std::string>>& env,
+                      const std::string& cwd, int timeout_s = 60);
+
+// Path of a built program, from the build folder ("tools/vpcprobe/vpcprobe").
+std::string built(const std::string& relative);
+
+void write_text(const std::string& path, const std::string& text);
+std::string read_text(const std::string& path);
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;   // width x height x 3
+  const uint8_t* at(int x, int y) const { return rgb.data() + 3 * (size_t(y) * width + x); }
+};
+bool read_png(const std::string& path, Image& out);

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/support.h"
+#include "tools/mkcd/mkcd.h"
+
+namespace {
+
+TEST(Mkcd, WritesTheMarkerIpDatAndDigIniAndPrintsTheDriveTable) {
+  TempDir dir;
+  std::string cd = dir.path + "/cd", install = dir.path + "/c/vorlix";
+  RunResult r = run_program(built("tools/mkcd/mkcd"), {"--cd", cd, "--install", install}, {}, dir.path);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "C=" + dir.path + "/c;D=" + cd + "\n");
+  EXPECT_TRUE(std::filesystem::exists(cd + "/VORLIX.ID"));
+  std::string ipdat = read_text(install + "/ip.dat");
+  EXPECT_EQ(ipdat, "[DIRECTORY]\r\nC:\\vorlix\r\n[CD DRIVE]\r\nD:\\\r\n");
+  EXPECT_EQ(ipdat.size(), 41u);
+  EXPECT_NE(read_text(install + "/dig.ini").find("DEVICE=none"), std::string::npos);
+}
+
+TEST(Mkcd, RefusesAnInstallFolderWithoutADosNameAndBadArguments) {
+  TempDir dir;
+  RunResult r = run_program(built("tools/mkcd/mkcd"),
+                            {"--cd", dir.path + "/cd", "--install", dir.path + "/long install name"},
+                            {}, dir.path);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("not a DOS name"), std::string::npos);
+  r = run_program(built("tools/mkcd/mkcd"), {"--cd"}, {}, dir.path);
+  EXPECT_EQ(r.exit_code, 2);
+}
+
+}  // namespace
