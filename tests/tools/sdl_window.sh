@@ -1,0 +1,13 @@
+#!/bin/sh
+# The sdl host under a virtual X server: vpcprobe opens its window, runs on real time and ends
+# at VORLIX_STOP_MS with code 124. Skipped (77) where xvfb-run is missing.
+probe=$1
+command -v xvfb-run >/dev/null 2>&1 || exit 77
+out=$(mktemp)
+VORLIX_HOST=sdl VORLIX_STOP_MS=1200 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
+  timeout 60 xvfb-run -a -s "-screen 0 800x600x24" "$probe" 13h >"$out" 2>&1
+code=$?
+cat "$out"
+grep -q "^second 1 ticks" "$out" || { echo "the probe did not run for a second"; exit 1; }
+[ "$code" -eq 124 ] || { echo "exit code $code, expected 124"; exit 1; }
+rm -f "$out"
