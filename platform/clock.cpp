@@ -154,7 +154,8 @@ uint64_t next_due(bool retrace, uint64_t bound = kNever) {
   for (const Timer& tm : g_timers) t = std::min(t, due_of(tm));
   if (!g_queue.empty()) t = std::min(t, g_queue.begin()->first);
   uint64_t now = host().now_ns();
-  if (retrace || !host().headless()) t = std::min(t, display_next_retrace_edge_ns(now));
+  if (retrace) t = std::min(t, display_next_retrace_edge_ns(now));
+  else if (!host().headless()) t = std::min(t, display_next_refresh_ns(now));   // to show it
   if (host().headless() && t == kNever) {
     // Nothing can ever happen again: end instead of waiting for ever.
     platform_log("headless run ended: the program waits and nothing is left to happen");

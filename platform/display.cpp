@@ -313,6 +313,11 @@ uint64_t display_next_retrace_edge(uint64_t t_us) {
   return (display_next_retrace_edge_ns(t_us * 1000) + 999) / 1000;
 }
 
+uint64_t display_next_refresh_ns(uint64_t t) {
+  uint64_t p = refresh_period_ns();
+  return t - t % p + p;
+}
+
 bool display_in_retrace_ns(uint64_t t) { return t % refresh_period_ns() < kRetraceNs; }
 uint64_t display_refresh_index_ns(uint64_t t) { return t / refresh_period_ns(); }
 

@@ -59,4 +59,5 @@ void display_port_out(uint16_t port, uint8_t value);
 // Internal: the refresh clock in ns.
 uint64_t display_next_retrace_edge_ns(uint64_t t_ns);
 bool display_in_retrace_ns(uint64_t t_ns);
+uint64_t display_next_refresh_ns(uint64_t t_ns);
 uint64_t display_refresh_index_ns(uint64_t t_ns);

@@ -83,6 +83,7 @@ class SdlHost final : public Host {
     SDL_SetRelativeMouseMode(SDL_TRUE);
     SDL_ShowCursor(SDL_DISABLE);
     rgb_.resize(size_t(1280) * 1024 * 3);
+    shown_.resize(rgb_.size());
   }
 
   bool headless() const override { return false; }
@@ -137,6 +138,9 @@ class SdlHost final : public Host {
             focused_ = false;
             SDL_SetRelativeMouseMode(SDL_FALSE);
             release_all(out, t);
+          } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                     e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            must_present_ = true;
           } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
             focused_ = true;
             SDL_SetRelativeMouseMode(SDL_TRUE);
@@ -151,15 +155,23 @@ class SdlHost final : public Host {
   void wait_until(uint64_t t) override {
     uint64_t now = now_ns();
     if (t <= now) return;
+    // Sleep, waking early when input arrives. Rounding up keeps an idle program from spinning;
+    // a wake-up up to a millisecond late is invisible at these rates.
     uint64_t ms = (t - now + 999'999) / 1'000'000;
-    // Sleep, waking early when input arrives.
     SDL_WaitEventTimeout(nullptr, int(std::min<uint64_t>(ms, 20)));
-    while (now_ns() < t && t - now_ns() < 1'000'000) {}   // the last fraction of a millisecond
   }
 
   void refresh() override {
     int w = 0, h = 0;
     display_snapshot_rgb(rgb_.data(), &w, &h);
+    // An unchanged picture is not shown again: the upload and scaling are what an idle
+    // program would otherwise spend its time on.
+    size_t bytes = size_t(w) * h * 3;
+    if (!must_present_ && w == tex_w_ && h == tex_h_ &&
+        std::equal(rgb_.begin(), rgb_.begin() + long(bytes), shown_.begin()))
+      return;
+    must_present_ = false;
+    std::copy(rgb_.begin(), rgb_.begin() + long(bytes), shown_.begin());
     if (!texture_ || w != tex_w_ || h != tex_h_) {
       if (texture_) SDL_DestroyTexture(texture_);
       texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, w, h);
@@ -212,7 +224,8 @@ class SdlHost final : public Host {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int tex_w_ = 0, tex_h_ = 0;
-  std::vector<uint8_t> rgb_;
+  std::vector<uint8_t> rgb_, shown_;
+  bool must_present_ = true;
   bool focused_ = true;
   bool held_[256] = {};
   unsigned buttons_ = 0;

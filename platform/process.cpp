@@ -1,6 +1,7 @@
 // Running one of our own programs: explicit argv, explicit working directory, no shell.
 #include "process.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -91,12 +92,25 @@ int process_run(const std::string& program, const std::vector<std::string>& args
   if (!drives.empty()) envp.push_back(table.data());
   envp.push_back(nullptr);
 
+  // The child starts with no blocked and no ignored signals, whatever the host layer set up.
   posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attr;
   if (posix_spawn_file_actions_init(&actions) != 0) return -1;
+  if (posix_spawnattr_init(&attr) != 0) {
+    posix_spawn_file_actions_destroy(&actions);
+    return -1;
+  }
+  sigset_t none, all;
+  sigemptyset(&none);
+  sigfillset(&all);
   int rc = posix_spawn_file_actions_addchdir_np(&actions, workdir.c_str());
+  if (rc == 0) rc = posix_spawnattr_setsigmask(&attr, &none);
+  if (rc == 0) rc = posix_spawnattr_setsigdefault(&attr, &all);
+  if (rc == 0) rc = posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   std::fflush(nullptr);   // what we printed comes before what the child prints
   pid_t pid = -1;
-  if (rc == 0) rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
+  if (rc == 0) rc = posix_spawn(&pid, exe.c_str(), &actions, &attr, argv.data(), envp.data());
+  posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return -1;
 
