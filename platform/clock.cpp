@@ -265,7 +265,11 @@ void platform_yield() {
 }
 
 void clock_wait_step_retrace() {
-  if (!can_deliver()) return;
+  if (g_handler_depth > 0) return;
+  if (g_cli > 0) {   // interrupts off: the beam still moves, nothing is delivered
+    host().wait_until(display_next_retrace_edge_ns(host().now_ns()));
+    return;
+  }
   wait_step(true);
 }
 

@@ -327,6 +327,11 @@ TEST_F(Display, RetraceWaitsEndAtTheStartOfTheNextRefresh) {
     prev = now;
   }
   EXPECT_NEAR(starts, 70, 1);   // mode 13h refreshes at 70 Hz
+
+  clock_interrupts_disable();   // the beam moves on with interrupts off too
+  while (port_in8(0x3DA) & 8) {}
+  while (!(port_in8(0x3DA) & 8)) {}
+  clock_interrupts_enable();
 }
 
 TEST(InputScript, ParsesEveryVerbAndRejectsBadLines) {

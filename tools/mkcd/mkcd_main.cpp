@@ -8,6 +8,9 @@
 #include <string>
 
 #include "tools/mkcd/mkcd.h"
+#include "tools/mkcd/location_files.h"
+#include "tools/mkcd/ray_files.h"
+#include "tools/mkcd/zeb_files.h"
 
 static int usage() {
   std::fprintf(stderr, "usage: mkcd --cd DIR --install DIR [--audio DEVICE|none] [--install-only]\n");
@@ -35,6 +38,9 @@ int main(int argc, char** argv) {
             (install_only || mkcd_write_cd_marker(paths, error));
   if (ok && !install_only) {
     // program files: each program's writer of the files it reads
+    ok = mkcd_write_ray_files(paths.install, error);
+    ok = ok && mkcd_write_zeb_files(paths.cd, error);
+    ok = ok && mkcd_write_zeb_locations(paths.cd, error);
   }
   if (!ok) {
     std::fprintf(stderr, "mkcd: %s\n", error.c_str());

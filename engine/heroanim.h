@@ -1,0 +1,9 @@
+// Hero animations: videos in animation slot 1 that stand in for the hero.
+#pragma once
+#include <cstdint>
+
+extern int32_t AniZebOff;   // non-zero while a hero animation holds the hero
+extern int32_t soundqon;    // 1 while a hero animation without a spoken line plays
+
+void ZebGoSmack();
+void CloseSmack();

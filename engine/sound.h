@@ -1,0 +1,21 @@
+// Sound: the sound kit's start-up and timers, sample channels and the voice queue.
+#pragma once
+#include <cstdint>
+
+extern int32_t loopsoundset;   // 1 while the ambient loop plays
+extern int32_t voiceoff;       // 1 asks the frame loop to cut the current voice
+extern int32_t fadeon;         // 1 while a voice fades out
+extern int32_t TimerHandle, FadeTimerHandle;
+
+void initsound();
+void initint();
+void SOUNDFADE();
+void ShutdownSoundKit();
+void gameloopplay();
+void aminwithsound();
+void stopthevoice();
+void stopas(int32_t channel);
+void haltas(int32_t channel);
+void continueas(int32_t channel);
+void stopallsound();
+void clearallsamples();

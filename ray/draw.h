@@ -1,0 +1,44 @@
+// Wall and billboard slices, floor and ceiling spans: queued by the cast, drawn by two loops.
+#pragma once
+#include <array>
+#include <cstdint>
+
+constexpr int kMaxColumns = 5120;
+constexpr int kMaxSpans = 1600;
+constexpr int kViewRows = 167;
+
+struct ColumnRecord {
+  uint16_t x, top, count, texColumn;
+  int32_t v, vStep;
+  const uint8_t* texels;
+  const uint8_t* colours;
+  uint16_t vMask;
+  uint8_t shift;
+};
+
+struct SpanRecord {
+  const uint8_t* texels;
+  const uint8_t* colours;
+  uint16_t x, y, count;
+  int32_t uStep, vStep, u, v;
+};
+
+extern std::array<ColumnRecord, kMaxColumns> columnRecords;
+extern int32_t columnCount;
+extern std::array<SpanRecord, kMaxSpans> spanRecords;
+extern int32_t spanCount;
+extern std::array<int32_t, 320> columnTop, columnBottom;
+extern std::array<int32_t, kViewRows> rowStart;
+extern int32_t floorLevel, ceilingLevel;
+extern int32_t ceilingTexture, floorTexture;
+extern int32_t lightBase;
+
+// Clears the queues, the column bounds and the bands for a new frame.
+void ResetFrameQueues();
+// Closes the rows of both bands still open at column 0.
+void CloseOpenRuns();
+void DrawWallSlice();
+void DrawSpriteSlice();
+void SetupFlatSpan(int x0, int row, int x1);
+void DrawColumns();
+void DrawFlatSpans();

@@ -1,0 +1,7 @@
+#include "platform/platform.h"
+#include "ray/startup.h"
+
+int main(int argc, char** argv) {
+  platform_start(argc, argv);
+  RayMain(argc, argv);
+}

@@ -1,0 +1,281 @@
+#include "ray/raycast.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/lowmem.h"
+#include "platform/memory.h"
+#include "ray/draw.h"
+#include "ray/fixed.h"
+#include "ray/level.h"
+#include "ray/objects.h"
+#include "ray/player.h"
+#include "ray/pool.h"
+#include "ray/startup.h"
+
+std::array<GridCell, kGridCells> worldGrid;
+std::array<RayHit, 8> hitList;
+std::array<int32_t, 8> hitOrder;
+int32_t hitDistance = 0, hitId = 0, hitU = 0;
+int32_t castColumn = 0;
+int32_t columnDone = 0;
+int32_t viewBoxMinX = 0, viewBoxMinY = 0, viewBoxMaxX = 0, viewBoxMaxY = 0;
+CastCounters castCounters;
+
+namespace {
+
+constexpr int32_t kNoHit = 2147483647;
+constexpr int32_t kBillboardId = 0x8000;
+
+int32_t* gridScratch = nullptr;
+
+void MarkCell(int32_t x, int32_t y, int32_t line, bool fill) {
+  GridCell& cell = worldGrid[(y >> 5) * 256 + (x >> 5)];
+  int32_t& last = gridScratch[(y >> 5) * 256 + (x >> 5)];
+  if (cell.count > 0 && last == line) return;
+  if (fill) cell.lines[cell.count] = line;
+  cell.count = uint16_t(cell.count + 1);
+  last = line;
+}
+
+// Lists the line once in every cell its one-unit Bresenham path enters.
+void RasterLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t line, bool fill) {
+  int32_t dx = x2 - x1, dy = y2 - y1;
+  int32_t sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+  int32_t adx = std::abs(dx), ady = std::abs(dy);
+  int32_t err = 0, x = x1, y = y1;
+  MarkCell(x, y, line, fill);
+  if (ady < adx) {
+    while (x != x2) {
+      x += sx;
+      err += 2 * ady;
+      if (err > adx) {
+        y += sy;
+        err -= 2 * adx;
+      }
+      MarkCell(x, y, line, fill);
+    }
+  } else {
+    while (y != y2) {
+      y += sy;
+      err += 2 * adx;
+      if (err > ady) {
+        x += sx;
+        err -= 2 * ady;
+      }
+      MarkCell(x, y, line, fill);
+    }
+  }
+}
+
+int32_t ClampWorld(int32_t v) { return v < 0 ? 0 : (v > kWorldSize - 1 ? kWorldSize - 1 : v); }
+
+void RasterAllLines(bool fill) {
+  for (auto& c : worldGrid) c.count = 0;
+  for (int i = 0; i < kGridCells; ++i) gridScratch[i] = -1;
+  for (int32_t l = 0; l < lineCount; ++l) {
+    const Vertex& a = vertexTable[lineTable[l].a];
+    const Vertex& b = vertexTable[lineTable[l].b];
+    RasterLine(ClampWorld(a.x), ClampWorld(a.y), ClampWorld(b.x), ClampWorld(b.y), l, fill);
+  }
+}
+
+// Adds the billboard hits of the current cell; n is the running hit count.
+void CellSprites(const GridCell& cell, int32_t r, int32_t& lastSprite, int& n) {
+  for (int k = 0; k < 3; ++k) {
+    int s = cell.sprite[k];
+    if (s == 0) {
+      if (k == 0) return;
+      continue;
+    }
+    if (s == lastSprite) continue;
+    lastSprite = s;
+    if (HitBillboard(r, s) != 0 && n < 8) hitList[n++] = {hitDistance, s + kBillboardId, hitU, 0};
+  }
+}
+
+}  // namespace
+
+bool LineTest(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t r, int32_t& distance,
+              int32_t& u, int32_t& slope) {
+  const int32_t px = playerXFixed, py = playerYFixed;
+  const int32_t cs = CosTable[r & kAngleMask], sn = SinTable[r & kAngleMask];
+  int32_t ex = WrapSub(ax, px), ey = WrapSub(ay, py);
+  const int32_t aX = WrapSub(WrapAdd(px, FixMul(ex, cs)), FixMul(ey, sn));
+  const int32_t aY = WrapAdd(WrapAdd(py, FixMul(ex, sn)), FixMul(ey, cs));
+  ex = WrapSub(bx, px);
+  ey = WrapSub(by, py);
+  const int32_t bX = WrapSub(WrapAdd(px, FixMul(ex, cs)), FixMul(ey, sn));
+  const int32_t bY = WrapAdd(WrapAdd(py, FixMul(ex, sn)), FixMul(ey, cs));
+  ++castCounters.linesTested;
+
+  if ((aY < py && bY < py) || (aY > py && bY > py)) return false;
+  if (aX < px && bX < px) return false;
+  // Both ends on the ray's own line: no crossing to measure.
+  if (aY == bY) return false;
+  const int32_t dyAB = WrapSub(bY, aY);
+  if ((aX < px) != (bX < px)) {
+    int32_t x = WrapAdd(aX, FixMul(FixDiv(WrapSub(py, aY), dyAB), WrapSub(bX, aX)));
+    if (x <= px) return false;
+  }
+  if (aX == bX)
+    distance = WrapSub(aX, px);
+  else if (aX < bX)
+    distance = WrapAdd(WrapSub(aX, px), FixMul(FixDiv(WrapSub(bX, aX), dyAB), WrapSub(py, aY)));
+  else
+    distance = WrapAdd(WrapSub(bX, px), FixMul(FixDiv(WrapSub(aX, bX), dyAB), WrapSub(bY, py)));
+  u = FixDiv(WrapSub(py, aY), dyAB);
+  slope = aX == bX ? 0 : FixDiv(WrapSub(bX, aX), dyAB);
+  return true;
+}
+
+void SortHits(int n) {
+  // Entries n..7 hold the largest distance when a cell is tested, so the general case sorts
+  // all eight and the unused ones land last. Equal distances keep their order of discovery.
+  int count = n > 4 ? 8 : n;
+  for (int i = 0; i < count; ++i) hitOrder[i] = i;
+  for (int i = 1; i < count; ++i) {
+    int32_t idx = hitOrder[i];
+    int j = i - 1;
+    while (j >= 0 && hitList[hitOrder[j]].distance > hitList[idx].distance) {
+      hitOrder[j + 1] = hitOrder[j];
+      --j;
+    }
+    hitOrder[j + 1] = idx;
+  }
+}
+
+void BuildGrid() {
+  for (int i = 0; i < kMaxVertices; ++i)
+    vertexFixed[i] = {WrapShl(vertexTable[i].x, 16), WrapShl(vertexTable[i].y, 16)};
+  gridScratch = static_cast<int32_t*>(platform_alloc(kGridCells * sizeof(int32_t)));
+  if (gridScratch == nullptr) {
+    char msg[96];
+    std::snprintf(msg, sizeof msg, "could not allocate temp buffer\nLargestBlockAvail=%d\n",
+                  int(dpmi_free_memory() > 0x7FFFFFFFu ? 0x7FFFFFFFu : dpmi_free_memory()));
+    ExitProgram(186, msg);
+  }
+  poolUsed = poolMark;
+  RasterAllLines(false);
+  bool full = false;
+  for (auto& c : worldGrid) {
+    c.lines = nullptr;
+    if (c.count > 0 && !full) {
+      c.lines = static_cast<int32_t*>(PoolAlloc(int32_t(c.count) * 4));
+      full = c.lines == nullptr;
+    }
+    c.sprite = {0, 0, 0};
+  }
+  if (full) {
+    platform_free(gridScratch);
+    gridScratch = nullptr;
+    for (auto& c : worldGrid) c.count = 0;
+    FatalExit("Error: Could not allocate memory for the level grid");
+  }
+  RasterAllLines(true);
+  platform_free(gridScratch);
+  gridScratch = nullptr;
+}
+
+void RenderView() {
+  ResetFrameQueues();
+  const ViewBoxEntry& vb = ViewBox[playerAngle & kAngleMask];
+  viewBoxMinX = vb.minX + playerX;
+  viewBoxMinY = vb.minY + playerY;
+  viewBoxMaxX = vb.maxX + playerX;
+  viewBoxMaxY = vb.maxY + playerY;
+  for (castColumn = 319; castColumn >= 0; --castColumn)
+    CastRay(WrapSub(ColumnAngle[castColumn], playerAngle));
+  castColumn = 0;
+  CloseOpenRuns();
+}
+
+void CastRay(int32_t a) {
+  const int32_t dir = WrapNeg(a) & kAngleMask;
+  const int32_t r = a & kAngleMask;
+  uint32_t x = uint32_t(playerXFixed), y = uint32_t(playerYFixed);
+  const uint32_t stepX = uint32_t(RayStepX[dir]), stepY = uint32_t(RayStepY[dir]);
+  int32_t lastSprite = -1, prevCell = -1, lastTested = -1, lastHit = -1;
+  for (int i = 0; i <= 500; ++i, x += stepX, y += stepY) {
+    x &= 0x1FFFFFFFu;
+    y &= 0x1FFFFFFFu;
+    const int32_t cellIndex = int32_t((y >> 21) * 256 + (x >> 21));
+    if (cellIndex == prevCell) continue;
+    prevCell = cellIndex;
+    ++castCounters.cellsVisited;
+    const GridCell& cell = worldGrid[cellIndex];
+    int n = 0;
+    CellSprites(cell, r, lastSprite, n);
+    if ((n > 0 || cell.count > 0) && n < 8)
+      for (int k = n; k < 8; ++k) hitList[k].distance = kNoHit;
+    for (int k = 0; k < cell.count && n < 7; ++k) {
+      const int32_t l = cell.lines[k];
+      if (l == lastTested) continue;
+      lastTested = l;
+      if (l == lastHit) continue;
+      const LevelLine& line = lineTable[l];
+      const Vertex& va = vertexFixed[line.a];
+      const Vertex& vb = vertexFixed[line.b];
+      int32_t distance = 0, u = 0, slope = 0;
+      if (!LineTest(va.x, va.y, vb.x, vb.y, r, distance, u, slope)) continue;
+      lineTable[l].flags |= kLineSeen;
+      hitList[n++] = {distance, l, u, 0};
+      lastHit = l;
+    }
+    if (n == 0) continue;
+    castCounters.hits += uint64_t(n);
+    SortHits(n);
+    columnDone = 0;
+    for (int k = 0; k < n; ++k) {
+      const RayHit& h = hitList[hitOrder[k]];
+      hitDistance = h.distance;
+      hitU = h.u;
+      if ((h.id & kBillboardId) != 0) {
+        hitId = h.id & 0x7FFF;
+        DrawSpriteSlice();
+      } else {
+        hitId = h.id;
+        DrawWallSlice();
+      }
+      if (columnDone != 0) return;
+    }
+  }
+}
+
+int CastCollisionRay(int32_t a) {
+  const int32_t dir = a & kAngleMask;
+  const int32_t r = WrapNeg(a) & kAngleMask;
+  uint32_t x = uint32_t(playerXFixed), y = uint32_t(playerYFixed);
+  const uint32_t stepX = uint32_t(RayStepX[dir]), stepY = uint32_t(RayStepY[dir]);
+  int32_t prevCell = -1, lastTested = -1, lastHit = -1;
+  for (int i = 0; i <= 30; ++i, x += stepX, y += stepY) {
+    x &= 0x1FFFFFFFu;
+    y &= 0x1FFFFFFFu;
+    const int32_t cellIndex = int32_t((y >> 21) * 256 + (x >> 21));
+    if (cellIndex == prevCell) continue;
+    prevCell = cellIndex;
+    const GridCell& cell = worldGrid[cellIndex];
+    if (cell.count == 0) continue;
+    for (auto& h : hitList) h.distance = kNoHit;
+    int n = 0;
+    for (int k = 0; k < cell.count && n < 8; ++k) {
+      const int32_t l = cell.lines[k];
+      if (l == lastTested) continue;
+      lastTested = l;
+      if (l == lastHit) continue;
+      const LevelLine& line = lineTable[l];
+      const Vertex& va = vertexFixed[line.a];
+      const Vertex& vb = vertexFixed[line.b];
+      int32_t distance = 0, u = 0, slope = 0;
+      if (!LineTest(va.x, va.y, vb.x, vb.y, r, distance, u, slope)) continue;
+      hitList[n++] = {distance, l, u, slope};
+      lastHit = l;
+    }
+    if (n > 0) {
+      SortHits(n);
+      hitDistance = hitList[hitOrder[0]].distance;
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,143 @@
+// The real zeb under the headless host on a CD from mkcd: every start-up failure message, the
+// sound set-up notice, the way out through F6, and a first picture that shows the pointer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/support.h"
+#include "tools/mkcd/zeb_files.h"
+
+namespace {
+
+using Env = std::vector<std::pair<std::string, std::string>>;
+
+struct Cd {
+  TempDir dir;
+  std::string cd, install, drives;
+  Cd() {
+    cd = dir.path + "/cd";
+    install = dir.path + "/c/vorlix";
+    RunResult r = run_program(built("tools/mkcd/mkcd"), {"--cd", cd, "--install", install}, {}, dir.path);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    drives = r.out.substr(0, r.out.find('\n'));
+  }
+  RunResult zeb(const std::vector<std::string>& args, Env env, const std::string& input = "") {
+    env.emplace_back("VORLIX_DRIVES", drives);
+    if (!input.empty()) {
+      write_text(dir.path + "/input.txt", input);
+      env.emplace_back("VORLIX_INPUT", dir.path + "/input.txt");
+    }
+    env.emplace_back("VORLIX_FRAMES", dir.sub("frames"));
+    if (input.empty()) env.emplace_back("VORLIX_STOP_MS", "3000");
+    return run_program(built("engine/zeb"), args, env, install);
+  }
+};
+
+const std::string kF6 = "3000 key F6\n";
+
+TEST(ZebE2E, FailuresOfTheStartUpEndWithTheirMessages) {
+  Cd cd;
+  struct Case {
+    Env env;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{{"VORLIX_FAIL_MOUSE", "1"}}, "Mouse driver is not installed....  Please install a DOS mouse driver!\n\n"},
+      {{{"VORLIX_FAIL_VESA", "1"}}, "No VESA detected!\n\n"},
+      {{{"VORLIX_FAIL_MODE101", "1"}}, "Mode 257 support has not been detected!\n\n"},
+      {{{"VORLIX_ALLOC_CAP", "100000"}}, "Could not allocate enough memory for zebbuffer\n"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = cd.zeb({}, c.env);
+    EXPECT_EQ(r.exit_code, 0) << c.message << r.err;
+    EXPECT_EQ(r.out, c.message);
+  }
+  RunResult r = cd.zeb({"131"}, {});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_NE(r.out.find("Start location 131"), std::string::npos) << r.out;
+}
+
+TEST(ZebE2E, MissingInstallFileAndMissingResidentFilesAreNamed) {
+  Cd cd;
+  std::filesystem::rename(cd.install + "/ip.dat", cd.install + "/ip.old");
+  RunResult r = cd.zeb({}, {});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.out, "Vorlix - can only be run from within it's installed directory!\n");
+  write_text(cd.install + "/ip.dat", "[DIRECTORY]\r\nC:\\vorlix\r\n");
+  r = cd.zeb({}, {});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_NE(r.out.find("[CD DRIVE]"), std::string::npos) << r.out;
+  std::filesystem::rename(cd.install + "/ip.old", cd.install + "/ip.dat");
+
+  for (const ZebCdFile& f : zeb_resident_files()) {
+    std::string host = cd.cd + "/" + f.name;
+    std::filesystem::rename(host, host + ".gone");
+    std::string dos = f.name;
+    for (char& ch : dos)
+      if (ch == '/') ch = '\\';
+    r = cd.zeb({}, {});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, "\nCannot open file D:\\" + dos + "\n\n");
+    std::filesystem::rename(host + ".gone", host);
+  }
+}
+
+TEST(ZebE2E, WithoutSoundSetUpTheNoticeWaitsForAKeyThenTheGameRuns) {
+  Cd cd;
+  std::filesystem::remove(cd.install + "/dig.ini");
+  RunResult r = cd.zeb({}, {}, "500 key Space\n" + kF6);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "\n\n\nCould not open sound setup file press any key to\n"
+            "play game with no sound or press \"CRTL+C\" to end\n"
+            "game and then type setsound to configur sound setup\n\n\n\n\n"
+            "Thanks for playing.\n\n");
+  // Without the key the program keeps waiting at the notice.
+  r = cd.zeb({}, {{"VORLIX_STOP_MS", "5000"}}, kF6);
+  EXPECT_EQ(r.exit_code, 124);
+  EXPECT_EQ(r.out.find("Thanks"), std::string::npos);
+}
+
+TEST(ZebE2E, FirstPictureShowsThePointerAndF6Quits) {
+  Cd cd;
+  RunResult r = cd.zeb({"0x0A"}, {}, "2500 shot first\n" + kF6);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "Thanks for playing.\n\n");
+  Image shot;
+  ASSERT_TRUE(read_png(cd.dir.path + "/frames/first.png", shot));
+  ASSERT_EQ(shot.width, 640);
+  ASSERT_EQ(shot.height, 480);
+  // The plain pointer stands at (200, 100), drawn in the hero palette; transparent pixels show
+  // the empty picture.
+  std::vector<ZebCdFile> files = zeb_resident_files();
+  const std::vector<uint8_t>& pal = files[0].bytes;
+  const std::vector<uint8_t>& point = files[2].bytes;
+  int checked = 0;
+  for (int y = 0; y < 35; ++y)
+    for (int x = 0; x < 50; ++x) {
+      uint8_t c = point[size_t(y * 50 + x)];
+      const uint8_t* px = shot.at(200 + x, 100 + y);
+      auto s = [](uint8_t v) { return uint8_t((v << 2) | (v >> 4)); };
+      if (c == 0) {
+        ASSERT_EQ(px[0] + px[1] + px[2], 0) << x << "," << y;
+        continue;
+      }
+      int e = c >= 192 && c < 208 ? 99 + 3 * (c - 192) : 3 * c;   // hero colours replaced
+      ASSERT_EQ(px[0], s(pal[size_t(e)])) << x << "," << y;
+      ASSERT_EQ(px[2], s(pal[size_t(e + 2)])) << x << "," << y;
+      ++checked;
+    }
+  EXPECT_GT(checked, 100);
+}
+
+TEST(ZebE2E, ReturnFromTheThreeDSectionStartsAndRuns) {
+  Cd cd;
+  RunResult r = cd.zeb({"5", "doomend"}, {}, kF6);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "Thanks for playing.\n\n");
+}
+
+}  // namespace

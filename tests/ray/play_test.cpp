@@ -1,0 +1,398 @@
+// Movement, the main loop's keys and composition, the panel, the hands, images, text, palette.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "common/zerocomp.h"
+#include "platform/display.h"
+#include "ray/draw.h"
+#include "ray/fixed.h"
+#include "ray/hands.h"
+#include "ray/input.h"
+#include "ray/level.h"
+#include "ray/mainloop.h"
+#include "ray/objects.h"
+#include "ray/palette.h"
+#include "ray/panel.h"
+#include "ray/player.h"
+#include "ray/pool.h"
+#include "ray/raycast.h"
+#include "ray/screen.h"
+#include "ray/startup.h"
+#include "support.h"
+
+namespace {
+
+class Play : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = MakeTempDir("play");
+    SetUpRay(dir);
+    ResetInputState();
+    ResetPlayerState();
+    ResetMainLoopState();
+    levelSet = 0;
+  }
+  void Load(const RayLevelSpec& s) { ASSERT_TRUE(LoadSpec(dir, s)); }
+  // One ControlPlayer call dt ticks after the previous frame.
+  void Frame(uint32_t dt = 8) {
+    tickCount = lastFrameTick + dt;
+    ControlPlayer();
+  }
+  // A hands file: frame f is a 4 x 2 block of colour 100 + f.
+  void WriteHands(const char* name, int frames) {
+    std::vector<std::vector<uint8_t>> code;
+    for (int f = 0; f < frames; ++f)
+      code.push_back(ray_zerocomp_code(4, 2, std::vector<uint8_t>(8, uint8_t(100 + f)), 320));
+    WriteBytes(dir + "/hands/" + name, ray_zerocomp_bytes(150, 120, 4, 2, code));
+  }
+  std::string dir;
+};
+
+RayLevelSpec OpenLevel(int32_t x, int32_t y, int32_t angle) {
+  RayLevelSpec s = BoxLevel();
+  s.lines.clear();
+  s.vertices.clear();
+  ray_level_start(s, x, y, angle);
+  return s;
+}
+
+}  // namespace
+
+TEST_F(Play, ForwardSpeedsAndWholeUnitSteps) {
+  Load(OpenLevel(4000, 4000, 0));
+  moveForwardHeld = 1;
+  const int32_t speeds[] = {0x0C000, 0x18000, 0x20000, 0x20000};
+  const int32_t xs[] = {4001, 4003, 4005, 4007};
+  for (int i = 0; i < 4; ++i) {
+    Frame();
+    EXPECT_EQ(playerSpeed, speeds[i]) << i;
+    EXPECT_EQ(playerX, xs[i]) << i;
+  }
+  EXPECT_EQ(playerY, 4000);
+  moveForwardHeld = 0;
+  Frame();
+  EXPECT_EQ(playerSpeed, 0x1C000);  // friction 0.25 a frame above 0.5
+}
+
+TEST_F(Play, TurningIsPacedByTicksAndCappedAfterAStall) {
+  Load(OpenLevel(4000, 4000, 100));
+  turnRightHeld = 1;
+  Frame(8);
+  EXPECT_EQ(playerAngle, 108);
+  Frame(400);  // a one-second stall counts as 40 ticks
+  EXPECT_EQ(playerAngle, 148);
+  turnLeftHeld = 1;  // both held: the right turn wins
+  Frame(8);
+  EXPECT_EQ(playerAngle, 156);
+  turnRightHeld = 0;
+  Frame(8);
+  EXPECT_EQ(playerAngle, 148);
+}
+
+TEST_F(Play, PerpendicularWallStopsAndAngledWallSlides) {
+  RayLevelSpec s = BoxLevel();
+  Load(s);
+  moveForwardHeld = 1;
+  for (int i = 0; i < 100; ++i) Frame();
+  EXPECT_GE(playerX, 4238);
+  EXPECT_LE(playerX, 4240);
+  EXPECT_EQ(playerY, 4128);
+
+  RayLevelSpec angled = OpenLevel(4100, 4100, 0);
+  ray_level_add_line(angled, 4150, 4000, 4200, 4250, 1);
+  Load(angled);
+  int32_t lastX = playerXFixed, lastY = playerYFixed;
+  bool slid = false;
+  for (int i = 0; i < 60; ++i) {
+    Frame();
+    const double step = std::hypot(double(playerXFixed - lastX), double(playerYFixed - lastY)) / 65536.0;
+    if (playerSpeed == 0 && step > 0) {
+      slid = true;
+      EXPECT_NEAR(step, 1.0, 0.01);  // one unit along the wall, then the speed is 0
+    }
+    lastX = playerXFixed;
+    lastY = playerYFixed;
+  }
+  EXPECT_TRUE(slid);
+  EXPECT_NE(playerY, 4100);
+  EXPECT_LT(playerX, 4200);
+}
+
+TEST_F(Play, BackingIntoAWallNeverSlides) {
+  RayLevelSpec s = OpenLevel(4100, 4100, 1024);
+  ray_level_add_line(s, 4150, 4000, 4200, 4250, 1);
+  Load(s);
+  moveBackHeld = 1;
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_EQ(playerY, 4100);
+  EXPECT_GT(playerX, 4120);
+}
+
+TEST_F(Play, PlayerStaysInsideTheWorld) {
+  Load(OpenLevel(5, 8190, 1024 - 256));
+  moveForwardHeld = 1;
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_EQ(playerX, 0);
+  EXPECT_EQ(playerY, 8191);
+}
+
+TEST_F(Play, KeysOfTheMainLoop) {
+  auto press = [](uint8_t code) {
+    HandleScanByte(code);
+    CheatTracker();
+    DispatchKey();
+  };
+  gammaOffset = 0;
+  press(0x41);  // F7
+  EXPECT_EQ(gammaOffset, -1);
+  EXPECT_STREQ(messageSlot.text, "Gamma -1");
+  EXPECT_EQ(lastScanCode, 0);
+  for (int i = 0; i < 100; ++i) press(0x41);
+  EXPECT_EQ(gammaOffset, -63);
+  gammaOffset = 63;
+  press(0x42);
+  EXPECT_EQ(gammaOffset, 63);
+
+  for (int i = 0; i < 40; ++i) press(0x4E);  // keypad plus, every pass
+  EXPECT_EQ(mapZoom, 0x10000);
+
+  WriteHands("SSFIST.ANM", 10);
+  WriteHands("SSICE.ANM", 6);
+  AllocHandAnim();
+  weaponOwned[2] = 1;
+  weaponAmmo[2] = 0;
+  press(0x04);  // 3 without ammo does nothing
+  EXPECT_EQ(currentWeapon, 0);
+  weaponAmmo[2] = 5;
+  press(0x04);
+  EXPECT_EQ(currentWeapon, 2);
+  EXPECT_EQ(newKeyFlag, 0);
+
+  // The hidden sequence, broken once by an unrelated key, then typed whole.
+  for (uint8_t c : {kCheatCodes[0], kCheatCodes[1], kCheatCodes[2], uint8_t(0x20), kCheatCodes[3]})
+    press(c);
+  EXPECT_EQ(godMode, 0);
+  for (uint8_t c : kCheatCodes) press(c);
+  EXPECT_EQ(godMode, 1);
+  EXPECT_EQ(keysOwned, 7);
+  EXPECT_EQ(weaponAmmo[3], 100);
+  EXPECT_EQ(weaponOwned[3], 1);
+}
+
+TEST_F(Play, MessageIsDrawnForExactlyItsFrames) {
+  SetMessage("x", 3);
+  int drawn = 0;
+  for (int i = 0; i < 6; ++i) {
+    if (messageSlot.active != 0) ++drawn;
+    ShowMessage();
+  }
+  EXPECT_EQ(drawn, 3);
+}
+
+TEST_F(Play, CompositionHandsPanelMapAndNotch) {
+  RayLevelSpec s = BoxLevel();
+  Load(s);
+  WriteHands("SSFIST.ANM", 10);
+  AllocHandAnim();
+  LoadHandAnim("HANDS\\SSFIST.ANM");
+  std::memset(panelImage, 200, 10240);
+  std::memset(notchImage, 0, 48);
+  notchImage[0] = 201;
+  AllocPanelFonts();
+  std::memset(digitImage1, 0, 1400);
+  std::memset(digitImage2, 0, 1400);
+  for (auto& l : lineTable) l.flags |= kLineSeen;
+  mapOn = 1;
+  mapLevel = 31;
+  ComposeFrame();
+  EXPECT_EQ(Pixel(150, 124), 100);  // hands at the file's (150, 120) plus 4 rows
+  EXPECT_EQ(Pixel(153, 125), 100);
+  EXPECT_EQ(Pixel(33, 161), 201);
+  int mapPixels = 0;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      if (y >= 167 && y < 199) {
+        ASSERT_NE(Pixel(x, y), 255) << x << "," << y;
+      }
+      if (Pixel(x, y) == 255) ++mapPixels;
+    }
+  }
+  EXPECT_GT(mapPixels, 100);
+  EXPECT_EQ(Pixel(0, 170), 200);
+
+  // A shot's animation plays frames 1..9 and returns to rest.
+  handAnimating = 1;
+  std::vector<int> seen;
+  for (int i = 0; i < 10; ++i) {
+    AdvanceHandFrame();
+    seen.push_back(handFrame);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 0}));
+  std::memset(backBuffer, 0, 64000);
+  DrawHandFrame(handBuffer, 10);  // past the last frame: nothing
+  EXPECT_EQ(Pixel(150, 124), 0);
+}
+
+TEST_F(Play, PanelNumbersKeysAndFace) {
+  AllocPanelFonts();
+  for (int d = 0; d < 10; ++d) std::memset(digitImage1 + 140 * d, 10 + d, 140);
+  std::memset(keyImage, 0, 396);
+  keyImage[132] = 7;  // green key's top-left pixel
+  std::memset(backBuffer, 0, 64000);
+  DrawPanelValue(5, digitImage1, 82);
+  EXPECT_EQ(Pixel(82, 173), 15);
+  EXPECT_EQ(Pixel(91, 186), 15);
+  EXPECT_EQ(Pixel(81, 173), 0);
+  DrawPanelValue(150, digitImage1, 82);
+  EXPECT_EQ(Pixel(62, 173), 11);
+  EXPECT_EQ(Pixel(72, 173), 15);
+  EXPECT_EQ(Pixel(82, 173), 10);
+  DrawPanelValue(-2147483647 - 1, digitImage1, 82);  // eleven characters reach past the left edge
+  keysOwned = 2;
+  std::memset(backBuffer, 9, 64000);
+  DrawPanelKeys();
+  EXPECT_EQ(Pixel(177, 174), 7);
+  EXPECT_EQ(Pixel(178, 174), 0);   // opaque
+  EXPECT_EQ(Pixel(164, 174), 9);   // red not owned
+}
+
+TEST_F(Play, ZerocompDecoderStaysInsideItsBuffers) {
+  const std::vector<uint8_t> pixels = {1, 0, 2, 3};
+  auto code = ray_zerocomp_code(2, 2, pixels, 10);
+  std::vector<uint8_t> dest(20, 0);
+  ZerocompDecode(code.data(), code.size(), dest.data(), dest.size(), 0, false);
+  EXPECT_EQ(dest[0], 1);
+  EXPECT_EQ(dest[1], 0);
+  EXPECT_EQ(dest[10], 2);
+  EXPECT_EQ(dest[11], 3);
+  // Without its end mark, before and past the destination: only inside pixels are written.
+  const uint8_t runaway[] = {5, 5, 5, 0, 200, 6, 6};
+  std::vector<uint8_t> small(4, 0);
+  ZerocompDecode(runaway, sizeof runaway, small.data(), small.size(), -2, false);
+  EXPECT_EQ(small, (std::vector<uint8_t>{5, 0, 0, 0}));
+  const auto strip = ray_zerocomp_bytes(0, 0, 2, 2, {code, code});
+  size_t start = 0, length = 0;
+  EXPECT_TRUE(ZerocompFrame(strip.data(), strip.size(), 1, start, length));
+  EXPECT_FALSE(ZerocompFrame(strip.data(), strip.size(), 2, start, length));
+  EXPECT_FALSE(ZerocompFrame(strip.data(), strip.size() - 1, 1, start, length));
+}
+
+TEST_F(Play, PccImages) {
+  std::vector<uint8_t> pixels(10 * 4);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = i < 12 ? 0xC8 : uint8_t(i);
+  auto pal = ray_ramp_palette();
+  WriteBytes(dir + "/a.pcc", ray_pcc_bytes(10, 4, pixels, pal));
+  std::vector<uint8_t> out(40, 0xEE);
+  ASSERT_EQ(LoadPcc("a.pcc", out.data(), 10, 4), 100);
+  EXPECT_EQ(out, pixels);
+  uint8_t r = 0, g = 0, b = 0;
+  display_dac_get(255, &r, &g, &b);
+  EXPECT_EQ(r, pal[765]);
+
+  auto bad = ray_pcc_bytes(10, 4, pixels, pal);
+  bad[bad.size() - 769] = 11;
+  WriteBytes(dir + "/b.pcc", bad);
+  std::fill(out.begin(), out.end(), 0xEE);
+  const int32_t used = poolUsed;
+  EXPECT_EQ(LoadPcc("b.pcc", out.data(), 10, 4), -1);
+  EXPECT_EQ(out[0], 0xEE);
+  EXPECT_EQ(poolUsed, used);
+
+  // A pixel stream that stops early: the missing pixels are 0.
+  std::vector<uint8_t> cut(128, 0);
+  cut.push_back(7);
+  cut.push_back(12);
+  for (int i = 0; i < 768; ++i) cut.push_back(0);
+  WriteBytes(dir + "/c.pcc", cut);
+  ASSERT_EQ(LoadPcc("c.pcc", out.data(), 10, 4), 100);
+  EXPECT_EQ(out[0], 7);
+  EXPECT_EQ(out[1], 12);
+  EXPECT_EQ(out[2], 0);
+  EXPECT_EQ(out[39], 0);
+}
+
+TEST_F(Play, FontTextAndClipping) {
+  WriteBytes(dir + "/small.dat", ray_small_font_bytes());
+  ASSERT_EQ(ReadFont("small.dat"), FontResult::Loaded);
+  lightTable = {};
+  for (int l = 0; l < 32; ++l) lightTable[size_t(l) * 256 + 255] = uint8_t(l);
+  PickTextShades();
+  EXPECT_EQ(TextWidth("  "), 8);
+  EXPECT_EQ(TextWidth("AB C"), 4 + 4 + 4 + 4);
+  std::memset(backBuffer, 0, 64000);
+  DrawText("T", 10, 20);
+  EXPECT_EQ(Pixel(10, 20), 16);  // row 0 of T in shade 0 (level 16)
+  EXPECT_EQ(Pixel(11, 21), 26);
+  EXPECT_EQ(Pixel(10, 21), 0);
+  DrawText("T", 317, 20);  // ends exactly at column 320: drawn
+  EXPECT_EQ(Pixel(319, 20), 16);
+  std::memset(backBuffer, 0, 64000);
+  DrawText("T", 318, 20);  // one further: skipped whole
+  EXPECT_EQ(Pixel(318, 20), 0);
+  DrawText("TTTT", -6, -3);  // left of and above the picture: clipped, no stray writes
+  EXPECT_EQ(Pixel(0, 2), 0);
+  DrawTextLarge("W", 313, 190);
+
+  auto bad = ray_small_font_bytes();
+  const int32_t huge = 1 << 30;
+  std::memcpy(bad.data() + 15 + 4 * 'A', &huge, 4);
+  WriteBytes(dir + "/bad.dat", bad);
+  EXPECT_EQ(ReadFont("bad.dat"), FontResult::Malformed);
+  WriteBytes(dir + "/short.dat", std::vector<uint8_t>(bad.begin(), bad.begin() + 600));
+  EXPECT_EQ(ReadFont("short.dat"), FontResult::Malformed);
+  EXPECT_EQ(ReadFont("none.dat"), FontResult::Missing);
+  EXPECT_EQ(TextWidth("AB C"), 16);  // the good font stays
+}
+
+TEST_F(Play, LinesDashesAndBoxes) {
+  std::memset(backBuffer, 0, 64000);
+  DrawLine(-10, 50, 10, 50, 9);
+  for (int x = 0; x <= 10; ++x) EXPECT_EQ(Pixel(x, 50), 9);
+  EXPECT_EQ(Pixel(11, 50), 0);
+  DrawLine(0, 170, 300, 180, 9);
+  EXPECT_EQ(Pixel(0, 170), 0);
+  dashPhase = 0;
+  DashedVLine(5, 0, 15, 4);
+  for (int y = 0; y < 16; ++y) EXPECT_EQ(Pixel(5, y), ((y >= 3 && y <= 6) || (y >= 11 && y <= 14)) ? 4 : 0) << y;
+  FillBox(-20, 190, 400, 50, 3);
+  EXPECT_EQ(Pixel(319, 199), 3);
+  ShadeBox(-5, -5, 10, 10, 0);
+}
+
+TEST_F(Play, PaletteGammaAndPlasma) {
+  Palette p{};
+  p[0] = 3;
+  p[1] = 63;
+  p[2] = 30;
+  levelPalette = p;
+  gammaOffset = -5;
+  ApplyGamma();
+  uint8_t r = 0, g = 0, b = 0;
+  display_dac_get(0, &r, &g, &b);
+  EXPECT_EQ(r, 0);
+  EXPECT_EQ(g, 58);
+  EXPECT_EQ(b, 25);
+  Palette all{};
+  all.fill(17);
+  SetPalette(250, 10, all.data());  // past the end: nothing
+  display_dac_get(250, &r, &g, &b);
+  EXPECT_NE(r, 17);
+  EXPECT_EQ(plasmaSine[0], 100);
+  EXPECT_EQ(plasmaShade[0], 31);
+  EXPECT_EQ(plasmaShade[1], 30);
+  EXPECT_EQ(plasmaShade[62], 15);
+  EXPECT_EQ(plasmaShade[255], 31);
+  tickCount = 1000;
+  FlashScreen();
+  tickCount = 1030;
+  FlashScreen();
+  EXPECT_EQ(flashEnd, 1094u);
+  tickCount = 1093;
+  EndFlash();
+  EXPECT_EQ(flashActive, 1);
+  tickCount = 1094;
+  EndFlash();
+  EXPECT_EQ(flashActive, 0);
+}

@@ -1,0 +1,170 @@
+// Casting and drawing: wall rows, light levels and flats of known columns, see-through lines,
+// billboards, the grid and the collision ray.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "ray/draw.h"
+#include "ray/fixed.h"
+#include "ray/level.h"
+#include "ray/objects.h"
+#include "ray/player.h"
+#include "ray/raycast.h"
+#include "ray/screen.h"
+#include "support.h"
+
+namespace {
+
+class Render : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = MakeTempDir("render");
+    SetUpRay(dir);
+  }
+  void Load(RayLevelSpec s) { ASSERT_TRUE(LoadSpec(dir, s)); }
+  std::string dir;
+};
+
+RayLevelSpec ExactBox() {
+  RayLevelSpec s = BoxLevel();
+  ray_level_start(s, 4128, 4128, 0);
+  return s;
+}
+
+}  // namespace
+
+TEST_F(Render, BoxWallRowsAndTextureOfTheCentreColumn) {
+  Load(ExactBox());
+  RenderFrame();
+  // The east wall 128 units ahead: rows -10..117 on screen, texture column 8 (u = 0.5).
+  for (int y = 0; y < 118; ++y) EXPECT_EQ(Pixel(160, y) & 0xF8, 0xC0) << y;
+  for (int y = 118; y < 167; ++y) EXPECT_EQ(Pixel(160, y) >> 4, 0xB) << y;  // floor slot 11
+  // v runs down the 8-texel texture over the unclipped 128.5 rows: row 117 is the last texel.
+  EXPECT_EQ(Pixel(160, 117), 0xC7);
+  EXPECT_EQ(Pixel(160, 0), 0xC0 | 0);
+}
+
+TEST_F(Render, LightLevelsOfWallAndFlats) {
+  RayLevelSpec s = ExactBox();
+  s.lightTable = EncodingLight();
+  Load(s);
+  RenderFrame();
+  EXPECT_EQ(Pixel(160, 60) >> 3, 27);   // 128 units away: 31 - 4
+  EXPECT_EQ(Pixel(160, 166) >> 3, 30);  // bottom floor row
+  EXPECT_EQ(Pixel(160, 120) >> 3, 19);  // 10 + (120 - 84) / 4
+
+  // A far room whose walls float at eye height: the ceiling's top row and the floor's first row.
+  RayLevelSpec big;
+  big.palette = s.palette;
+  big.lightTable = EncodingLight();
+  ray_level_add_box(big, 1000, 1000, 7000, 7000, 1, 96, 17);
+  ray_level_start(big, 4000, 4000, 0);
+  big.textures = s.textures;
+  Load(big);
+  RenderFrame();
+  EXPECT_EQ(Pixel(160, 0) >> 3, 31);    // ceiling row 0
+  EXPECT_EQ(Pixel(160, 84) >> 3, 10);   // first floor row: darkest
+  EXPECT_EQ(Pixel(160, 166) >> 3, 30);
+}
+
+TEST_F(Render, SeeThroughLineShowsTheWallBehind) {
+  RayLevelSpec s = ExactBox();
+  ray_level_add_line(s, 4200, 4050, 4200, 4200, 2, 0x0);  // not solid
+  ray_level_add_texture(s, 2, 8, 8, [](int, int v) { return v % 2 == 0 ? 0 : 0x40 | v; });
+  Load(s);
+  RenderFrame();
+  int grille = 0, wall = 0;
+  for (int y = 0; y < 100; ++y) {
+    const uint8_t p = Pixel(160, y);
+    if ((p & 0xF0) == 0x40) ++grille;
+    if ((p & 0xC0) == 0xC0) ++wall;
+  }
+  EXPECT_GT(grille, 20);
+  EXPECT_GT(wall, 20);
+}
+
+TEST_F(Render, BillboardsSortByDistanceAndShowThroughTransparentTexels) {
+  RayLevelSpec s = ExactBox();
+  ray_level_add_texture(s, 3, 8, 8, [](int, int v) { return v < 4 ? 0 : 0x30 | v; });
+  ray_level_add_texture(s, 4, 8, 8, [](int, int v) { return 0x40 | v; });
+  s.objects.push_back({1, 4228, 4128, 4, 0x20, 64, 0, 0});  // far, lower slot
+  s.objects.push_back({2, 4178, 4128, 3, 0x20, 64, 0, 0});  // near
+  Load(s);
+  RenderView();  // the first frame only sets the view box
+  PlaceBillboards();
+  EXPECT_EQ(placedCount, 3);
+  RenderFrame();
+  EXPECT_EQ(Pixel(160, 50) & 0xF0, 0x40);   // far billboard through the near one's clear half
+  EXPECT_EQ(Pixel(160, 150) & 0xF0, 0x30);  // the near one's lower half covers
+  EXPECT_EQ(Pixel(160, 3) & 0xC0, 0xC0);    // above both: the wall
+  ClearBillboards();
+  for (const auto& c : worldGrid) ASSERT_EQ(c.sprite[0], 0);
+}
+
+TEST_F(Render, SeenBitsOnlyForLinesInView) {
+  Load(ExactBox());
+  RenderFrame();
+  EXPECT_NE(lineTable[1].flags & kLineSeen, 0);  // east wall, ahead
+  EXPECT_EQ(lineTable[3].flags & kLineSeen, 0);  // west wall, behind
+}
+
+TEST_F(Render, TallWallCloseUpFillsTheColumnWithoutWrapping) {
+  RayLevelSpec s = ExactBox();
+  ray_level_add_line(s, 4130, 4100, 4130, 4160, 1, 0x4, 30000, -30000);
+  Load(s);
+  RenderFrame();
+  for (int y = 0; y < 167; ++y) ASSERT_EQ(Pixel(160, y) & 0x80, 0x80) << y;
+}
+
+TEST_F(Render, QueuesDropTheSurplus) {
+  RayLevelSpec s = ExactBox();
+  for (int k = 0; k < 110; ++k) ray_level_add_line(s, 4140 + k, 4010, 4140 + k, 4250, 2, 0x0);
+  ray_level_add_texture(s, 2, 8, 8, [](int, int v) { return v % 2 == 0 ? 0 : 0x40 | v; });
+  Load(s);
+  RenderFrame();
+  EXPECT_EQ(columnCount, kMaxColumns);
+}
+
+TEST_F(Render, EmptyLevelDrawsNothing) {
+  RayLevelSpec s = ExactBox();
+  s.lines.clear();
+  Load(s);
+  std::memset(backBuffer, 77, 64000);
+  RenderFrame();
+  EXPECT_EQ(columnCount, 0);
+  EXPECT_EQ(spanCount, 0);
+  EXPECT_EQ(Pixel(160, 100), 77);
+}
+
+TEST_F(Render, GridCountsPastAByte) {
+  RayLevelSpec s = ExactBox();
+  for (int k = 0; k < 300; ++k) ray_level_add_line(s, 4100, 4100 + k % 20, 4101 + k % 7, 4110, 1);
+  Load(s);
+  const GridCell& c = worldGrid[(4100 >> 5) * 256 + (4100 >> 5)];
+  ASSERT_EQ(c.count, 300 + 0);
+  for (int k = 0; k < 300; ++k) ASSERT_EQ(c.lines[k], 4 + k);
+}
+
+TEST_F(Render, CollisionRay) {
+  RayLevelSpec s = ExactBox();
+  ray_level_add_line(s, 4100, 4120, 4100, 4120, 1);  // zero length: never hit
+  ray_level_add_line(s, 4020, 4128, 4060, 4128, 1);  // along the westward ray: never hit
+  Load(s);
+  // East wall 128 units ahead.
+  ASSERT_EQ(CastCollisionRay(0), 1);
+  EXPECT_EQ(hitDistance, 128 << 16);
+  EXPECT_EQ(hitList[hitOrder[0]].id, 1);
+  EXPECT_EQ(hitList[hitOrder[0]].slope, 0);
+  hitDistance = 12345;
+  ASSERT_EQ(CastCollisionRay(1024), 1);  // west wall, the parallel line is skipped
+  EXPECT_EQ(hitList[hitOrder[0]].id, 3);
+  // A room too big for the 248-unit probe.
+  RayLevelSpec big = ExactBox();
+  big.lines.clear();
+  big.vertices.clear();
+  ray_level_add_box(big, 3000, 3000, 5000, 5000, 1);
+  Load(big);
+  hitDistance = 12345;
+  EXPECT_EQ(CastCollisionRay(0), 0);
+  EXPECT_EQ(hitDistance, 12345);
+}
