@@ -4,11 +4,13 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <vector>
 
 #include "platform/display.h"
 #include "platform/host.h"
+#include "platform/lowmem.h"
 #include "platform/platform.h"
 #include "platform/scheduler.h"
 
@@ -83,7 +85,7 @@ class SdlHost final : public Host {
     SDL_SetRelativeMouseMode(SDL_TRUE);
     SDL_ShowCursor(SDL_DISABLE);
     rgb_.resize(size_t(1280) * 1024 * 3);
-    shown_.resize(rgb_.size());
+    shown_vram_.resize(size_t(1280) * 1024);
   }
 
   bool headless() const override { return false; }
@@ -162,16 +164,23 @@ class SdlHost final : public Host {
   }
 
   void refresh() override {
+    // An unchanged picture (same mode, video memory and DAC) is not converted or shown again:
+    // that work is what an idle program would otherwise spend its time on.
+    size_t visible = size_t(display_pitch()) * display_height();
+    if (display_mode() == 3) visible = 4000;
+    const uint8_t* vram = display_mode() == 3 ? lowmem(0xB8000) : display_vram();
+    std::array<uint8_t, 768> dac;
+    for (int i = 0; i < 256; ++i) display_dac_get(i, &dac[3 * i], &dac[3 * i + 1], &dac[3 * i + 2]);
+    bool same = !must_present_ && display_mode() == shown_mode_ && dac == shown_dac_ &&
+                std::equal(vram, vram + visible, shown_vram_.begin());
+    if (same) return;
+    must_present_ = false;
+    shown_mode_ = display_mode();
+    shown_dac_ = dac;
+    std::copy(vram, vram + visible, shown_vram_.begin());
+
     int w = 0, h = 0;
     display_snapshot_rgb(rgb_.data(), &w, &h);
-    // An unchanged picture is not shown again: the upload and scaling are what an idle
-    // program would otherwise spend its time on.
-    size_t bytes = size_t(w) * h * 3;
-    if (!must_present_ && w == tex_w_ && h == tex_h_ &&
-        std::equal(rgb_.begin(), rgb_.begin() + long(bytes), shown_.begin()))
-      return;
-    must_present_ = false;
-    std::copy(rgb_.begin(), rgb_.begin() + long(bytes), shown_.begin());
     if (!texture_ || w != tex_w_ || h != tex_h_) {
       if (texture_) SDL_DestroyTexture(texture_);
       texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, w, h);
@@ -224,7 +233,9 @@ class SdlHost final : public Host {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int tex_w_ = 0, tex_h_ = 0;
-  std::vector<uint8_t> rgb_, shown_;
+  std::vector<uint8_t> rgb_, shown_vram_;
+  std::array<uint8_t, 768> shown_dac_{};
+  int shown_mode_ = -1;
   bool must_present_ = true;
   bool focused_ = true;
   bool held_[256] = {};
