@@ -193,7 +193,7 @@ double P95(const std::vector<double>& v) {
 
 }  // namespace
 
-#define SCENES DenseRange(0, 5)->Repetitions(9)->ReportAggregatesOnly(true)->ComputeStatistics("p95", P95)->Unit(benchmark::kMicrosecond)
+#define SCENES DenseRange(0, 5)->Iterations(256)->Repetitions(9)->ReportAggregatesOnly(true)->ComputeStatistics("p95", P95)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_Frame)->SCENES;
 BENCHMARK(BM_Stage<0>)->Name("BM_Cast")->SCENES;
 BENCHMARK(BM_Stage<1>)->Name("BM_Spans")->SCENES;

@@ -6,7 +6,7 @@
 #include "ray/pool.h"
 #include "ray/rng.h"
 
-TEST(Fixed, TableValues) {
+TEST(RayFixed, TableValues) {
   BuildTables();
   struct Case {
     const char* name;
@@ -33,7 +33,7 @@ TEST(Fixed, TableValues) {
   EXPECT_EQ(rotY, 0);
 }
 
-TEST(Fixed, MulAndDivKeepLow32BitsAndSaturate) {
+TEST(RayFixed, MulAndDivKeepLow32BitsAndSaturate) {
   EXPECT_EQ(FixMul(-3 * 65536, 2 * 65536), -6 * 65536);
   EXPECT_EQ(FixMul(-1, 1), -1);  // arithmetic shift of the negative product
   EXPECT_EQ(FixMul(-70516734, -47 * 65536), int32_t(uint32_t(uint64_t(int64_t(-70516734) * (-47 * 65536) >> 16))));
@@ -43,7 +43,7 @@ TEST(Fixed, MulAndDivKeepLow32BitsAndSaturate) {
   EXPECT_EQ(FixDiv(5, 0), 0x7FFFFFFF);
 }
 
-TEST(Pool, BlockRuleEndAndRelease) {
+TEST(RayPool, BlockRuleEndAndRelease) {
   ASSERT_EQ(InitMemPool(100), 1);
   EXPECT_EQ(reinterpret_cast<uintptr_t>(poolBase) % 4, 0u);
   ASSERT_NE(PoolAlloc(0), nullptr);
@@ -61,7 +61,7 @@ TEST(Pool, BlockRuleEndAndRelease) {
   FreeMemPool();
 }
 
-TEST(Input, KeyboardBytes) {
+TEST(RayInput, KeyboardBytes) {
   ResetInputState();
   HandleScanByte(0xE0);
   EXPECT_EQ(lastScanCode, 0);
@@ -88,7 +88,7 @@ TEST(Input, KeyboardBytes) {
   EXPECT_EQ(keyDown[0x1D], 0);
 }
 
-TEST(Input, MickeyCountsWrapWithoutAJump) {
+TEST(RayInput, MickeyCountsWrapWithoutAJump) {
   ResetInputState();
   struct Step {
     int16_t count;
@@ -101,7 +101,7 @@ TEST(Input, MickeyCountsWrapWithoutAJump) {
   }
 }
 
-TEST(Random, SeedOneSequence) {
+TEST(RayRandom, SeedOneSequence) {
   SeedRandom(1);
   EXPECT_EQ(NextRandom(), 16838);  // the C runtime's first value for seed 1
   EXPECT_EQ(NextRandom(), 5758);

@@ -12,7 +12,7 @@
 
 namespace {
 
-class LevelLoad : public ::testing::Test {
+class RayLevelLoad : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = MakeTempDir("level");
@@ -65,7 +65,7 @@ bool SameLines(const Snapshot& a, const Snapshot& b) {
 
 }  // namespace
 
-TEST_F(LevelLoad, EveryVersionOfTheSameRoomGivesTheSameTables) {
+TEST_F(RayLevelLoad, EveryVersionOfTheSameRoomGivesTheSameTables) {
   WriteBytes(dir + "/litemap.dat", EncodingLight());
   ASSERT_TRUE(LoadSpec(dir, BoxWithObjects(7)));
   const Snapshot want = Take();
@@ -94,7 +94,7 @@ TEST_F(LevelLoad, EveryVersionOfTheSameRoomGivesTheSameTables) {
   }
 }
 
-TEST_F(LevelLoad, KeepsTheStartAngleAndRebuildsTheGrid) {
+TEST_F(RayLevelLoad, KeepsTheStartAngleAndRebuildsTheGrid) {
   RayLevelSpec s = BoxLevel();
   s.angle = 700;
   ASSERT_TRUE(LoadSpec(dir, s));
@@ -108,7 +108,7 @@ TEST_F(LevelLoad, KeepsTheStartAngleAndRebuildsTheGrid) {
   }
 }
 
-TEST_F(LevelLoad, MalformedFilesAreRejectedWhole) {
+TEST_F(RayLevelLoad, MalformedFilesAreRejectedWhole) {
   ASSERT_TRUE(LoadSpec(dir, BoxLevel()));
   const Snapshot before = Take();
   const std::vector<uint8_t> good = ray_level_bytes(BoxLevel());

@@ -24,7 +24,7 @@
 
 namespace {
 
-class Play : public ::testing::Test {
+class RayPlay : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = MakeTempDir("play");
@@ -60,7 +60,7 @@ RayLevelSpec OpenLevel(int32_t x, int32_t y, int32_t angle) {
 
 }  // namespace
 
-TEST_F(Play, ForwardSpeedsAndWholeUnitSteps) {
+TEST_F(RayPlay, ForwardSpeedsAndWholeUnitSteps) {
   Load(OpenLevel(4000, 4000, 0));
   moveForwardHeld = 1;
   const int32_t speeds[] = {0x0C000, 0x18000, 0x20000, 0x20000};
@@ -76,7 +76,7 @@ TEST_F(Play, ForwardSpeedsAndWholeUnitSteps) {
   EXPECT_EQ(playerSpeed, 0x1C000);  // friction 0.25 a frame above 0.5
 }
 
-TEST_F(Play, TurningIsPacedByTicksAndCappedAfterAStall) {
+TEST_F(RayPlay, TurningIsPacedByTicksAndCappedAfterAStall) {
   Load(OpenLevel(4000, 4000, 100));
   turnRightHeld = 1;
   Frame(8);
@@ -91,7 +91,7 @@ TEST_F(Play, TurningIsPacedByTicksAndCappedAfterAStall) {
   EXPECT_EQ(playerAngle, 148);
 }
 
-TEST_F(Play, PerpendicularWallStopsAndAngledWallSlides) {
+TEST_F(RayPlay, PerpendicularWallStopsAndAngledWallSlides) {
   RayLevelSpec s = BoxLevel();
   Load(s);
   moveForwardHeld = 1;
@@ -120,7 +120,7 @@ TEST_F(Play, PerpendicularWallStopsAndAngledWallSlides) {
   EXPECT_LT(playerX, 4200);
 }
 
-TEST_F(Play, BackingIntoAWallNeverSlides) {
+TEST_F(RayPlay, BackingIntoAWallNeverSlides) {
   RayLevelSpec s = OpenLevel(4100, 4100, 1024);
   ray_level_add_line(s, 4150, 4000, 4200, 4250, 1);
   Load(s);
@@ -130,7 +130,7 @@ TEST_F(Play, BackingIntoAWallNeverSlides) {
   EXPECT_GT(playerX, 4120);
 }
 
-TEST_F(Play, PlayerStaysInsideTheWorld) {
+TEST_F(RayPlay, PlayerStaysInsideTheWorld) {
   Load(OpenLevel(5, 8190, 1024 - 256));
   moveForwardHeld = 1;
   for (int i = 0; i < 30; ++i) Frame();
@@ -138,7 +138,7 @@ TEST_F(Play, PlayerStaysInsideTheWorld) {
   EXPECT_EQ(playerY, 8191);
 }
 
-TEST_F(Play, KeysOfTheMainLoop) {
+TEST_F(RayPlay, KeysOfTheMainLoop) {
   auto press = [](uint8_t code) {
     HandleScanByte(code);
     CheatTracker();
@@ -181,7 +181,7 @@ TEST_F(Play, KeysOfTheMainLoop) {
   EXPECT_EQ(weaponOwned[3], 1);
 }
 
-TEST_F(Play, MessageIsDrawnForExactlyItsFrames) {
+TEST_F(RayPlay, MessageIsDrawnForExactlyItsFrames) {
   SetMessage("x", 3);
   int drawn = 0;
   for (int i = 0; i < 6; ++i) {
@@ -191,7 +191,7 @@ TEST_F(Play, MessageIsDrawnForExactlyItsFrames) {
   EXPECT_EQ(drawn, 3);
 }
 
-TEST_F(Play, CompositionHandsPanelMapAndNotch) {
+TEST_F(RayPlay, CompositionHandsPanelMapAndNotch) {
   RayLevelSpec s = BoxLevel();
   Load(s);
   WriteHands("SSFIST.ANM", 10);
@@ -235,7 +235,7 @@ TEST_F(Play, CompositionHandsPanelMapAndNotch) {
   EXPECT_EQ(Pixel(150, 124), 0);
 }
 
-TEST_F(Play, PanelNumbersKeysAndFace) {
+TEST_F(RayPlay, PanelNumbersKeysAndFace) {
   AllocPanelFonts();
   for (int d = 0; d < 10; ++d) std::memset(digitImage1 + 140 * d, 10 + d, 140);
   std::memset(keyImage, 0, 396);
@@ -258,7 +258,7 @@ TEST_F(Play, PanelNumbersKeysAndFace) {
   EXPECT_EQ(Pixel(164, 174), 9);   // red not owned
 }
 
-TEST_F(Play, ZerocompDecoderStaysInsideItsBuffers) {
+TEST_F(RayPlay, ZerocompDecoderStaysInsideItsBuffers) {
   const std::vector<uint8_t> pixels = {1, 0, 2, 3};
   auto code = ray_zerocomp_code(2, 2, pixels, 10);
   std::vector<uint8_t> dest(20, 0);
@@ -279,7 +279,7 @@ TEST_F(Play, ZerocompDecoderStaysInsideItsBuffers) {
   EXPECT_FALSE(ZerocompFrame(strip.data(), strip.size() - 1, 1, start, length));
 }
 
-TEST_F(Play, PccImages) {
+TEST_F(RayPlay, PccImages) {
   std::vector<uint8_t> pixels(10 * 4);
   for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = i < 12 ? 0xC8 : uint8_t(i);
   auto pal = ray_ramp_palette();
@@ -313,7 +313,7 @@ TEST_F(Play, PccImages) {
   EXPECT_EQ(out[39], 0);
 }
 
-TEST_F(Play, FontTextAndClipping) {
+TEST_F(RayPlay, FontTextAndClipping) {
   WriteBytes(dir + "/small.dat", ray_small_font_bytes());
   ASSERT_EQ(ReadFont("small.dat"), FontResult::Loaded);
   lightTable = {};
@@ -346,7 +346,7 @@ TEST_F(Play, FontTextAndClipping) {
   EXPECT_EQ(TextWidth("AB C"), 16);  // the good font stays
 }
 
-TEST_F(Play, LinesDashesAndBoxes) {
+TEST_F(RayPlay, LinesDashesAndBoxes) {
   std::memset(backBuffer, 0, 64000);
   DrawLine(-10, 50, 10, 50, 9);
   for (int x = 0; x <= 10; ++x) EXPECT_EQ(Pixel(x, 50), 9);
@@ -361,7 +361,7 @@ TEST_F(Play, LinesDashesAndBoxes) {
   ShadeBox(-5, -5, 10, 10, 0);
 }
 
-TEST_F(Play, PaletteGammaAndPlasma) {
+TEST_F(RayPlay, PaletteGammaAndPlasma) {
   Palette p{};
   p[0] = 3;
   p[1] = 63;

@@ -15,7 +15,7 @@
 
 namespace {
 
-class Render : public ::testing::Test {
+class RayRender : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = MakeTempDir("render");
@@ -33,7 +33,7 @@ RayLevelSpec ExactBox() {
 
 }  // namespace
 
-TEST_F(Render, BoxWallRowsAndTextureOfTheCentreColumn) {
+TEST_F(RayRender, BoxWallRowsAndTextureOfTheCentreColumn) {
   Load(ExactBox());
   RenderFrame();
   // The east wall 128 units ahead: rows -10..117 on screen, texture column 8 (u = 0.5).
@@ -44,7 +44,7 @@ TEST_F(Render, BoxWallRowsAndTextureOfTheCentreColumn) {
   EXPECT_EQ(Pixel(160, 0), 0xC0 | 0);
 }
 
-TEST_F(Render, LightLevelsOfWallAndFlats) {
+TEST_F(RayRender, LightLevelsOfWallAndFlats) {
   RayLevelSpec s = ExactBox();
   s.lightTable = EncodingLight();
   Load(s);
@@ -67,7 +67,7 @@ TEST_F(Render, LightLevelsOfWallAndFlats) {
   EXPECT_EQ(Pixel(160, 166) >> 3, 30);
 }
 
-TEST_F(Render, SeeThroughLineShowsTheWallBehind) {
+TEST_F(RayRender, SeeThroughLineShowsTheWallBehind) {
   RayLevelSpec s = ExactBox();
   ray_level_add_line(s, 4200, 4050, 4200, 4200, 2, 0x0);  // not solid
   ray_level_add_texture(s, 2, 8, 8, [](int, int v) { return v % 2 == 0 ? 0 : 0x40 | v; });
@@ -83,7 +83,7 @@ TEST_F(Render, SeeThroughLineShowsTheWallBehind) {
   EXPECT_GT(wall, 20);
 }
 
-TEST_F(Render, BillboardsSortByDistanceAndShowThroughTransparentTexels) {
+TEST_F(RayRender, BillboardsSortByDistanceAndShowThroughTransparentTexels) {
   RayLevelSpec s = ExactBox();
   ray_level_add_texture(s, 3, 8, 8, [](int, int v) { return v < 4 ? 0 : 0x30 | v; });
   ray_level_add_texture(s, 4, 8, 8, [](int, int v) { return 0x40 | v; });
@@ -101,14 +101,14 @@ TEST_F(Render, BillboardsSortByDistanceAndShowThroughTransparentTexels) {
   for (const auto& c : worldGrid) ASSERT_EQ(c.sprite[0], 0);
 }
 
-TEST_F(Render, SeenBitsOnlyForLinesInView) {
+TEST_F(RayRender, SeenBitsOnlyForLinesInView) {
   Load(ExactBox());
   RenderFrame();
   EXPECT_NE(lineTable[1].flags & kLineSeen, 0);  // east wall, ahead
   EXPECT_EQ(lineTable[3].flags & kLineSeen, 0);  // west wall, behind
 }
 
-TEST_F(Render, TallWallCloseUpFillsTheColumnWithoutWrapping) {
+TEST_F(RayRender, TallWallCloseUpFillsTheColumnWithoutWrapping) {
   RayLevelSpec s = ExactBox();
   ray_level_add_line(s, 4130, 4100, 4130, 4160, 1, 0x4, 30000, -30000);
   Load(s);
@@ -116,7 +116,7 @@ TEST_F(Render, TallWallCloseUpFillsTheColumnWithoutWrapping) {
   for (int y = 0; y < 167; ++y) ASSERT_EQ(Pixel(160, y) & 0x80, 0x80) << y;
 }
 
-TEST_F(Render, QueuesDropTheSurplus) {
+TEST_F(RayRender, QueuesDropTheSurplus) {
   RayLevelSpec s = ExactBox();
   for (int k = 0; k < 110; ++k) ray_level_add_line(s, 4140 + k, 4010, 4140 + k, 4250, 2, 0x0);
   ray_level_add_texture(s, 2, 8, 8, [](int, int v) { return v % 2 == 0 ? 0 : 0x40 | v; });
@@ -125,7 +125,7 @@ TEST_F(Render, QueuesDropTheSurplus) {
   EXPECT_EQ(columnCount, kMaxColumns);
 }
 
-TEST_F(Render, EmptyLevelDrawsNothing) {
+TEST_F(RayRender, EmptyLevelDrawsNothing) {
   RayLevelSpec s = ExactBox();
   s.lines.clear();
   Load(s);
@@ -136,7 +136,7 @@ TEST_F(Render, EmptyLevelDrawsNothing) {
   EXPECT_EQ(Pixel(160, 100), 77);
 }
 
-TEST_F(Render, GridCountsPastAByte) {
+TEST_F(RayRender, GridCountsPastAByte) {
   RayLevelSpec s = ExactBox();
   for (int k = 0; k < 300; ++k) ray_level_add_line(s, 4100, 4100 + k % 20, 4101 + k % 7, 4110, 1);
   Load(s);
@@ -145,7 +145,7 @@ TEST_F(Render, GridCountsPastAByte) {
   for (int k = 0; k < 300; ++k) ASSERT_EQ(c.lines[k], 4 + k);
 }
 
-TEST_F(Render, CollisionRay) {
+TEST_F(RayRender, CollisionRay) {
   RayLevelSpec s = ExactBox();
   ray_level_add_line(s, 4100, 4120, 4100, 4120, 1);  // zero length: never hit
   ray_level_add_line(s, 4020, 4128, 4060, 4128, 1);  // along the westward ray: never hit
