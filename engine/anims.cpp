@@ -9,3 +9,4 @@ int32_t AnimCount = 0;
 void PrintAnimations() {}
 void IntDoAnimations() {}
 void IntDoTableTransfer() {}
+void SetAnimationTables(const uint8_t*) { AnimCount = 0; }

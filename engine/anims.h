@@ -28,3 +28,5 @@ extern int32_t AnimCount;                              // records in use (0..4)
 void PrintAnimations();      // draws the drawing copies (frame loop)
 void IntDoAnimations();      // steps the live records (timer)
 void IntDoTableTransfer();   // copies live into drawing records (frame hand-over)
+// Builds the records from the animated objects of a location's object section.
+void SetAnimationTables(const uint8_t* objects);

@@ -5,3 +5,6 @@ int32_t dowarp = 0;
 int32_t scriptsnewday = 0;
 int32_t dayhits = 0;
 int32_t switchy = 0;
+
+// The day cycle arrives with the trips; until then no night ends.
+void a_new_dawn() {}

@@ -216,8 +216,7 @@ void module_out() {
   if (InventOn != 0 && !ReadAsset("gfx\\palette\\invent.pal", 0, Pal1.data(), int32_t(Pal1.size())))
     end("\nCannot open file invent.pal\n");
 
-  if (zebbuffer && !ReadAsset("gfx\\zebgfx\\adbig.wlk", 0, zebbuffer, kZebBufferSize))
-    end("\nCannot open file adbig.wlk\n");
+  ReadHeroFile();
   UnpackJTable();
 
   if (gameset == 0 && InventOn == 0) {

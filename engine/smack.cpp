@@ -51,3 +51,6 @@ void StopSmack(int32_t channel_num) {
 }
 
 void CloseSmacks() {}
+
+// No location video is started yet, so every one has its first frame.
+int32_t CheckFirstFrame() { return 1; }

@@ -24,3 +24,5 @@ void SetSmackerAddress();
 void PrintAnim();
 void StopSmack(int32_t channel_num);
 void CloseSmacks();
+// 1 when every started location video has its first frame in the background.
+int32_t CheckFirstFrame();

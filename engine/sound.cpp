@@ -7,6 +7,8 @@ int32_t loopsoundset = 0;
 int32_t voiceoff = 0;
 int32_t fadeon = 0;
 int32_t TimerHandle = -1, FadeTimerHandle = -1;
+int32_t soundplay = 0;
+int32_t AM_SOUND = 0;
 
 // The digital driver arrives with the sound issue; until then the game plays silent.
 void initsound() {}
@@ -35,3 +37,4 @@ void haltas(int32_t) {}
 void continueas(int32_t) {}
 void stopallsound() {}
 void clearallsamples() {}
+void killsample(int32_t) {}

@@ -6,6 +6,8 @@ extern int32_t loopsoundset;   // 1 while the ambient loop plays
 extern int32_t voiceoff;       // 1 asks the frame loop to cut the current voice
 extern int32_t fadeon;         // 1 while a voice fades out
 extern int32_t TimerHandle, FadeTimerHandle;
+extern int32_t soundplay;     // 1 while a queued voice waits behind one that plays
+extern int32_t AM_SOUND;      // sample slot of the ambient loop
 
 void initsound();
 void initint();
@@ -19,3 +21,4 @@ void haltas(int32_t channel);
 void continueas(int32_t channel);
 void stopallsound();
 void clearallsamples();
+void killsample(int32_t slot);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/support.h"
+#include "tools/mkcd/location_files.h"
 #include "tools/mkcd/zeb_files.h"
 
 namespace {
@@ -110,24 +111,26 @@ TEST(ZebE2E, FirstPictureShowsThePointerAndF6Quits) {
   ASSERT_TRUE(read_png(cd.dir.path + "/frames/first.png", shot));
   ASSERT_EQ(shot.width, 640);
   ASSERT_EQ(shot.height, 480);
-  // The plain pointer stands at (200, 100), drawn in the hero palette; transparent pixels show
-  // the empty picture.
+  // The plain pointer stands where the location change put the mouse, (320, 240) - (24, 17).
   std::vector<ZebCdFile> files = zeb_resident_files();
   const std::vector<uint8_t>& pal = files[0].bytes;
   const std::vector<uint8_t>& point = files[2].bytes;
+  std::vector<uint8_t> location;
+  for (const LocationSpec& spec : demo_location_specs())
+    if (spec.number == 10) location = location_file_bytes(spec);
+  ASSERT_FALSE(location.empty());
   int checked = 0;
   for (int y = 0; y < 35; ++y)
     for (int x = 0; x < 50; ++x) {
       uint8_t c = point[size_t(y * 50 + x)];
-      const uint8_t* px = shot.at(200 + x, 100 + y);
+      if (c == 0) continue;   // the location shows through
+      const uint8_t* px = shot.at(296 + x, 223 + y);
       auto s = [](uint8_t v) { return uint8_t((v << 2) | (v >> 4)); };
-      if (c == 0) {
-        ASSERT_EQ(px[0] + px[1] + px[2], 0) << x << "," << y;
-        continue;
-      }
-      int e = c >= 192 && c < 208 ? 99 + 3 * (c - 192) : 3 * c;   // hero colours replaced
-      ASSERT_EQ(px[0], s(pal[size_t(e)])) << x << "," << y;
-      ASSERT_EQ(px[2], s(pal[size_t(e + 2)])) << x << "," << y;
+      // The location's palette, with the hero colours from the hero palette.
+      const uint8_t* rgb = c >= 192 && c < 208 ? &pal[size_t(99 + 3 * (c - 192))]
+                                               : &location[kLocBackBuffer + 3 * size_t(c)];
+      ASSERT_EQ(px[0], s(rgb[0])) << x << "," << y;
+      ASSERT_EQ(px[2], s(rgb[2])) << x << "," << y;
       ++checked;
     }
   EXPECT_GT(checked, 100);

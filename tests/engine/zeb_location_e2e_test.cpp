@@ -1,0 +1,161 @@
+// The real zeb on the demo CD: the start location's picture fully faded in for the three forms
+// of the start number, the return from the 3D section, a walk made with the mouse, and a
+// malformed location file ending with a message.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/support.h"
+#include "tools/mkcd/location_files.h"
+#include "tools/mkcd/zeb_files.h"
+
+namespace {
+
+using Env = std::vector<std::pair<std::string, std::string>>;
+
+struct DemoCd {
+  TempDir dir;
+  std::string cd, install, drives;
+  DemoCd() {
+    cd = dir.path + "/cd";
+    install = dir.path + "/c/vorlix";
+    RunResult r = run_program(built("tools/mkcd/mkcd"), {"--cd", cd, "--install", install}, {}, dir.path);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    drives = r.out.substr(0, r.out.find('\n'));
+  }
+  RunResult zeb(const std::vector<std::string>& args, const std::string& input) {
+    write_text(dir.path + "/input.txt", input);
+    Env env = {{"VORLIX_DRIVES", drives},
+               {"VORLIX_INPUT", dir.path + "/input.txt"},
+               {"VORLIX_FRAMES", dir.sub("frames")},
+               {"VORLIX_STOP_MS", "20000"}};
+    return run_program(built("engine/zeb"), args, env, install);
+  }
+};
+
+std::vector<uint8_t> DemoLocation(int number) {
+  for (const LocationSpec& s : demo_location_specs())
+    if (s.number == number) return location_file_bytes(s);
+  return {};
+}
+
+uint8_t Scale6(uint8_t v) { return uint8_t((v << 2) | (v >> 4)); }
+
+// Pixels of the top 200 rows (above the floor, the hero and the pointer) that show the
+// location's background through its palette at full brightness.
+int BackgroundMismatches(const Image& shot, const std::vector<uint8_t>& file) {
+  int wrong = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 640; ++x) {
+      const uint8_t c = file[kLocBackBuffer + 772 + size_t(y) * 640 + size_t(x)];
+      if (c >= 192 && c < 208) continue;   // hero colours come from the hero palette
+      const uint8_t* want = &file[kLocBackBuffer + 3 * size_t(c)];
+      const uint8_t* px = shot.at(x, y);
+      if (px[0] != Scale6(want[0]) || px[1] != Scale6(want[1]) || px[2] != Scale6(want[2])) ++wrong;
+    }
+  return wrong;
+}
+
+TEST(ZebLocationE2E, StartNumbersEnterTheirLocationFullyFadedIn) {
+  DemoCd cd;
+  struct Case {
+    std::vector<std::string> args;
+    int location;
+  };
+  const Case cases[] = {{{"5"}, 5}, {{"010"}, 8}, {{"0x0A"}, 10}, {{"5", "doomend"}, 1}};
+  for (const Case& c : cases) {
+    RunResult r = cd.zeb(c.args, "2000 shot start\n2100 key F6\n");
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out, "Thanks for playing.\n\n");
+    Image shot;
+    ASSERT_TRUE(read_png(cd.dir.path + "/frames/start.png", shot));
+    EXPECT_EQ(BackgroundMismatches(shot, DemoLocation(c.location)), 0) << c.args[0];
+  }
+}
+
+// Columns of the floor band (rows 330..479) holding hero colours.
+std::vector<int> HeroColumns(const Image& shot, const std::vector<uint8_t>& zebpal) {
+  std::vector<int> cols;
+  const uint8_t* shirt = &zebpal[3 * 33];   // hero colours 192.. come from zeb.pal 33..
+  for (int x = 0; x < 640; ++x)
+    for (int y = 330; y < 480; ++y) {
+      bool hero = false;
+      for (int k = 0; k < 16 && !hero; ++k) {
+        const uint8_t* px = shot.at(x, y);
+        hero = px[0] == Scale6(shirt[3 * k]) && px[1] == Scale6(shirt[3 * k + 1]) &&
+               px[2] == Scale6(shirt[3 * k + 2]);
+      }
+      if (hero) {
+        cols.push_back(x);
+        break;
+      }
+    }
+  return cols;
+}
+
+TEST(ZebLocationE2E, AClickOnTheFloorWalksTheHeroThere) {
+  DemoCd cd;
+  // The mouse starts at (320, 240); the click lands at (150, 430) on the main floor.
+  RunResult r = cd.zeb({"5"}, "2000 shot before\n2000 move -170 190\n2300 click left\n"
+                              "6000 shot after\n6100 key F6\n");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  Image before, after;
+  ASSERT_TRUE(read_png(cd.dir.path + "/frames/before.png", before));
+  ASSERT_TRUE(read_png(cd.dir.path + "/frames/after.png", after));
+  const std::vector<uint8_t> zebpal = zeb_resident_files()[0].bytes;
+  const std::vector<int> a = HeroColumns(before, zebpal), b = HeroColumns(after, zebpal);
+  ASSERT_FALSE(a.empty());
+  ASSERT_FALSE(b.empty());
+  // He stood centred on the waypoint at x 320 and now stands centred on x 150.
+  EXPECT_NEAR((a.front() + a.back()) / 2, 320, 3);
+  EXPECT_NEAR((b.front() + b.back()) / 2, 150, 3);
+}
+
+TEST(ZebLocationE2E, MalformedLocationFilesEndWithAMessage) {
+  DemoCd cd;
+  const std::string path = cd.cd + "/location/dfile005.dat";
+  std::vector<uint8_t> good = DemoLocation(5);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* message;
+  };
+  std::vector<uint8_t> truncated(good.begin(), good.begin() + 5000);
+  std::vector<uint8_t> no_objects = good;
+  no_objects[0] = 0;
+  std::vector<uint8_t> far_walk = good;
+  far_walk[9] = 0xFF;
+  far_walk[10] = 0xFF;
+  far_walk[11] = 0xFF;
+  std::vector<uint8_t> bad_matrix = good;
+  bad_matrix[kLocWalkBuffer + 33 + 4 * good[kLocWalkBuffer + 32]] = 40;
+  const Case cases[] = {
+      {"truncated", truncated, "too short"},
+      {"no objects", no_objects, "0 objects"},
+      {"walk block past the end", far_walk, "walk block"},
+      {"matrix naming a missing area", bad_matrix, "route matrix"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()),
+                                                std::streamsize(c.bytes.size()));
+    RunResult r = cd.zeb({"5"}, "3000 key F6\n");
+    EXPECT_EQ(r.exit_code, 0) << c.what << r.err;
+    EXPECT_NE(r.out.find("location\\dfile005.dat: location file:"), std::string::npos) << c.what << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.what << r.out;
+  }
+  std::filesystem::remove(path);
+  RunResult r = cd.zeb({"5"}, "3000 key F6\n");
+  EXPECT_NE(r.out.find("Cannot open location file"), std::string::npos) << r.out;
+  // The hero walk file missing.
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(good.data()),
+                                              std::streamsize(good.size()));
+  std::filesystem::remove(cd.cd + "/gfx/zebgfx/adbig.wlk");
+  r = cd.zeb({"5"}, "3000 key F6\n");
+  EXPECT_NE(r.out.find("Cannot open file adbig.wlk"), std::string::npos) << r.out;
+}
+
+}  // namespace
