@@ -1,6 +1,7 @@
 #include "ray/draw.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "ray/fixed.h"
 #include "ray/level.h"
@@ -38,39 +39,42 @@ void CloseRow(int row, int c) {
 
 void OpenRow(int row, int c) { rowStart[row] = c; }
 
-void UpdateCeiling(int32_t a2, int32_t b2, int c) {
-  const int32_t a = ceilingBand.top, b = ceilingBand.bottom;
-  if (a == a2 && b == b2) return;
-  if (a < a2)
-    for (int r = a; r < std::min(a2, b); ++r) CloseRow(r, c);
+// The edges of a band of open rows moving from `old` to [top, bottom) at column c: rows that
+// leave the band are closed (their span queued), rows that join it are opened.
+void MoveTopEdge(const Band& old, int32_t top, int32_t bottom, int c) {
+  if (old.top < top)
+    for (int r = old.top; r < std::min(top, old.bottom); ++r) CloseRow(r, c);
   else
-    for (int r = a2; r < std::min(a, b2); ++r) OpenRow(r, c);
-  if (b2 < b)
-    for (int r = std::max(b2, a); r < b; ++r) CloseRow(r, c);
-  else
-    for (int r = std::max(b, a2); r < b2; ++r) OpenRow(r, c);
-  ceilingBand = {a2, b2};
+    for (int r = top; r < std::min(old.top, bottom); ++r) OpenRow(r, c);
 }
 
-void UpdateFloor(int32_t g1, int32_t g2, int c) {
-  const int32_t f1 = floorBand.top, f2 = floorBand.bottom;
-  if (f1 == g1 && f2 == g2) return;
-  if (g2 < f2)
-    for (int r = std::max(g2, f1); r < f2; ++r) CloseRow(r, c);
+void MoveBottomEdge(const Band& old, int32_t top, int32_t bottom, int c) {
+  if (bottom < old.bottom)
+    for (int r = std::max(bottom, old.top); r < old.bottom; ++r) CloseRow(r, c);
   else
-    for (int r = std::max(g1, f2); r < g2; ++r) OpenRow(r, c);
-  if (f1 < g1)
-    for (int r = f1; r < std::min(f2, g1); ++r) CloseRow(r, c);
-  else
-    for (int r = g1; r < std::min(f1, g2); ++r) OpenRow(r, c);
-  floorBand = {g1, g2};
+    for (int r = std::max(old.bottom, top); r < bottom; ++r) OpenRow(r, c);
+}
+
+// The ceiling band moves its top edge first, the floor band its bottom edge (the order in which
+// the spans are queued).
+void MoveBand(Band& band, int32_t top, int32_t bottom, int c, bool bottomFirst) {
+  if (band.top == top && band.bottom == bottom) return;
+  const Band old = band;
+  band = {top, bottom};
+  // With the span queue full the rows' run starts no longer matter: no span can be added.
+  if (spanCount >= kMaxSpans) return;
+  if (bottomFirst) MoveBottomEdge(old, top, bottom, c);
+  MoveTopEdge(old, top, bottom, c);
+  if (!bottomFirst) MoveBottomEdge(old, top, bottom, c);
 }
 
 // Screen row (16.16) of a height seen at whole distance p: 84.5 + 512 (H - height) / p, computed
 // wide so that tall walls close up cannot wrap.
 int64_t ProjectRow(int64_t heightFixed, int32_t p) {
-  int64_t num = int64_t(eyeHeightFixed) - heightFixed;
-  return (num / p) * 512 + kHorizonRow;
+  const int64_t num = int64_t(eyeHeightFixed) - heightFixed;
+  // The narrow division gives the same quotient whenever the numerator fits (p >= 1).
+  const int64_t q = num >= INT32_MIN && num <= INT32_MAX ? int64_t(int32_t(num) / p) : num / p;
+  return q * 512 + kHorizonRow;
 }
 
 int32_t ClampRow(int64_t rowFixed) {
@@ -102,12 +106,13 @@ Slice Project(int32_t minDistance, int32_t top, int32_t bottom) {
   return s;
 }
 
-void QueueSlice(const Slice& s, int slot) {
-  if (!(s.yt < columnBottom[s.c] && s.yb > s.yt)) return;
+// Queues the slice's column record; answers its index, or -1 when nothing was queued.
+int32_t QueueSlice(const Slice& s, int slot) {
+  if (!(s.yt < columnBottom[s.c] && s.yb > s.yt)) return -1;
   const TextureSlot& t = textureSlot[slot];
-  if (t.width == 0 || t.height == 0 || columnCount >= kMaxColumns) return;
+  if (t.width == 0 || t.height == 0 || columnCount >= kMaxColumns) return -1;
   const int64_t span = s.botY - s.topY;
-  if (span <= 0) return;
+  if (span <= 0) return -1;
   int64_t vStep = (int64_t(t.height) << 32) / span;
   vStep = std::clamp<int64_t>(vStep, -0x7FFFFFFF, 0x7FFFFFFF);
   const int64_t v = (vStep * ((int64_t(s.yt) + 1) * kFixOne - s.topY)) >> 16;
@@ -121,8 +126,21 @@ void QueueSlice(const Slice& s, int slot) {
                                   textureData[slot],
                                   lightTable.data() + 256 * s.level,
                                   t.heightMask,
-                                  t.log2Height};
+                                  t.log2Height,
+                                  uint8_t(slot)};
+  return columnCount - 1;
 }
+
+// A line met again by the same ray (in a later cell of its walk) gives the same slice: same
+// distance, same column bounds (only a solid wall changes them, and it ends the ray). Its
+// record is an exact copy of the earlier one, which lies nearer in the queue and so is drawn
+// after it over the same pixels; the copy still takes its place in the queue but draws nothing.
+struct SliceMemo {
+  uint64_t stamp;
+  int32_t distance, u, columnTop, columnBottom, record;
+  Slice s;
+};
+std::array<SliceMemo, kMaxLines> sliceMemo;
 
 }  // namespace
 
@@ -143,20 +161,35 @@ void CloseOpenRuns() {
 
 void DrawWallSlice() {
   const LevelLine& line = lineTable[hitId];
-  Slice s = Project(4 * kFixOne, line.top, line.bottom);
-  if ((line.flags & (kLineDoorBits | kLineMoving)) == 0) {
-    UpdateCeiling(columnTop[s.c], s.yt, s.c);
-    UpdateFloor(s.yb, columnBottom[s.c], s.c);
+  const bool open = (line.flags & (kLineDoorBits | kLineMoving)) == 0;
+  // Once both queues are full a slice can only still matter by ending the column.
+  if (FrameQueuesFull() && !EndsColumn(line.flags)) return;
+  SliceMemo& m = sliceMemo[size_t(hitId)];
+  const int c = castColumn;
+  const int32_t top = columnTop[c], bottom = columnBottom[c];
+  const bool again = m.stamp == rayStamp && m.s.c == c && m.distance == hitDistance &&
+                     m.u == hitU && m.columnTop == top && m.columnBottom == bottom;
+  const Slice s = again ? m.s : Project(4 * kFixOne, line.top, line.bottom);
+  if (open) {
+    MoveBand(ceilingBand, top, s.yt, c, false);
+    MoveBand(floorBand, s.yb, bottom, c, true);
     if ((line.flags & kLineSolid) != 0) {
-      columnTop[s.c] = s.yt;
-      columnBottom[s.c] = s.yb;
+      columnTop[c] = s.yt;
+      columnBottom[c] = s.yb;
       columnDone = 1;
     }
   }
-  QueueSlice(s, line.texture);
+  if (again && m.record >= 0) {
+    if (columnCount >= kMaxColumns) return;
+    columnRecords[size_t(columnCount)] = columnRecords[size_t(m.record)];
+    columnRecords[size_t(columnCount++)].count = 0;
+    return;
+  }
+  m = {rayStamp, hitDistance, hitU, top, bottom, QueueSlice(s, line.texture), s};
 }
 
 void DrawSpriteSlice() {
+  if (columnCount >= kMaxColumns) return;
   Slice s = Project(kFixOne, objTop[hitId], objBottom[hitId]);
   QueueSlice(s, objFrame[hitId] & 0xFF);
 }
@@ -195,25 +228,90 @@ void SetupFlatSpan(int x0, int row, int x1) {
                               uStep, vStep, uA, vA};
 }
 
-void DrawColumns() {
-  for (int32_t i = columnCount - 1; i >= 0; --i) {
-    const ColumnRecord& rec = columnRecords[i];
-    uint8_t* dst = backBuffer + rec.top * kScreenWidth + rec.x;
+namespace {
+
+// Which texture columns have no transparent texel, worked out at most once per DrawColumns call
+// (textures can change between frames): pass << 1 | opaque.
+std::array<uint64_t, kTextureSlots * 128> opaqueColumn;
+uint64_t drawPass = 0;
+
+bool OpaqueColumn(const ColumnRecord& rec) {
+  uint64_t& e = opaqueColumn[size_t(rec.slot) * 128 + (rec.texColumn & 127u)];
+  if ((e >> 1) != drawPass) {
     const uint8_t* column = rec.texels + (uint32_t(rec.texColumn) << rec.shift);
-    uint32_t v = uint32_t(rec.v);
-    for (int n = rec.count; n > 0; --n, dst += kScreenWidth, v += uint32_t(rec.vStep)) {
-      const uint8_t texel = column[(v >> 16) & rec.vMask];
-      if (texel != 0) *dst = rec.colours[texel];
+    bool opaque = true;
+    for (uint32_t k = 0; k <= rec.vMask && opaque; ++k) opaque = column[k] != 0;
+    e = drawPass << 1 | (opaque ? 1u : 0u);
+  }
+  return (e & 1) != 0;
+}
+
+// The rows of each record left to draw.
+std::array<uint16_t, kMaxColumns> drawTop, drawCount;
+
+// Records first..last of one screen column, near to far. A nearer record whose texture column
+// has no transparent texel overwrites all its rows later in the far-to-near order, so the rows
+// of a farther record under such cover need not be drawn: one run of covered rows is kept and
+// each record is cut at its ends (a record reaching past both ends is drawn whole).
+void CutCovered(int32_t first, int32_t last) {
+  int32_t coverTop = 0, coverEnd = 0;
+  for (int32_t i = first; i <= last; ++i) {
+    const ColumnRecord& rec = columnRecords[size_t(i)];
+    const int32_t a = rec.top, b = rec.top + rec.count;
+    int32_t top = a, end = b;
+    if (top >= coverTop && top < coverEnd) top = std::min(end, coverEnd);
+    if (end > coverTop && end <= coverEnd) end = std::max(top, coverTop);
+    drawTop[size_t(i)] = uint16_t(top);
+    drawCount[size_t(i)] = uint16_t(end - top);
+    if (i < last && a < b && OpaqueColumn(rec)) {  // the farthest record covers nothing
+      if (coverTop == coverEnd || b < coverTop || a > coverEnd) {
+        if (b - a > coverEnd - coverTop) coverTop = a, coverEnd = b;
+      } else {
+        coverTop = std::min(coverTop, a);
+        coverEnd = std::max(coverEnd, b);
+      }
     }
+  }
+}
+
+}  // namespace
+
+// Far to near (the queue backwards), one screen column's run of records at a time. The record's
+// fields go into locals first: the byte stores could alias them.
+void DrawColumns() {
+  ++drawPass;
+  for (int32_t last = columnCount - 1; last >= 0;) {
+    int32_t first = last;
+    while (first > 0 && columnRecords[size_t(first - 1)].x == columnRecords[size_t(last)].x) --first;
+    CutCovered(first, last);
+    for (int32_t i = last; i >= first; --i) {
+      const ColumnRecord& rec = columnRecords[size_t(i)];
+      const int count = drawCount[size_t(i)];
+      if (count == 0) continue;
+      const uint32_t skipped = uint32_t(drawTop[size_t(i)] - rec.top);
+      uint8_t* dst = backBuffer + drawTop[size_t(i)] * kScreenWidth + rec.x;
+      const uint8_t* const column = rec.texels + (uint32_t(rec.texColumn) << rec.shift);
+      const uint8_t* const colours = rec.colours;
+      const uint32_t vMask = rec.vMask, vStep = uint32_t(rec.vStep);
+      uint32_t v = uint32_t(rec.v) + skipped * vStep;
+      for (int n = count; n > 0; --n, dst += kScreenWidth, v += vStep) {
+        const uint8_t texel = column[(v >> 16) & vMask];
+        if (texel != 0) *dst = colours[texel];
+      }
+    }
+    last = first - 1;
   }
 }
 
 void DrawFlatSpans() {
   for (int32_t i = 0; i < spanCount; ++i) {
-    const SpanRecord& rec = spanRecords[i];
+    const SpanRecord& rec = spanRecords[size_t(i)];
     uint8_t* dst = backBuffer + rec.y * kScreenWidth + rec.x;
+    const uint8_t* const texels = rec.texels;
+    const uint8_t* const colours = rec.colours;
+    const uint32_t uStep = uint32_t(rec.uStep), vStep = uint32_t(rec.vStep);
     uint32_t u = uint32_t(rec.u), v = uint32_t(rec.v);
-    for (int n = rec.count; n > 0; --n, u += uint32_t(rec.uStep), v += uint32_t(rec.vStep))
-      *dst++ = rec.colours[rec.texels[((v >> 17) & 63) * 256 + ((u >> 16) & 127)]];
+    for (int n = rec.count; n > 0; --n, u += uStep, v += vStep)
+      *dst++ = colours[texels[((v >> 17) & 63) * 256 + ((u >> 16) & 127)]];
   }
 }

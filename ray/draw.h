@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "ray/level.h"
+
 constexpr int kMaxColumns = 5120;
 constexpr int kMaxSpans = 1600;
 constexpr int kViewRows = 167;
@@ -14,6 +16,7 @@ struct ColumnRecord {
   const uint8_t* colours;
   uint16_t vMask;
   uint8_t shift;
+  uint8_t slot;  // the texture slot of texels
 };
 
 struct SpanRecord {
@@ -35,6 +38,12 @@ extern int32_t lightBase;
 
 // Clears the queues, the column bounds and the bands for a new frame.
 void ResetFrameQueues();
+// A wall that ends a view column: solid and no door (a door line never does).
+inline bool EndsColumn(int32_t lineFlags) {
+  return (lineFlags & kLineSolid) != 0 && (lineFlags & (kLineDoorBits | kLineMoving)) == 0;
+}
+// True when neither a column record nor a span can be queued any more this frame.
+inline bool FrameQueuesFull() { return columnCount >= kMaxColumns && spanCount >= kMaxSpans; }
 // Closes the rows of both bands still open at column 0.
 void CloseOpenRuns();
 void DrawWallSlice();

@@ -81,9 +81,13 @@ struct ObjectLoad {
 };
 ObjectLoad objectLoad;
 
+// A key's subtype is its colour, 1..3. Files before version 6 carry no subtypes, so every key
+// in them is 0, and a later file may say 0 as well: such a key is kept and has no colour (it
+// gives no key when taken, and its spin must leave the colour tables alone). Only a colour
+// past the tables is refused.
 bool ObjectSubtypeValid(int32_t flags, uint8_t subtype) {
   if ((flags & kObjEnemy) != 0 && subtype > (levelSet == 1 ? 2 : 3)) return false;
-  if ((flags & kObjKey) != 0 && (subtype < 1 || subtype > 3)) return false;
+  if ((flags & kObjKey) != 0 && subtype > 3) return false;
   if ((flags & kObjWeapon) != 0 && subtype > 3) return false;
   return true;
 }

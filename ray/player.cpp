@@ -138,7 +138,7 @@ void MovePlayer(int32_t angle) {
 void MouseLook() {
   ReadMouseMotion();
   const int32_t dx = int16_t(uint16_t(pointerX) - uint16_t(lastPointerX));
-  viewAngleFixed = WrapAdd(viewAngleFixed, dx * mouseSpeed * 1024);
+  viewAngleFixed = WrapAdd(viewAngleFixed, WrapMul(WrapMul(dx, mouseSpeed), 1024));
   if (mouseWalkOff == 0) {
     const int32_t dy = int16_t(uint16_t(pointerY) - uint16_t(lastPointerY));
     if (dy != 0) playerSpeed = std::clamp(playerSpeed - dy * 4096, -0x60000, 0x60000);

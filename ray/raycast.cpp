@@ -21,6 +21,7 @@ int32_t castColumn = 0;
 int32_t columnDone = 0;
 int32_t viewBoxMinX = 0, viewBoxMinY = 0, viewBoxMaxX = 0, viewBoxMaxY = 0;
 CastCounters castCounters;
+uint64_t rayStamp = 1;  // memos start out stamped 0: never the current ray
 
 namespace {
 
@@ -28,6 +29,63 @@ constexpr int32_t kNoHit = 2147483647;
 constexpr int32_t kBillboardId = 0x8000;
 
 int32_t* gridScratch = nullptr;
+
+// The line test; the slope (a third division) only when asked for.
+bool TestLine(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t r, int32_t& distance,
+              int32_t& u, int32_t* slope) {
+  const int32_t px = playerXFixed, py = playerYFixed;
+  const int32_t cs = CosTable[r & kAngleMask], sn = SinTable[r & kAngleMask];
+  const int32_t eax = WrapSub(ax, px), eay = WrapSub(ay, py);
+  const int32_t ebx = WrapSub(bx, px), eby = WrapSub(by, py);
+  ++castCounters.linesTested;
+  // The rotated y first: most lines are rejected on it alone.
+  const int32_t aY = WrapAdd(WrapAdd(py, FixMul(eax, sn)), FixMul(eay, cs));
+  const int32_t bY = WrapAdd(WrapAdd(py, FixMul(ebx, sn)), FixMul(eby, cs));
+  if ((aY < py && bY < py) || (aY > py && bY > py)) return false;
+  const int32_t aX = WrapSub(WrapAdd(px, FixMul(eax, cs)), FixMul(eay, sn));
+  const int32_t bX = WrapSub(WrapAdd(px, FixMul(ebx, cs)), FixMul(eby, sn));
+  if (aX < px && bX < px) return false;
+  // Both ends on the ray's own line: no crossing to measure.
+  if (aY == bY) return false;
+  const int32_t dyAB = WrapSub(bY, aY);
+  const int32_t t = FixDiv(WrapSub(py, aY), dyAB);  // where the ray crosses, 0 at A to 1.0 at B
+  if ((aX < px) != (bX < px)) {
+    int32_t x = WrapAdd(aX, FixMul(t, WrapSub(bX, aX)));
+    if (x <= px) return false;
+  }
+  if (aX == bX)
+    distance = WrapSub(aX, px);
+  else if (aX < bX)
+    distance = WrapAdd(WrapSub(aX, px), FixMul(FixDiv(WrapSub(bX, aX), dyAB), WrapSub(py, aY)));
+  else
+    distance = WrapAdd(WrapSub(bX, px), FixMul(FixDiv(WrapSub(aX, bX), dyAB), WrapSub(bY, py)));
+  u = t;
+  if (slope != nullptr) *slope = aX == bX ? 0 : FixDiv(WrapSub(bX, aX), dyAB);
+  return true;
+}
+
+// A ray meets a line again in every cell the line passes through, and the line test depends
+// only on the line and the ray: each ray keeps its first answer per line.
+struct LineMemo {
+  uint64_t stamp;
+  int32_t distance, u;
+  bool hit;
+};
+std::array<LineMemo, kMaxLines> lineMemo;
+
+[[gnu::noinline]] bool RayLineTest(int32_t l, int32_t r, int32_t& distance, int32_t& u) {
+  LineMemo& m = lineMemo[size_t(l)];
+  if (m.stamp != rayStamp) {
+    const LevelLine& line = lineTable[size_t(l)];
+    const Vertex& va = vertexFixed[size_t(line.a)];
+    const Vertex& vb = vertexFixed[size_t(line.b)];
+    m.stamp = rayStamp;
+    m.hit = TestLine(va.x, va.y, vb.x, vb.y, r, m.distance, m.u, nullptr);
+  }
+  distance = m.distance;
+  u = m.u;
+  return m.hit;
+}
 
 void MarkCell(int32_t x, int32_t y, int32_t line, bool fill) {
   GridCell& cell = worldGrid[(y >> 5) * 256 + (x >> 5)];
@@ -45,26 +103,20 @@ void RasterLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t line, bo
   int32_t adx = std::abs(dx), ady = std::abs(dy);
   int32_t err = 0, x = x1, y = y1;
   MarkCell(x, y, line, fill);
-  if (ady < adx) {
-    while (x != x2) {
-      x += sx;
-      err += 2 * ady;
-      if (err > adx) {
-        y += sy;
-        err -= 2 * adx;
-      }
-      MarkCell(x, y, line, fill);
+  // Steps along the major axis; the minor one follows the error term.
+  const bool xMajor = ady < adx;
+  int32_t& major = xMajor ? x : y;
+  int32_t& minor = xMajor ? y : x;
+  const int32_t end = xMajor ? x2 : y2, majorStep = xMajor ? sx : sy, minorStep = xMajor ? sy : sx;
+  const int32_t majorLength = xMajor ? adx : ady, minorLength = xMajor ? ady : adx;
+  while (major != end) {
+    major += majorStep;
+    err += 2 * minorLength;
+    if (err > majorLength) {
+      minor += minorStep;
+      err -= 2 * majorLength;
     }
-  } else {
-    while (y != y2) {
-      y += sy;
-      err += 2 * adx;
-      if (err > ady) {
-        x += sx;
-        err -= 2 * ady;
-      }
-      MarkCell(x, y, line, fill);
-    }
+    MarkCell(x, y, line, fill);
   }
 }
 
@@ -96,37 +148,10 @@ void CellSprites(const GridCell& cell, int32_t r, int32_t& lastSprite, int& n) {
 
 }  // namespace
 
+
 bool LineTest(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t r, int32_t& distance,
               int32_t& u, int32_t& slope) {
-  const int32_t px = playerXFixed, py = playerYFixed;
-  const int32_t cs = CosTable[r & kAngleMask], sn = SinTable[r & kAngleMask];
-  int32_t ex = WrapSub(ax, px), ey = WrapSub(ay, py);
-  const int32_t aX = WrapSub(WrapAdd(px, FixMul(ex, cs)), FixMul(ey, sn));
-  const int32_t aY = WrapAdd(WrapAdd(py, FixMul(ex, sn)), FixMul(ey, cs));
-  ex = WrapSub(bx, px);
-  ey = WrapSub(by, py);
-  const int32_t bX = WrapSub(WrapAdd(px, FixMul(ex, cs)), FixMul(ey, sn));
-  const int32_t bY = WrapAdd(WrapAdd(py, FixMul(ex, sn)), FixMul(ey, cs));
-  ++castCounters.linesTested;
-
-  if ((aY < py && bY < py) || (aY > py && bY > py)) return false;
-  if (aX < px && bX < px) return false;
-  // Both ends on the ray's own line: no crossing to measure.
-  if (aY == bY) return false;
-  const int32_t dyAB = WrapSub(bY, aY);
-  if ((aX < px) != (bX < px)) {
-    int32_t x = WrapAdd(aX, FixMul(FixDiv(WrapSub(py, aY), dyAB), WrapSub(bX, aX)));
-    if (x <= px) return false;
-  }
-  if (aX == bX)
-    distance = WrapSub(aX, px);
-  else if (aX < bX)
-    distance = WrapAdd(WrapSub(aX, px), FixMul(FixDiv(WrapSub(bX, aX), dyAB), WrapSub(py, aY)));
-  else
-    distance = WrapAdd(WrapSub(bX, px), FixMul(FixDiv(WrapSub(aX, bX), dyAB), WrapSub(bY, py)));
-  u = FixDiv(WrapSub(py, aY), dyAB);
-  slope = aX == bX ? 0 : FixDiv(WrapSub(bX, aX), dyAB);
-  return true;
+  return TestLine(ax, ay, bx, by, r, distance, u, &slope);
 }
 
 void SortHits(int n) {
@@ -196,6 +221,7 @@ void CastRay(int32_t a) {
   uint32_t x = uint32_t(playerXFixed), y = uint32_t(playerYFixed);
   const uint32_t stepX = uint32_t(RayStepX[dir]), stepY = uint32_t(RayStepY[dir]);
   int32_t lastSprite = -1, prevCell = -1, lastTested = -1, lastHit = -1;
+  ++rayStamp;
   for (int i = 0; i <= 500; ++i, x += stepX, y += stepY) {
     x &= 0x1FFFFFFFu;
     y &= 0x1FFFFFFFu;
@@ -205,6 +231,7 @@ void CastRay(int32_t a) {
     ++castCounters.cellsVisited;
     const GridCell& cell = worldGrid[cellIndex];
     int n = 0;
+    bool ends = false;  // a hit of this cell is a wall that ends the column
     CellSprites(cell, r, lastSprite, n);
     if ((n > 0 || cell.count > 0) && n < 8)
       for (int k = n; k < 8; ++k) hitList[k].distance = kNoHit;
@@ -213,17 +240,19 @@ void CastRay(int32_t a) {
       if (l == lastTested) continue;
       lastTested = l;
       if (l == lastHit) continue;
-      const LevelLine& line = lineTable[l];
-      const Vertex& va = vertexFixed[line.a];
-      const Vertex& vb = vertexFixed[line.b];
-      int32_t distance = 0, u = 0, slope = 0;
-      if (!LineTest(va.x, va.y, vb.x, vb.y, r, distance, u, slope)) continue;
-      lineTable[l].flags |= kLineSeen;
+      int32_t distance = 0, u = 0;
+      if (!RayLineTest(l, r, distance, u)) continue;
+      LevelLine& line = lineTable[size_t(l)];
+      line.flags |= kLineSeen;
+      ends = ends || EndsColumn(line.flags);
       hitList[n++] = {distance, l, u, 0};
       lastHit = l;
     }
     if (n == 0) continue;
     castCounters.hits += uint64_t(n);
+    // With the frame's queues full the slices draw nothing; only a wall that ends the column
+    // still matters.
+    if (!ends && FrameQueuesFull()) continue;
     SortHits(n);
     columnDone = 0;
     for (int k = 0; k < n; ++k) {

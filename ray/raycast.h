@@ -29,6 +29,9 @@ struct CastCounters {
 };
 extern CastCounters castCounters;
 
+// The number of the ray being cast; a new one for every CastRay call.
+extern uint64_t rayStamp;
+
 // Rebuilds the line lists from the level's lines; fails through FatalExit when the pool is full.
 void BuildGrid();
 // Casts the whole view (columns 319 down to 0), queueing columns and spans.

@@ -275,16 +275,25 @@ void FillBox(int x, int y, int width, int height, uint8_t colour) {
     for (int col = x0; col < x1; ++col) backBuffer[row * kScreenWidth + col] = colour;
 }
 
+namespace {
+
+// count pixels from first on, stride apart: 4 on, 4 off from the dash phase.
+void DashedRun(uint8_t* first, int count, int stride, uint8_t colour) {
+  int32_t p = dashPhase;
+  for (int k = 0; k < count; ++k, first += stride) {
+    ++p;
+    if ((p & 4) != 0) *first = colour;
+  }
+}
+
+}  // namespace
+
 void DashedVLine(int x, int y1, int y2, uint8_t colour) {
   if (y1 > y2) std::swap(y1, y2);
   y1 = std::max(y1, 0);
   y2 = std::min(y2, kScreenHeight - 1);
   if (y2 < y1 || x < 0 || x >= kScreenWidth) return;
-  int32_t p = dashPhase;
-  for (int y = y1; y <= y2; ++y) {
-    ++p;
-    if ((p & 4) != 0) backBuffer[y * kScreenWidth + x] = colour;
-  }
+  DashedRun(backBuffer + y1 * kScreenWidth + x, y2 - y1 + 1, kScreenWidth, colour);
 }
 
 void DashedHLine(int x1, int y, int x2, uint8_t colour) {
@@ -292,11 +301,7 @@ void DashedHLine(int x1, int y, int x2, uint8_t colour) {
   x1 = std::max(x1, 0);
   x2 = std::min(x2, kScreenWidth - 1);
   if (x2 < x1 || y < 0 || y >= kScreenHeight) return;
-  int32_t p = dashPhase;
-  for (int x = x1; x <= x2; ++x) {
-    ++p;
-    if ((p & 4) != 0) backBuffer[y * kScreenWidth + x] = colour;
-  }
+  DashedRun(backBuffer + y * kScreenWidth + x1, x2 - x1 + 1, 1, colour);
 }
 
 void PickTextShades() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -199,4 +200,31 @@ BENCHMARK(BM_Stage<0>)->Name("BM_Cast")->SCENES;
 BENCHMARK(BM_Stage<1>)->Name("BM_Spans")->SCENES;
 BENCHMARK(BM_Stage<2>)->Name("BM_Columns")->SCENES;
 
-BENCHMARK_MAIN();
+// "--checksums" prints, per scene, one hash over every frame of the camera path (all 256
+// frames, the whole view) and exits: the exact check that a speed-up keeps the pictures.
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--checksums") {
+      if (!SetUpWorld()) return 1;
+      for (int kind = 0; kind < 6; ++kind) {
+        LoadScene(kind);
+        std::fill(backBuffer, backBuffer + 64000, uint8_t(0));
+        uint64_t h = 1469598103934665603ull;
+        for (int64_t f = 0; f < 256; ++f) {
+          Camera(f);
+          Cast();
+          if (spanCount > 0) DrawFlatSpans();
+          if (columnCount > 0) DrawColumns();
+          ClearBillboards();
+          h = (h ^ Checksum()) * 1099511628211ull;
+        }
+        std::printf("%-10s %016llx\n", kSceneNames[kind], static_cast<unsigned long long>(h));
+      }
+      return 0;
+    }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -15,9 +15,10 @@ namespace {
 class RayLevelLoad : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = MakeTempDir("level");
+    dir = tmp.path;
     SetUpRay(dir);
   }
+  TempDir tmp;
   std::string dir;
 };
 
@@ -28,6 +29,7 @@ RayLevelSpec BoxWithObjects(int version) {
   s.lightTable = EncodingLight();
   s.objects.push_back({1, 4100, 4100, 1, 0x40, 7, 3, 2});  // an enemy: top forced to 64
   s.objects.push_back({2, 4150, 4150, 1, 0x400, 9, 0, 3});  // a CD
+  s.objects.push_back({3, 4200, 4150, 227, 0x04, 9, 0, 1});  // a red key: no colour before version 6
   return s;
 }
 
@@ -86,6 +88,8 @@ TEST_F(RayLevelLoad, EveryVersionOfTheSameRoomGivesTheSameTables) {
     EXPECT_EQ(objFlags[1], v >= 4 ? 0x40 : 0);           // objects from version 4
     EXPECT_EQ(objTop[1], v >= 4 ? 64 : objTop[1]);
     EXPECT_EQ(objSubtype[2], v >= 6 ? 3 : 0);            // subtypes from version 6
+    EXPECT_EQ(objFlags[3], v >= 4 ? 0x04 : 0);           // the key loads in versions 4 and 5 too
+    EXPECT_EQ(objSubtype[3], v >= 6 ? 1 : 0);
     if (v >= 4) {
       EXPECT_EQ(enemyListEnd, 2);
       EXPECT_EQ(enemyList[1], 1);
@@ -154,7 +158,8 @@ TEST_F(RayLevelLoad, MalformedFilesAreRejectedWhole) {
       {"object frame 300", with([](RayLevelSpec& s) { s.objects.push_back({3, 4100, 4100, 300, 0x20, 0, 0, 0}); }), LevelResult::BadObject},
       {"enemy subtype 5", with([](RayLevelSpec& s) { s.objects.push_back({3, 4100, 4100, 1, 0x40, 0, 0, 5}); }), LevelResult::BadObject},
       {"weapon subtype 9", with([](RayLevelSpec& s) { s.objects.push_back({3, 4100, 4100, 1, 0x800, 0, 0, 9}); }), LevelResult::BadObject},
-      {"key subtype 0", with([](RayLevelSpec& s) { s.objects.push_back({3, 4100, 4100, 1, 0x04, 0, 0, 0}); }), LevelResult::BadObject},
+      {"key subtype 4", with([](RayLevelSpec& s) { s.objects.push_back({3, 4100, 4100, 1, 0x04, 0, 0, 4}); }), LevelResult::BadObject},
+      {"key subtype 255", with([](RayLevelSpec& s) { s.objects.push_back({3, 4100, 4100, 1, 0x04, 0, 0, 255}); }), LevelResult::BadObject},
       {"object off the world", with([](RayLevelSpec& s) { s.objects.push_back({3, -5, 4100, 1, 0x20, 0, 0, 0}); }), LevelResult::BadObject},
   };
   for (const auto& c : cases) {

@@ -21,13 +21,14 @@
 #include "ray/screen.h"
 #include "ray/startup.h"
 #include "support.h"
+#include "tools/mkcd/zerocomp_encode.h"
 
 namespace {
 
 class RayPlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = MakeTempDir("play");
+    dir = tmp.path;
     SetUpRay(dir);
     ResetInputState();
     ResetPlayerState();
@@ -44,9 +45,10 @@ class RayPlay : public ::testing::Test {
   void WriteHands(const char* name, int frames) {
     std::vector<std::vector<uint8_t>> code;
     for (int f = 0; f < frames; ++f)
-      code.push_back(ray_zerocomp_code(4, 2, std::vector<uint8_t>(8, uint8_t(100 + f)), 320));
-    WriteBytes(dir + "/hands/" + name, ray_zerocomp_bytes(150, 120, 4, 2, code));
+      code.push_back(zerocomp_code_frame(std::vector<uint8_t>(8, uint8_t(100 + f)), 4, 2, 320, false));
+    WriteBytes(dir + "/hands/" + name, zerocomp_strip_bytes(150, 120, 4, 2, code));
   }
+  TempDir tmp;
   std::string dir;
 };
 
@@ -181,6 +183,80 @@ TEST_F(RayPlay, KeysOfTheMainLoop) {
   EXPECT_EQ(weaponOwned[3], 1);
 }
 
+// Mickeys in, turn and walking speed out: one MouseLook per row, from the state the row before
+// left.
+TEST_F(RayPlay, MouseLookTurnsAndWalks) {
+  struct Step {
+    const char* name;
+    int16_t mickeyX, mickeyY;  // the driver's counters (they wrap)
+    uint8_t walkOff;
+    int32_t angleFixed, speed;  // after the call
+  } steps[] = {
+      {"no motion at start", 0, 0, 0, 0, 0},
+      {"right 10: half a step per mickey", 10, 0, 0, 10 * 32 * 1024, 0},
+      {"away 5: faster", 10, -5, 0, 10 * 32 * 1024, 5 * 4096},
+      {"towards 3: slower", 10, -2, 0, 10 * 32 * 1024, 2 * 4096},
+      {"left 20", -10, -2, 0, -10 * 32 * 1024, 2 * 4096},
+      {"away fast: capped at 6.0", -10, -1002, 0, -10 * 32 * 1024, 0x60000},
+      {"towards fast: capped at -6.0", -10, 1000, 0, -10 * 32 * 1024, -0x60000},
+      {"walking off: turns only", 0, -1000, 1, 0, -0x60000},
+  };
+  viewAngleFixed = 0;
+  playerSpeed = 0;
+  for (const auto& st : steps) {
+    SCOPED_TRACE(st.name);
+    mickeyCountX = st.mickeyX;
+    mickeyCountY = st.mickeyY;
+    mouseWalkOff = st.walkOff;
+    MouseLook();
+    EXPECT_EQ(viewAngleFixed, st.angleFixed);
+    EXPECT_EQ(playerSpeed, st.speed);
+  }
+  // A counter wrapping past 7FFFh still moves by its difference.
+  mouseWalkOff = 0;
+  mickeyCountX = 32760;
+  MouseLook();
+  const int32_t before = viewAngleFixed;
+  mickeyCountX = -32766;  // 10 further on
+  MouseLook();
+  EXPECT_EQ(viewAngleFixed - before, 10 * 32 * 1024);
+}
+
+// The left button and left Ctrl fire once per press; right Ctrl never. One FireButtons call per
+// row; `fires` tells whether that pass started the shot animation.
+TEST_F(RayPlay, FireButtonsFireOncePerPress) {
+  struct Pass {
+    const char* name;
+    int32_t left;  // leftButtonState: 0 none yet, 1 pressed, 2 released
+    uint8_t leftCtrl, rightCtrl;
+    bool fires;
+  } passes[] = {
+      {"nothing", 0, 0, 0, false},
+      {"button pressed", 1, 0, 0, true},
+      {"button held", 1, 0, 0, false},
+      {"button released", 2, 0, 0, false},
+      {"Ctrl down", 2, 1, 0, true},
+      {"Ctrl held", 2, 1, 0, false},
+      {"button while Ctrl is latched", 1, 1, 0, false},
+      {"button up, Ctrl up", 2, 0, 0, false},
+      {"right Ctrl", 2, 0, 1, false},
+      {"Ctrl again", 2, 1, 0, true},
+      {"button while Ctrl is held", 1, 1, 0, false},
+      {"both up", 2, 0, 0, false},
+      {"button again", 1, 0, 0, true},
+      {"Ctrl while the button is latched", 1, 1, 0, false},
+  };
+  for (const auto& p : passes) {
+    SCOPED_TRACE(p.name);
+    leftButtonState = p.left;
+    keyDown[0x1D] = p.leftCtrl;
+    keyDown[0x9D] = p.rightCtrl;
+    handAnimating = 0;
+    FireButtons();
+    EXPECT_EQ(handAnimating != 0, p.fires);
+  }
+}
+
 TEST_F(RayPlay, MessageIsDrawnForExactlyItsFrames) {
   SetMessage("x", 3);
   int drawn = 0;
@@ -260,7 +336,7 @@ TEST_F(RayPlay, PanelNumbersKeysAndFace) {
 
 TEST_F(RayPlay, ZerocompDecoderStaysInsideItsBuffers) {
   const std::vector<uint8_t> pixels = {1, 0, 2, 3};
-  auto code = ray_zerocomp_code(2, 2, pixels, 10);
+  auto code = zerocomp_code_frame(pixels, 2, 2, 10, false);
   std::vector<uint8_t> dest(20, 0);
   ZerocompDecode(code.data(), code.size(), dest.data(), dest.size(), 0, false);
   EXPECT_EQ(dest[0], 1);
@@ -272,7 +348,7 @@ TEST_F(RayPlay, ZerocompDecoderStaysInsideItsBuffers) {
   std::vector<uint8_t> small(4, 0);
   ZerocompDecode(runaway, sizeof runaway, small.data(), small.size(), -2, false);
   EXPECT_EQ(small, (std::vector<uint8_t>{5, 0, 0, 0}));
-  const auto strip = ray_zerocomp_bytes(0, 0, 2, 2, {code, code});
+  const auto strip = zerocomp_strip_bytes(0, 0, 2, 2, {code, code});
   size_t start = 0, length = 0;
   EXPECT_TRUE(ZerocompFrame(strip.data(), strip.size(), 1, start, length));
   EXPECT_FALSE(ZerocompFrame(strip.data(), strip.size(), 2, start, length));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "ray/draw.h"
 #include "ray/fixed.h"
@@ -18,10 +19,11 @@ namespace {
 class RayRender : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = MakeTempDir("render");
+    dir = tmp.path;
     SetUpRay(dir);
   }
   void Load(RayLevelSpec s) { ASSERT_TRUE(LoadSpec(dir, s)); }
+  TempDir tmp;
   std::string dir;
 };
 
@@ -123,6 +125,44 @@ TEST_F(RayRender, QueuesDropTheSurplus) {
   Load(s);
   RenderFrame();
   EXPECT_EQ(columnCount, kMaxColumns);
+}
+
+// The column pass leaves out rows that nearer slices of fully opaque texture columns cover,
+// and draws nothing for the copy of a slice a ray meets again: the picture must still be the
+// one that drawing every queued record whole, far to near, gives. Grilles of lines at several
+// angles, with opaque and see-through texture columns, over the wall behind.
+TEST_F(RayRender, ColumnPassGivesThePictureOfEveryRecordDrawnWhole) {
+  RayLevelSpec s = ExactBox();
+  // Heights vary so that nearer covers reach over only part of farther slices.
+  for (int k = 0; k < 24; ++k)
+    ray_level_add_line(s, 4150 + 3 * k, 4020, 4150 + 3 * k, 4240, 2, 0x0, 40 + 50 * (k % 4), 30 * (k % 3));
+  for (int k = 0; k < 12; ++k)
+    ray_level_add_line(s, 4140, 4030 + 7 * k, 4230 - 5 * k, 4200, 3, 0x0, 150 - 20 * (k % 5), 10 * (k % 4));
+  ray_level_add_texture(s, 2, 16, 8, [](int u, int v) { return u % 4 == 0 || v % 4 == 0 ? 0x40 | u : 0; });
+  ray_level_add_texture(s, 3, 8, 16, [](int u, int v) { return u < 2 ? 0x20 | v : (v % 5 == 0 ? 0x60 | u : 0); });
+  Load(s);
+  for (int32_t angle : {0, 100, 300, 1900}) {
+    SCOPED_TRACE(angle);
+    playerAngle = angle;
+    viewAngleFixed = angle << 16;
+    std::memset(backBuffer, 5, 64000);
+    RenderView();
+    DrawFlatSpans();
+    std::vector<uint8_t> want(backBuffer, backBuffer + 64000);
+    for (int32_t i = columnCount - 1; i >= 0; --i) {
+      const ColumnRecord& rec = columnRecords[size_t(i)];
+      const uint8_t* column = rec.texels + (uint32_t(rec.texColumn) << rec.shift);
+      uint32_t v = uint32_t(rec.v);
+      for (int n = 0; n < rec.count; ++n, v += uint32_t(rec.vStep)) {
+        const uint8_t texel = column[(v >> 16) & rec.vMask];
+        if (texel != 0) want[size_t((rec.top + n) * 320 + rec.x)] = rec.colours[texel];
+      }
+    }
+    DrawColumns();
+    int differing = 0;
+    for (size_t i = 0; i < want.size(); ++i) differing += backBuffer[i] != want[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 TEST_F(RayRender, EmptyLevelDrawsNothing) {

@@ -1,15 +1,8 @@
 #include "support.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-#include <png.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <utility>
 
 #include "platform/dosfs.h"
 #include "ray/draw.h"
@@ -23,14 +16,6 @@
 #include "ray/startup.h"
 
 namespace fs = std::filesystem;
-
-std::string MakeTempDir(const std::string& tag) {
-  std::string tmpl = (fs::temp_directory_path() / ("raytest_" + tag + "_XXXXXX")).string();
-  std::vector<char> buf(tmpl.begin(), tmpl.end());
-  buf.push_back(0);
-  if (mkdtemp(buf.data()) == nullptr) return {};
-  return std::string(buf.data());
-}
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   fs::create_directories(fs::path(path).parent_path());
@@ -97,56 +82,22 @@ uint8_t Pixel(int x, int y) { return backBuffer[y * 320 + x]; }
 
 RunResult RunRay(const std::string& dir, const std::vector<std::string>& args,
                  const std::string& script, const std::vector<std::string>& env) {
-  RunResult r;
   const std::string scriptPath = dir + "/input.txt";
-  const std::string outPath = dir + "/stdout.txt";
-  {
-    std::ofstream s(scriptPath);
-    s << script;
+  write_text(scriptPath, script);
+  std::vector<std::pair<std::string, std::string>> vars = {{"VORLIX_INPUT", scriptPath},
+                                                           {"VORLIX_STOP_MS", "20000"}};
+  for (const auto& e : env) {
+    const size_t eq = e.find('=');
+    std::pair<std::string, std::string> var{e.substr(0, eq), e.substr(eq + 1)};
+    bool replaced = false;
+    for (auto& v : vars)
+      if (v.first == var.first) v = var, replaced = true;
+    if (!replaced) vars.push_back(var);
   }
-  const std::string bin = std::string(VORLIX_BIN_DIR) + "/ray/ray";
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(99);
-    FILE* out = std::freopen(outPath.c_str(), "w", stdout);
-    if (out == nullptr) _exit(98);
-    std::vector<std::string> envs = {"VORLIX_HOST=headless", "VORLIX_INPUT=" + scriptPath,
-                                     "VORLIX_STOP_MS=20000"};
-    for (const auto& e : env) envs.push_back(e);
-    for (const auto& e : envs) putenv(strdup(e.c_str()));
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(bin.c_str()));
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(bin.c_str(), argv.data());
-    _exit(97);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(outPath, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  r.out = ss.str();
-  return r;
+  return run_program(built("ray/ray"), args, vars, dir);
 }
 
-std::string MakeInstallDir(const std::string& tag) {
-  std::string dir = MakeTempDir(tag);
+void WriteInstall(const std::string& dir) {
   std::string error;
   mkcd_write_ray_files(dir, error);
-  return dir;
-}
-
-bool ReadPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgb) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
-  rgb.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return false;
-  w = int(image.width);
-  h = int(image.height);
-  return true;
 }

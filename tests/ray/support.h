@@ -1,14 +1,14 @@
-// Shared fixtures of the 3D program's tests: a temporary drive, the pool and tables set up as
-// start-up leaves them, small levels, and a runner for the real binary under the headless host.
+// Shared fixtures of the 3D program's tests: the pool and tables set up as start-up leaves them
+// over a temporary drive, small levels, and the real binary run under the headless host (the
+// folders, the runner and the PNG reader come from tests/support).
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "tests/support/support.h"
 #include "tools/mkcd/ray_files.h"
 
-// A fresh temporary folder mapped as the current directory of drive C:.
-std::string MakeTempDir(const std::string& tag);
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // Pool, fixed buffers, tables and objects as start-up leaves them, with C: at `dir`.
@@ -29,15 +29,10 @@ bool LoadSpec(const std::string& dir, const RayLevelSpec& spec, const char* name
 void RenderFrame();
 uint8_t Pixel(int x, int y);
 
-struct RunResult {
-  int code = -1;
-  std::string out;
-};
 // Runs the ray binary in `dir` under the headless host with the given arguments, input script
-// and extra environment ("NAME=value").
+// and extra environment ("NAME=value"); the run stops after 20 s of virtual time unless the
+// environment says otherwise.
 RunResult RunRay(const std::string& dir, const std::vector<std::string>& args,
                  const std::string& script, const std::vector<std::string>& env = {});
-// An install directory written by mkcd's writer of the program's files.
-std::string MakeInstallDir(const std::string& tag);
-// Reads a PNG as RGB; false when it cannot.
-bool ReadPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgb);
+// Writes the program's files (mkcd's writer) into dir, as an install directory.
+void WriteInstall(const std::string& dir);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "tools/mkcd/mkcd.h"
+#include "tools/mkcd/zerocomp_encode.h"
 
 namespace {
 
@@ -245,45 +246,6 @@ std::vector<uint8_t> ray_small_font_bytes() {
   return out;
 }
 
-std::vector<uint8_t> ray_zerocomp_code(int w, int h, const std::vector<uint8_t>& pixels, int pitch) {
-  std::vector<uint8_t> code;
-  int64_t skip = 0;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const uint8_t p = pixels[size_t(y) * size_t(w) + size_t(x)];
-      if (p == 0) {
-        ++skip;
-        continue;
-      }
-      while (skip > 0) {
-        const int n = int(skip > 255 ? 255 : skip);
-        code.push_back(0);
-        code.push_back(uint8_t(n));
-        skip -= n;
-      }
-      code.push_back(p);
-    }
-    skip += pitch - w;
-  }
-  code.push_back(0);
-  code.push_back(0);
-  return code;
-}
-
-std::vector<uint8_t> ray_zerocomp_bytes(int32_t x, int32_t y, int32_t w, int32_t h,
-                                        const std::vector<std::vector<uint8_t>>& frames) {
-  std::vector<uint8_t> out;
-  Put32(out, int32_t(frames.size()));
-  Put32(out, x);
-  Put32(out, y);
-  Put32(out, w);
-  Put32(out, h);
-  for (const auto& f : frames) Put32(out, int32_t(f.size()));
-  Put32(out, 0);
-  for (const auto& f : frames) out.insert(out.end(), f.begin(), f.end());
-  return out;
-}
-
 RayLevelSpec ray_demo_level(int set) {
   RayLevelSpec s;
   s.version = 7;
@@ -416,9 +378,9 @@ bool mkcd_write_ray_files(const std::string& dir, std::string& error) {
       const int n = kFrames[set][w];
       for (int f = 0; f < n; ++f) {
         const int lift = f == 0 ? 0 : (f <= n / 2 ? f : n - f) * 4;
-        frames.push_back(ray_zerocomp_code(kW, kH, HandPicture(kW, kH, w, lift), 320));
+        frames.push_back(zerocomp_code_frame(HandPicture(kW, kH, w, lift), kW, kH, 320, false));
       }
-      const auto bytes = ray_zerocomp_bytes(128, 119, kW, kH, frames);
+      const auto bytes = zerocomp_strip_bytes(128, 119, kW, kH, frames);
       if (!mkcd_write_file(dir, std::string("hands/") + kHands[set][w], bytes, error)) return false;
     }
   return true;

@@ -71,11 +71,6 @@ std::vector<uint8_t> ray_pcc_bytes(int width, int height, const std::vector<uint
                                    const std::array<uint8_t, 768>& palette6);
 // The "small.dat" font: a readable 3 x 5 font, height 6.
 std::vector<uint8_t> ray_small_font_bytes();
-// A frame-strip file from frames already coded.
-std::vector<uint8_t> ray_zerocomp_bytes(int32_t x, int32_t y, int32_t w, int32_t h,
-                                        const std::vector<std::vector<uint8_t>>& frames);
-// Codes a w x h picture (0 = transparent) for a destination of the given pitch.
-std::vector<uint8_t> ray_zerocomp_code(int w, int h, const std::vector<uint8_t>& pixels, int pitch);
 
 // The demo levels of the two level sets.
 RayLevelSpec ray_demo_level(int set);
