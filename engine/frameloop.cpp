@@ -169,19 +169,23 @@ void FrameLoop() {
   for (;;) FrameLoopPass();
 }
 
+void ComposeOneFrame() {
+  InterruptMoveStuff();
+  InterruptTransStuff();
+  IntDoTableTransfer();
+  SetSmackerAddress();
+  BackReplace();
+  PrintAnimations();
+  SpritePrint();
+  PrintAnim();
+  UpdateVidScreen();
+}
+
 void module_in() {
   transfer = 2;
   if (loopsoundset == 1) haltas(0);
   if (InventOn == 0) {
-    InterruptMoveStuff();
-    InterruptTransStuff();
-    IntDoTableTransfer();
-    SetSmackerAddress();
-    BackReplace();
-    PrintAnimations();
-    SpritePrint();
-    PrintAnim();
-    UpdateVidScreen();
+    ComposeOneFrame();
     putblox();
     copyscrn();
   } else {

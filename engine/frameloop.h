@@ -14,6 +14,9 @@ void FrameLoopPass();
 void TIMERINT();
 void InterruptMoveStuff();
 void InterruptTransStuff();
+// One frame composed the way the timer and the frame loop together compose it, without
+// presenting it: for the last frame before a screen or a location change takes over.
+void ComposeOneFrame();
 void module_in();
 void module_out();
 // A new game (a restart chosen on the options screen).

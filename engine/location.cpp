@@ -99,17 +99,7 @@ void ReadLocationPalette() {
 
 // The last frame of the old location, composed as the frame loop does it, then presented.
 void LastOldFrame() {
-  if (start == 1) {
-    InterruptMoveStuff();
-    InterruptTransStuff();
-    IntDoTableTransfer();
-    SetSmackerAddress();
-    BackReplace();
-    PrintAnimations();
-    SpritePrint();
-    PrintAnim();
-    UpdateVidScreen();
-  }
+  if (start == 1) ComposeOneFrame();
   putblox();
 }
 

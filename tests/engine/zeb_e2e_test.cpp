@@ -7,40 +7,17 @@
 #include <utility>
 #include <vector>
 
+#include "tests/engine/zeb_cd.h"
 #include "tests/support/support.h"
 #include "tools/mkcd/location_files.h"
 #include "tools/mkcd/zeb_files.h"
 
 namespace {
 
-using Env = std::vector<std::pair<std::string, std::string>>;
-
-struct Cd {
-  TempDir dir;
-  std::string cd, install, drives;
-  Cd() {
-    cd = dir.path + "/cd";
-    install = dir.path + "/c/vorlix";
-    RunResult r = run_program(built("tools/mkcd/mkcd"), {"--cd", cd, "--install", install}, {}, dir.path);
-    EXPECT_EQ(r.exit_code, 0) << r.err;
-    drives = r.out.substr(0, r.out.find('\n'));
-  }
-  RunResult zeb(const std::vector<std::string>& args, Env env, const std::string& input = "") {
-    env.emplace_back("VORLIX_DRIVES", drives);
-    if (!input.empty()) {
-      write_text(dir.path + "/input.txt", input);
-      env.emplace_back("VORLIX_INPUT", dir.path + "/input.txt");
-    }
-    env.emplace_back("VORLIX_FRAMES", dir.sub("frames"));
-    if (input.empty()) env.emplace_back("VORLIX_STOP_MS", "3000");
-    return run_program(built("engine/zeb"), args, env, install);
-  }
-};
-
 const std::string kF6 = "3000 key F6\n";
 
 TEST(ZebE2E, FailuresOfTheStartUpEndWithTheirMessages) {
-  Cd cd;
+  ZebCd cd;
   struct Case {
     Env env;
     std::string message;
@@ -52,23 +29,23 @@ TEST(ZebE2E, FailuresOfTheStartUpEndWithTheirMessages) {
       {{{"VORLIX_ALLOC_CAP", "100000"}}, "Could not allocate enough memory for zebbuffer\n"},
   };
   for (const Case& c : cases) {
-    RunResult r = cd.zeb({}, c.env);
+    RunResult r = cd.zeb({}, "", c.env);
     EXPECT_EQ(r.exit_code, 0) << c.message << r.err;
     EXPECT_EQ(r.out, c.message);
   }
-  RunResult r = cd.zeb({"131"}, {});
+  RunResult r = cd.zeb({"131"});
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_NE(r.out.find("Start location 131"), std::string::npos) << r.out;
 }
 
 TEST(ZebE2E, MissingInstallFileAndMissingResidentFilesAreNamed) {
-  Cd cd;
+  ZebCd cd;
   std::filesystem::rename(cd.install + "/ip.dat", cd.install + "/ip.old");
-  RunResult r = cd.zeb({}, {});
+  RunResult r = cd.zeb({});
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.out, "Vorlix - can only be run from within it's installed directory!\n");
   write_text(cd.install + "/ip.dat", "[DIRECTORY]\r\nC:\\vorlix\r\n");
-  r = cd.zeb({}, {});
+  r = cd.zeb({});
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_NE(r.out.find("[CD DRIVE]"), std::string::npos) << r.out;
   std::filesystem::rename(cd.install + "/ip.old", cd.install + "/ip.dat");
@@ -79,7 +56,7 @@ TEST(ZebE2E, MissingInstallFileAndMissingResidentFilesAreNamed) {
     std::string dos = f.name;
     for (char& ch : dos)
       if (ch == '/') ch = '\\';
-    r = cd.zeb({}, {});
+    r = cd.zeb({});
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.out, "\nCannot open file D:\\" + dos + "\n\n");
     std::filesystem::rename(host + ".gone", host);
@@ -87,9 +64,9 @@ TEST(ZebE2E, MissingInstallFileAndMissingResidentFilesAreNamed) {
 }
 
 TEST(ZebE2E, WithoutSoundSetUpTheNoticeWaitsForAKeyThenTheGameRuns) {
-  Cd cd;
+  ZebCd cd;
   std::filesystem::remove(cd.install + "/dig.ini");
-  RunResult r = cd.zeb({}, {}, "500 key Space\n" + kF6);
+  RunResult r = cd.zeb({}, "500 key Space\n" + kF6);
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out,
             "\n\n\nCould not open sound setup file press any key to\n"
@@ -97,14 +74,14 @@ TEST(ZebE2E, WithoutSoundSetUpTheNoticeWaitsForAKeyThenTheGameRuns) {
             "game and then type setsound to configur sound setup\n\n\n\n\n"
             "Thanks for playing.\n\n");
   // Without the key the program keeps waiting at the notice.
-  r = cd.zeb({}, {{"VORLIX_STOP_MS", "5000"}}, kF6);
+  r = cd.zeb({}, kF6, {{"VORLIX_STOP_MS", "5000"}});
   EXPECT_EQ(r.exit_code, 124);
   EXPECT_EQ(r.out.find("Thanks"), std::string::npos);
 }
 
 TEST(ZebE2E, FirstPictureShowsThePointerAndF6Quits) {
-  Cd cd;
-  RunResult r = cd.zeb({"0x0A"}, {}, "2500 shot first\n" + kF6);
+  ZebCd cd;
+  RunResult r = cd.zeb({"0x0A"}, "2500 shot first\n" + kF6);
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "Thanks for playing.\n\n");
   Image shot;
@@ -137,8 +114,8 @@ TEST(ZebE2E, FirstPictureShowsThePointerAndF6Quits) {
 }
 
 TEST(ZebE2E, ReturnFromTheThreeDSectionStartsAndRuns) {
-  Cd cd;
-  RunResult r = cd.zeb({"5", "doomend"}, {}, kF6);
+  ZebCd cd;
+  RunResult r = cd.zeb({"5", "doomend"}, kF6);
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "Thanks for playing.\n\n");
 }

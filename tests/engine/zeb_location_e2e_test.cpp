@@ -9,33 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "tests/engine/zeb_cd.h"
 #include "tests/support/support.h"
 #include "tools/mkcd/location_files.h"
 #include "tools/mkcd/zeb_files.h"
 
 namespace {
-
-using Env = std::vector<std::pair<std::string, std::string>>;
-
-struct DemoCd {
-  TempDir dir;
-  std::string cd, install, drives;
-  DemoCd() {
-    cd = dir.path + "/cd";
-    install = dir.path + "/c/vorlix";
-    RunResult r = run_program(built("tools/mkcd/mkcd"), {"--cd", cd, "--install", install}, {}, dir.path);
-    EXPECT_EQ(r.exit_code, 0) << r.err;
-    drives = r.out.substr(0, r.out.find('\n'));
-  }
-  RunResult zeb(const std::vector<std::string>& args, const std::string& input) {
-    write_text(dir.path + "/input.txt", input);
-    Env env = {{"VORLIX_DRIVES", drives},
-               {"VORLIX_INPUT", dir.path + "/input.txt"},
-               {"VORLIX_FRAMES", dir.sub("frames")},
-               {"VORLIX_STOP_MS", "20000"}};
-    return run_program(built("engine/zeb"), args, env, install);
-  }
-};
 
 std::vector<uint8_t> DemoLocation(int number) {
   for (const LocationSpec& s : demo_location_specs())
@@ -61,7 +40,7 @@ int BackgroundMismatches(const Image& shot, const std::vector<uint8_t>& file) {
 }
 
 TEST(ZebLocationE2E, StartNumbersEnterTheirLocationFullyFadedIn) {
-  DemoCd cd;
+  ZebCd cd;
   struct Case {
     std::vector<std::string> args;
     int location;
@@ -98,7 +77,7 @@ std::vector<int> HeroColumns(const Image& shot, const std::vector<uint8_t>& zebp
 }
 
 TEST(ZebLocationE2E, AClickOnTheFloorWalksTheHeroThere) {
-  DemoCd cd;
+  ZebCd cd;
   // The mouse starts at (320, 240); the click lands at (150, 430) on the main floor.
   RunResult r = cd.zeb({"5"}, "2000 shot before\n2000 move -170 190\n2300 click left\n"
                               "6000 shot after\n6100 key F6\n");
@@ -116,7 +95,7 @@ TEST(ZebLocationE2E, AClickOnTheFloorWalksTheHeroThere) {
 }
 
 TEST(ZebLocationE2E, MalformedLocationFilesEndWithAMessage) {
-  DemoCd cd;
+  ZebCd cd;
   const std::string path = cd.cd + "/location/dfile005.dat";
   std::vector<uint8_t> good = DemoLocation(5);
   struct Case {

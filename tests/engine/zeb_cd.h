@@ -1,0 +1,39 @@
+// A demo CD and install directory written by mkcd, and the real zeb run on it under the
+// headless host with the install directory current.
+#pragma once
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/support.h"
+
+using Env = std::vector<std::pair<std::string, std::string>>;
+
+struct ZebCd {
+  TempDir dir;
+  std::string cd, install, drives;
+  ZebCd() {
+    cd = dir.path + "/cd";
+    install = dir.path + "/c/vorlix";
+    RunResult r = run_program(built("tools/mkcd/mkcd"), {"--cd", cd, "--install", install}, {}, dir.path);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    drives = r.out.substr(0, r.out.find('\n'));
+  }
+  // Runs zeb with `args` and the input script; shots go to dir/frames. Without a stop time in
+  // `env` the run ends after 3 s when there is no input, else after 20 s.
+  RunResult zeb(const std::vector<std::string>& args, const std::string& input = "", Env env = {}) {
+    env.emplace_back("VORLIX_DRIVES", drives);
+    if (!input.empty()) {
+      write_text(dir.path + "/input.txt", input);
+      env.emplace_back("VORLIX_INPUT", dir.path + "/input.txt");
+    }
+    env.emplace_back("VORLIX_FRAMES", dir.sub("frames"));
+    bool stop_set = std::any_of(env.begin(), env.end(),
+                                [](const auto& kv) { return kv.first == "VORLIX_STOP_MS"; });
+    if (!stop_set) env.emplace_back("VORLIX_STOP_MS", input.empty() ? "3000" : "20000");
+    return run_program(built("engine/zeb"), args, env, install);
+  }
+};
