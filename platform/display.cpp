@@ -286,12 +286,13 @@ void display_snapshot_rgb(uint8_t* out, int* width, int* height) {
   window_flush();
   int w = g_mode->width, h = g_mode->height;
   *width = w; *height = h;
+  // The 256 colours scaled once, then one 3-byte copy per pixel.
+  std::array<std::array<uint8_t, 3>, 256> rgb;
+  for (int i = 0; i < 256; ++i)
+    rgb[i] = {scale(g_dac[i][0]), scale(g_dac[i][1]), scale(g_dac[i][2])};
   const uint8_t* src = g_vram.data();
   size_t n = size_t(w) * h;
-  for (size_t i = 0; i < n; ++i) {
-    const auto& c = g_dac[src[i]];
-    out[3 * i] = scale(c[0]); out[3 * i + 1] = scale(c[1]); out[3 * i + 2] = scale(c[2]);
-  }
+  for (size_t i = 0; i < n; ++i) std::memcpy(out + 3 * i, rgb[src[i]].data(), 3);
 }
 
 uint64_t display_refresh_period_us() { return g_mode->vesa ? 16'667 : 14'286; }
