@@ -4,7 +4,7 @@
 
 #include "engine/herodraw.h"
 #include "engine/herofile.h"
-#include "engine/perspective.h"
+#include "engine/depthscale.h"
 #include "engine/pointer.h"
 #include "engine/runtime.h"
 #include "engine/startup.h"

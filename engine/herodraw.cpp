@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/perspective.h"
+#include "engine/depthscale.h"
 #include "engine/screen.h"
 #include "engine/sprites.h"
 

@@ -14,7 +14,7 @@
 #include "engine/heroanim.h"
 #include "engine/inventory.h"
 #include "engine/palette.h"
-#include "engine/perspective.h"
+#include "engine/depthscale.h"
 #include "engine/pointer.h"
 #include "engine/runtime.h"
 #include "engine/savefile.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/hero.h"
-#include "engine/perspective.h"
+#include "engine/depthscale.h"
 #include "engine/screen.h"
 
 std::array<uint8_t, 32> FloorAreaOff{};

@@ -9,7 +9,7 @@
 #include "engine/herodraw.h"
 #include "engine/herofile.h"
 #include "engine/locfile.h"
-#include "engine/perspective.h"
+#include "engine/depthscale.h"
 #include "engine/screen.h"
 #include "engine/sprites.h"
 #include "engine/walk.h"

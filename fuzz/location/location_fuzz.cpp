@@ -8,7 +8,7 @@
 
 #include "engine/hero.h"
 #include "engine/locfile.h"
-#include "engine/perspective.h"
+#include "engine/depthscale.h"
 #include "engine/walk.h"
 #include "tools/mkcd/location_files.h"
 

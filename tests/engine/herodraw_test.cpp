@@ -6,7 +6,7 @@
 
 #include "engine/herodraw.h"
 #include "engine/herofile.h"
-#include "engine/perspective.h"
+#include "engine/depthscale.h"
 #include "engine/screen.h"
 #include "engine/sprites.h"
 #include "tools/mkcd/location_files.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/locfile.h"
-#include "engine/perspective.h"
+#include "engine/depthscale.h"
 #include "engine/walk.h"
 #include "tools/mkcd/location_files.h"
 

@@ -15,7 +15,7 @@
 #include "engine/verbs.h"
 #include "engine/location.h"
 #include "engine/palette.h"
-#include "engine/perspective.h"
+#include "engine/depthscale.h"
 #include "engine/pointer.h"
 #include "engine/runtime.h"
 #include "engine/savefile.h"

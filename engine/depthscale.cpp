@@ -1,4 +1,4 @@
-#include "engine/perspective.h"
+#include "engine/depthscale.h"
 
 #include <algorithm>
 #include <cmath>
