@@ -86,6 +86,7 @@ class SdlHost final : public Host {
     SDL_ShowCursor(SDL_DISABLE);
     rgb_.resize(size_t(1280) * 1024 * 3);
     shown_vram_.resize(size_t(1280) * 1024);
+    start_ = std::chrono::steady_clock::now();   // time starts once the window is up
   }
 
   bool headless() const override { return false; }

@@ -4,7 +4,7 @@
 probe=$1
 command -v xvfb-run >/dev/null 2>&1 || exit 77
 out=$(mktemp)
-VORLIX_HOST=sdl VORLIX_STOP_MS=1200 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
+VORLIX_HOST=sdl VORLIX_STOP_MS=2500 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
   timeout 60 xvfb-run -a -s "-screen 0 800x600x24" "$probe" 13h >"$out" 2>&1
 code=$?
 cat "$out"
