@@ -26,18 +26,17 @@ constexpr uint64_t kCatchUpCapNs = 250 * kMs;    // older missed ticks are dropp
 struct Timer {
   TimerCallback cb = nullptr;
   bool used = false, running = false;
-  uint64_t hz = 0, period_ns = 0;   // one of the two is set
+  uint64_t hz = 0;
   uint64_t start_ns = 0, ticks = 0;
 };
 std::array<Timer, 16> g_timers{};
 
 uint64_t due_of(const Timer& t) {
   if (!t.running) return kNever;
-  if (t.hz) return t.start_ns + uint64_t((unsigned __int128)t.ticks * 1'000'000'000u / t.hz);
-  return t.period_ns ? t.start_ns + t.ticks * t.period_ns : kNever;
+  return t.hz ? t.start_ns + uint64_t((unsigned __int128)t.ticks * 1'000'000'000u / t.hz) : kNever;
 }
 
-uint64_t period_of(const Timer& t) { return t.hz ? 1'000'000'000 / t.hz : t.period_ns; }
+uint64_t period_of(const Timer& t) { return t.hz ? 1'000'000'000 / t.hz : 0; }
 
 // Input waiting for its time, ordered by time then by arrival.
 std::multimap<uint64_t, InputEvent> g_queue;
@@ -219,15 +218,6 @@ static void restart(Timer& t) {
 void clock_timer_set_frequency(int handle, uint32_t hz) {
   if (Timer* t = timer_at(handle)) {
     t->hz = hz;
-    t->period_ns = 0;
-    if (t->running) restart(*t);
-  }
-}
-
-void clock_timer_set_period_us(int handle, uint32_t us) {
-  if (Timer* t = timer_at(handle)) {
-    t->hz = 0;
-    t->period_ns = uint64_t(us) * 1000;
     if (t->running) restart(*t);
   }
 }
@@ -235,7 +225,7 @@ void clock_timer_set_period_us(int handle, uint32_t us) {
 void clock_timer_start(int handle) {
   if (Timer* t = timer_at(handle)) {
     if (t->running) return;
-    t->running = (t->hz || t->period_ns) && t->cb;
+    t->running = t->hz && t->cb;
     restart(*t);
   }
 }

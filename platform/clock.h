@@ -13,7 +13,6 @@ using TimerCallback = void (*)();
 // Timer handles as the sound kit's timer service hands them out; -1 when none is free.
 int clock_timer_register(TimerCallback cb);
 void clock_timer_set_frequency(int handle, uint32_t hz);   // any rate; exact in the long run
-void clock_timer_set_period_us(int handle, uint32_t us);
 void clock_timer_start(int handle);
 void clock_timer_stop(int handle);
 void clock_timer_release(int handle);

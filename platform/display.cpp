@@ -295,23 +295,12 @@ void display_snapshot_rgb(uint8_t* out, int* width, int* height) {
   for (size_t i = 0; i < n; ++i) std::memcpy(out + 3 * i, rgb[src[i]].data(), 3);
 }
 
-uint64_t display_refresh_period_us() { return g_mode->vesa ? 16'667 : 14'286; }
-
 static uint64_t refresh_period_ns() { return g_mode->vesa ? 1'000'000'000 / 60 : 1'000'000'000 / 70; }
-
-bool display_in_retrace(uint64_t t_us) {
-  uint64_t t = t_us * 1000;
-  return t % refresh_period_ns() < kRetraceNs;
-}
 
 uint64_t display_next_retrace_edge_ns(uint64_t t) {
   uint64_t p = refresh_period_ns(), phase = t % p, start = t - phase;
   if (phase < kRetraceNs) return start + kRetraceNs;
   return start + p;
-}
-
-uint64_t display_next_retrace_edge(uint64_t t_us) {
-  return (display_next_retrace_edge_ns(t_us * 1000) + 999) / 1000;
 }
 
 uint64_t display_next_refresh_ns(uint64_t t) {

@@ -41,13 +41,6 @@ void display_dac_get(int index, uint8_t* r, uint8_t* g, uint8_t* b);
 // (6-bit values scaled to 8-bit), width x height x 3 bytes. Text mode gives a rendered console.
 void display_snapshot_rgb(uint8_t* out_rgb, int* width, int* height);
 
-// Refresh clock: period in microseconds of the current mode (60 Hz for 640x480 modes, 70 Hz for
-// 13h and text) and whether time t lies inside the vertical retrace.
-uint64_t display_refresh_period_us();
-bool display_in_retrace(uint64_t t_us);
-// The next time after t at which the retrace phase changes.
-uint64_t display_next_retrace_edge(uint64_t t_us);
-
 // Text console: programs' text printed while a mode is up also goes to stdout.
 void display_text_clear();
 
@@ -56,7 +49,8 @@ void display_reset();
 // Internal: port access for 3C7h..3C9h and 3DAh.
 uint8_t display_port_in(uint16_t port);
 void display_port_out(uint16_t port, uint8_t value);
-// Internal: the refresh clock in ns.
+// Internal: the refresh clock (60 Hz in the VESA modes, 70 Hz in 13h and text), in ns: the next
+// change of the retrace phase, whether t lies in the retrace, the refresh count, the next refresh.
 uint64_t display_next_retrace_edge_ns(uint64_t t_ns);
 bool display_in_retrace_ns(uint64_t t_ns);
 uint64_t display_next_refresh_ns(uint64_t t_ns);

@@ -79,11 +79,6 @@ void keyboard_feed(uint8_t code, bool extended, bool pressed) {
 
 bool keyboard_is_down(uint8_t code, bool extended) { return g_down[(code & 0x7F) + (extended ? 128 : 0)]; }
 
-void keyboard_release_all() {
-  for (int i = 0; i < 256; ++i)
-    if (g_down[i]) keyboard_feed(uint8_t(i & 0x7F), i >= 128, false);
-}
-
 void keyboard_reset_state() {
   g_handler = nullptr;
   g_latch = 0;

@@ -24,6 +24,5 @@ uint8_t keyboard_port60();
 
 // Internal, for the hosts. `code` is the set-1 make code, `extended` sends the E0h prefix.
 void keyboard_feed(uint8_t code, bool extended, bool pressed);
-void keyboard_release_all();
 void keyboard_reset_state();
 bool keyboard_is_down(uint8_t code, bool extended);

@@ -128,8 +128,3 @@ void mouse_feed_button(int button, bool down) {
   uint16_t event = button == 0 ? (down ? 0x02 : 0x04) : (down ? 0x08 : 0x10);
   call_handler(event);
 }
-
-void mouse_release_all() {
-  mouse_feed_button(0, false);
-  mouse_feed_button(1, false);
-}

@@ -21,5 +21,4 @@ void mouse_set_handler(uint16_t mask, MouseHandler handler);
 // Internal, for the hosts: input that arrived.
 void mouse_feed_motion(int32_t dx, int32_t dy);
 void mouse_feed_button(int button, bool down);   // 0 left, 1 right
-void mouse_release_all();
 void mouse_reset_state();
