@@ -10,7 +10,7 @@ int32_t TimerHandle = -1, FadeTimerHandle = -1;
 int32_t soundplay = 0;
 int32_t AM_SOUND = 0;
 
-// The digital driver arrives with the sound issue; until then the game plays silent.
+// No digital driver is started yet: the game plays silent.
 void initsound() {}
 
 void initint() {
