@@ -13,6 +13,7 @@
 #include "platform/mouse.h"
 #include "platform/platform.h"
 #include "platform/scheduler.h"
+#include "platform/sound.h"
 
 namespace {
 
@@ -153,6 +154,9 @@ uint64_t next_due(bool retrace, uint64_t bound = kNever) {
   for (const Timer& tm : g_timers) t = std::min(t, due_of(tm));
   if (!g_queue.empty()) t = std::min(t, g_queue.begin()->first);
   uint64_t now = host().now_ns();
+  // A sample that ends is news for a program waiting on its status; one that has already
+  // ended (its status not yet read) is not a future event.
+  if (uint64_t end = sound_next_end_ns(); end > now) t = std::min(t, end);
   if (retrace) t = std::min(t, display_next_retrace_edge_ns(now));
   else if (!host().headless()) t = std::min(t, display_next_refresh_ns(now));   // to show it
   if (host().headless() && t == kNever) {

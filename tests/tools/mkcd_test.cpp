@@ -32,3 +32,29 @@ TEST(Mkcd, RefusesAnInstallFolderWithoutADosNameAndBadArguments) {
 }
 
 }  // namespace
+
+#include "platform/sound.h"
+#include "tools/mkcd/wav.h"
+
+namespace {
+
+TEST(MkcdWav, WrittenSoundsReadBackWithTheirLength) {
+  struct Case { WavShape shape; uint16_t bits; uint32_t rate, ms; };
+  for (Case c : {Case{WavShape::Tone, 8, 11025, 100}, Case{WavShape::Noise, 16, 22050, 250},
+                 Case{WavShape::Tone, 16, 8000, 1}}) {
+    WavSound s;
+    s.shape = c.shape;
+    s.bits = c.bits;
+    s.rate = c.rate;
+    s.length_ms = c.ms;
+    std::vector<uint8_t> file = wav_make(s);
+    WaveInfo info;
+    ASSERT_TRUE(sound_parse_wave(file.data(), file.size(), info)) << c.rate;
+    EXPECT_EQ(info.frames, uint64_t(c.rate) * c.ms / 1000);
+    EXPECT_EQ(info.bits, c.bits);
+    EXPECT_EQ(info.rate, c.rate);
+    EXPECT_EQ(info.file_size, file.size());
+  }
+}
+
+}  // namespace
