@@ -1,0 +1,45 @@
+// The video kit on arbitrary bytes: open the file, then decode and step through every frame
+// (bounded), into a buffer and to the screen, and rewind.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/dosfs.h"
+#include "platform/video.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::string dir = [] {
+    char tmpl[] = "/tmp/vorlix-smkfuzz-XXXXXX";
+    if (!mkdtemp(tmpl)) std::abort();
+    std::string error;
+    if (!dosfs_init(std::string("C=") + tmpl, tmpl, error)) std::abort();
+    return std::string(tmpl);
+  }();
+  FILE* f = std::fopen((dir + "/in.smk").c_str(), "wb");
+  if (!f) std::abort();
+  if (size && std::fwrite(data, 1, size, f) != size) std::abort();
+  std::fclose(f);
+
+  Smack* s = SMACKOPEN("C:\\in.smk", 0xFE000, -1);
+  if (!s) return 0;
+  // An exactly sized buffer a little smaller than the frame, so clipping is exercised.
+  std::vector<uint8_t> buf(size_t(s->Width) * s->Height);
+  uint32_t frames = s->Frames < 64 ? s->Frames : 64;
+  for (uint32_t i = 0; i <= frames; ++i) {
+    SMACKTOBUFFER(s, 1, 1, s->Width, s->Height, buf.data(), 0);
+    SMACKDOFRAME(s);
+    SMACKTOBUFFERRECT(s, 0);
+    SMACKTOSCREEN(s, 0, 0, 640, nullptr, nullptr);
+    SMACKDOFRAME(s);
+    SMACKNEXTFRAME(s);
+  }
+  SMACKGOTO(s, 2);
+  SMACKDOFRAME(s);
+  SMACKCLOSE(s);
+  return 0;
+}

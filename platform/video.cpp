@@ -1,0 +1,434 @@
+#include "platform/video.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/log.h>
+}
+
+#include "platform/clock.h"
+#include "platform/config.h"
+#include "platform/display.h"
+#include "platform/dosfs.h"
+#include "platform/lowmem.h"
+#include "platform/memory.h"
+
+namespace {
+
+constexpr uint32_t kMaxSide = 4096;   // larger frames are refused
+constexpr uint64_t kMs = 1'000'000;
+
+void* default_alloc(uint32_t size) { return platform_alloc(size); }
+void default_free(void* p) { platform_free(p); }
+
+SmackAllocFn g_alloc = default_alloc;
+SmackFreeFn g_free = default_free;
+int32_t g_sound_driver = 0;
+uint32_t g_sound_timer_rate = 0;
+
+enum class Target { None, Buffer, Screen };
+
+}  // namespace
+
+struct SmackState {
+  std::string host_path;
+  uint64_t period_ns = 0;
+  // FFmpeg's side.
+  AVFormatContext* format = nullptr;
+  AVCodecContext* codec = nullptr;
+  AVPacket* packet = nullptr;
+  AVFrame* frame = nullptr;
+  int stream = -1;
+  // The current frame's picture (Width x Height), through the program's hooks.
+  uint8_t* picture = nullptr;
+  // Where SMACKDOFRAME draws.
+  Target target = Target::None;
+  uint8_t* buffer = nullptr;
+  uint32_t left = 0, top = 0, pitch = 0, rows = 0;
+  // The clock: when the current frame is due.
+  uint64_t due_ns = 0;
+  bool rect_pending = false;
+  uint32_t volume = 32768, pan = 0x8000;
+};
+
+namespace {
+
+uint32_t get32(const uint8_t* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+void close_decoder(SmackState& st) {
+  av_packet_free(&st.packet);
+  av_frame_free(&st.frame);
+  avcodec_free_context(&st.codec);
+  avformat_close_input(&st.format);
+  st.stream = -1;
+}
+
+// Opens the demuxer and decoder at the start of the file; false (all closed) on any failure.
+bool open_decoder(SmackState& st, uint32_t width, uint32_t height) {
+  const AVInputFormat* smk = av_find_input_format("smk");
+  if (!smk) return false;
+  if (avformat_open_input(&st.format, st.host_path.c_str(), smk, nullptr) < 0) {
+    st.format = nullptr;
+    return false;
+  }
+  for (unsigned i = 0; i < st.format->nb_streams; ++i) {
+    const AVCodecParameters* par = st.format->streams[i]->codecpar;
+    if (par->codec_type == AVMEDIA_TYPE_VIDEO && par->codec_id == AV_CODEC_ID_SMACKVIDEO) {
+      st.stream = int(i);
+      break;
+    }
+  }
+  if (st.stream < 0) {
+    close_decoder(st);
+    return false;
+  }
+  const AVCodecParameters* par = st.format->streams[st.stream]->codecpar;
+  const AVCodec* dec = avcodec_find_decoder(par->codec_id);
+  st.codec = dec ? avcodec_alloc_context3(dec) : nullptr;
+  st.packet = av_packet_alloc();
+  st.frame = av_frame_alloc();
+  if (!st.codec || !st.packet || !st.frame || uint32_t(par->width) != width ||
+      uint32_t(par->height) != height || avcodec_parameters_to_context(st.codec, par) < 0 ||
+      avcodec_open2(st.codec, dec, nullptr) < 0) {
+    close_decoder(st);
+    return false;
+  }
+  return true;
+}
+
+// Decodes the next frame of the file into the handle's picture and palette; false at the end of
+// the file or on damaged data (the picture is then left as it was).
+bool decode_next(Smack& s) {
+  SmackState& st = *s.state;
+  if (!st.format) return false;
+  for (;;) {
+    int r = avcodec_receive_frame(st.codec, st.frame);
+    if (r == 0) {
+      if (st.frame->format != AV_PIX_FMT_PAL8 || uint32_t(st.frame->width) != s.Width ||
+          uint32_t(st.frame->height) != s.Height || !st.frame->data[0] || !st.frame->data[1]) {
+        av_frame_unref(st.frame);
+        return false;
+      }
+      for (uint32_t y = 0; y < s.Height; ++y)
+        std::memcpy(st.picture + size_t(y) * s.Width,
+                    st.frame->data[0] + ptrdiff_t(y) * st.frame->linesize[0], s.Width);
+      uint8_t pal[768];
+      for (int i = 0; i < 256; ++i) {
+        uint32_t argb;
+        std::memcpy(&argb, st.frame->data[1] + 4 * i, 4);
+        pal[3 * i] = uint8_t(argb >> 16);
+        pal[3 * i + 1] = uint8_t(argb >> 8);
+        pal[3 * i + 2] = uint8_t(argb);
+      }
+      if (std::memcmp(pal, s.Palette, 768) != 0) s.NewPalette = 1;
+      std::memcpy(s.Palette, pal, 768);
+      av_frame_unref(st.frame);
+      return true;
+    }
+    if (r != AVERROR(EAGAIN)) return false;
+    // Feed the decoder the next packet of the video stream; other streams are skipped.
+    for (;;) {
+      if (av_read_frame(st.format, st.packet) < 0) {
+        avcodec_send_packet(st.codec, nullptr);
+        break;
+      }
+      bool ours = st.packet->stream_index == st.stream;
+      int sent = ours ? avcodec_send_packet(st.codec, st.packet) : 0;
+      av_packet_unref(st.packet);
+      if (sent < 0 && sent != AVERROR(EAGAIN)) return false;
+      if (ours) break;
+    }
+  }
+}
+
+// Back to the first frame, decoded; the clock makes it due at once.
+bool rewind(Smack& s) {
+  SmackState& st = *s.state;
+  close_decoder(st);
+  s.FrameNum = 0;
+  s.NewPalette = 1;
+  st.due_ns = clock_now_ns();
+  return open_decoder(st, s.Width, s.Height) && decode_next(s);
+}
+
+// SMK2 header: signature, width, height, frames, frame rate (ms when positive, 10 us units when
+// negative, 10 frames a second when 0).
+bool read_header(const std::string& path, uint32_t& width, uint32_t& height, uint32_t& frames,
+                 uint64_t& period_ns) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  uint8_t h[20];
+  bool ok = std::fread(h, 1, sizeof h, f) == sizeof h;
+  std::fclose(f);
+  if (!ok || std::memcmp(h, "SMK2", 4) != 0) return false;
+  width = get32(h + 4);
+  height = get32(h + 8);
+  frames = get32(h + 12);
+  int64_t rate = int32_t(get32(h + 16));
+  period_ns = rate > 0 ? uint64_t(rate) * kMs : rate < 0 ? uint64_t(-rate) * 10'000 : 100 * kMs;
+  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && frames > 0;
+}
+
+void destroy(Smack* s) {
+  if (!s) return;
+  if (SmackState* st = s->state) {
+    close_decoder(*st);
+    if (st->picture) g_free(st->picture);
+    st->~SmackState();
+    g_free(st);
+  }
+  s->~Smack();
+  g_free(s);
+}
+
+// Copies the picture to (left, top) of a target `pitch` bytes wide and `rows` rows high.
+void blit(const Smack& s, uint8_t* dst, uint64_t left, uint64_t top, uint64_t pitch, uint64_t rows) {
+  if (!dst || left >= pitch || top >= rows) return;
+  uint64_t w = std::min<uint64_t>(s.Width, pitch - left);
+  uint64_t h = std::min<uint64_t>(s.Height, rows - top);
+  for (uint64_t y = 0; y < h; ++y)
+    std::memcpy(dst + (top + y) * pitch + left, s.state->picture + y * s.Width, size_t(w));
+}
+
+// The display layer's state.
+struct ModeChoice {
+  uint16_t number;
+  uint32_t width, height;
+  bool vesa;
+};
+constexpr ModeChoice kChoices[] = {
+    {0x13, 320, 200, false},  {0x101, 640, 480, true},   {0x103, 800, 600, true},
+    {0x105, 1024, 768, true}, {0x107, 1280, 1024, true},
+};
+bool g_vesa_listed = false;
+const ModeChoice* g_chosen = nullptr;
+const char g_window_table[1] = {0};   // opaque tokens handed to SMACKTOSCREEN
+const char g_set_bank[1] = {0};
+
+bool offered(const ModeChoice& m) {
+  if (!m.vesa) return true;
+  if (!g_vesa_listed || platform_config().fail_vesa) return false;
+  return !(m.number == 0x101 && platform_config().fail_mode101);
+}
+
+}  // namespace
+
+void SMACKSETMEMORY(SmackAllocFn alloc, SmackFreeFn free) {
+  g_alloc = alloc && free ? alloc : default_alloc;
+  g_free = alloc && free ? free : default_free;
+}
+
+Smack* SMACKOPEN(const char* dos_path, uint32_t, int32_t) {
+  static const bool quiet = [] {
+    av_log_set_level(AV_LOG_QUIET);
+    return true;
+  }();
+  (void)quiet;
+  std::string host;
+  uint32_t width = 0, height = 0, frames = 0;
+  uint64_t period = 0;
+  if (!dos_path || !dosfs_resolve(dos_path, host) || !read_header(host, width, height, frames, period))
+    return nullptr;
+  void* mem = g_alloc(sizeof(Smack));
+  if (!mem) return nullptr;
+  Smack* s = new (mem) Smack;
+  void* st_mem = g_alloc(sizeof(SmackState));
+  if (!st_mem) {
+    destroy(s);
+    return nullptr;
+  }
+  s->state = new (st_mem) SmackState;
+  s->Width = width;
+  s->Height = height;
+  s->Frames = frames;
+  s->MSPerFrame = uint32_t(std::min<uint64_t>(period / kMs, UINT32_MAX));
+  s->state->host_path = host;
+  s->state->period_ns = period;
+  s->state->picture = static_cast<uint8_t*>(g_alloc(width * height));
+  if (!s->state->picture || !rewind(*s)) {
+    destroy(s);
+    return nullptr;
+  }
+  return s;
+}
+
+void SMACKCLOSE(Smack* s) { destroy(s); }
+
+void SMACKTOBUFFER(Smack* s, uint32_t left, uint32_t top, uint32_t pitch, uint32_t height,
+                   void* buffer, uint32_t) {
+  if (!s) return;
+  SmackState& st = *s->state;
+  st.target = buffer ? Target::Buffer : Target::None;
+  st.buffer = static_cast<uint8_t*>(buffer);
+  st.left = left;
+  st.top = top;
+  st.pitch = pitch;
+  st.rows = height;
+}
+
+void SMACKTOSCREEN(Smack* s, uint32_t left, uint32_t top, uint32_t bytes_per_scan, const void*,
+                   const void*) {
+  if (!s) return;
+  SmackState& st = *s->state;
+  st.target = Target::Screen;
+  st.buffer = nullptr;
+  st.left = left;
+  st.top = top;
+  st.pitch = bytes_per_scan;
+  st.rows = 0;
+}
+
+uint32_t SMACKDOFRAME(Smack* s) {
+  if (!s) return 0;
+  SmackState& st = *s->state;
+  if (st.target == Target::Buffer) {
+    blit(*s, st.buffer, st.left, st.top, st.pitch, st.rows);
+  } else if (st.target == Target::Screen && st.pitch > 0) {
+    uint64_t rows = kVramSize / st.pitch;
+    if (display_is_graphics()) rows = std::min<uint64_t>(rows, uint64_t(display_height()));
+    blit(*s, display_vram_mut(), st.left, st.top, st.pitch, rows);
+    display_vram_changed();
+  }
+  st.rect_pending = st.target != Target::None;
+  return 0;
+}
+
+void SMACKNEXTFRAME(Smack* s) {
+  if (!s) return;
+  SmackState& st = *s->state;
+  uint64_t now = clock_now_ns();
+  uint64_t due = st.due_ns + st.period_ns;
+  st.due_ns = now >= due ? now + st.period_ns : due;   // late by a whole period: start afresh
+  s->NewPalette = 0;
+  if (s->Frames == 1) {   // a still: its one frame is already decoded
+    s->NewPalette = 1;
+    return;
+  }
+  if (s->FrameNum + 1 >= s->Frames) {
+    uint64_t keep = st.due_ns;
+    rewind(*s);
+    st.due_ns = keep;
+    return;
+  }
+  ++s->FrameNum;
+  decode_next(*s);   // damaged data keeps the picture it had
+}
+
+uint32_t SMACKWAIT(Smack* s) {
+  if (!s) return 0;
+  if (!clock_in_handler()) clock_poll();
+  uint64_t due = s->state->due_ns;
+  if (clock_now_ns() >= due) return 0;
+  // Let time pass towards the due time (the headless clock moves only when someone waits).
+  if (!clock_in_handler()) clock_delay_ms(1);
+  return clock_now_ns() >= due ? 0 : 1;
+}
+
+void SMACKGOTO(Smack* s, uint32_t frame) {
+  if (!s) return;
+  rewind(*s);
+  uint32_t target = std::min(std::max(frame, 1u), s->Frames) - 1;
+  while (s->FrameNum < target) {
+    ++s->FrameNum;
+    decode_next(*s);
+  }
+  s->NewPalette = 1;
+  s->state->due_ns = clock_now_ns();
+}
+
+void SMACKVOLUMEPAN(Smack* s, uint32_t, uint32_t volume, uint32_t pan) {
+  if (!s) return;
+  s->state->volume = volume;
+  s->state->pan = pan;
+}
+
+uint32_t smack_volume(const Smack* s) { return s ? s->state->volume : 0; }
+uint32_t smack_pan(const Smack* s) { return s ? s->state->pan : 0; }
+
+void SMACKSOUNDUSEMSS(int32_t driver, uint32_t timer_rate) {
+  g_sound_driver = driver;
+  g_sound_timer_rate = timer_rate;
+}
+
+uint32_t SMACKTOBUFFERRECT(Smack* s, uint32_t) {
+  if (!s || !s->state->rect_pending) return 0;
+  SmackState& st = *s->state;
+  st.rect_pending = false;
+  s->LastRectX = st.left;
+  s->LastRectY = st.top;
+  s->LastRectW = s->Width;
+  s->LastRectH = s->Height;
+  return 1;
+}
+
+uint32_t SVGADETECT(uint32_t vesa) {
+  g_vesa_listed = vesa != 0;
+  return 1;
+}
+
+uint32_t SVGASETUP(uint32_t width, uint32_t height) {
+  g_chosen = nullptr;
+  for (const ModeChoice& m : kChoices)
+    if (offered(m) && m.width >= width && m.height >= height) {
+      g_chosen = &m;
+      return 1;
+    }
+  return 0;
+}
+
+void SVGASETGRAPH() {
+  if (!g_chosen) return;
+  RealModeRegs r{};
+  if (g_chosen->vesa) {
+    r.eax = 0x4F02;
+    r.ebx = g_chosen->number;
+  } else {
+    r.eax = g_chosen->number;
+  }
+  display_int10(r);
+}
+
+void SVGASETTEXT() {
+  RealModeRegs r{};
+  r.eax = 0x0003;
+  display_int10(r);
+}
+
+uint32_t SVGABYTESPS() { return g_chosen ? g_chosen->width : 0; }
+const void* SVGAWINTBL() { return g_window_table; }
+const void* SVGASETBANK() { return g_set_bank; }
+
+void SVGASetPalette(const uint8_t* palette768) {
+  if (!palette768) return;
+  for (int i = 0; i < 256; ++i)
+    display_dac_set(i, palette768[3 * i] >> 2, palette768[3 * i + 1] >> 2, palette768[3 * i + 2] >> 2);
+}
+
+void SVGACLEAR(uint32_t colour) {
+  if (!display_is_graphics()) return;
+  uint8_t* vram = display_vram_mut();
+  size_t n = std::min<size_t>(size_t(display_pitch()) * size_t(display_height()), kVramSize);
+  std::memset(vram, int(colour & 0xFF), n);
+  display_vram_changed();
+}
+
+void SVGABlit(const uint8_t* src, uint32_t x, uint32_t y, uint32_t width, uint32_t height,
+              uint32_t src_pitch, uint32_t dest_x, uint32_t dest_y) {
+  if (!src || !display_is_graphics()) return;
+  uint64_t pitch = uint64_t(display_pitch()), rows = uint64_t(display_height());
+  if (dest_x >= pitch || dest_y >= rows) return;
+  uint64_t w = std::min<uint64_t>(width, pitch - dest_x);
+  uint64_t h = std::min<uint64_t>(height, rows - dest_y);
+  uint8_t* vram = display_vram_mut();
+  for (uint64_t r = 0; r < h; ++r)
+    std::memcpy(vram + (dest_y + r) * pitch + dest_x, src + (y + r) * uint64_t(src_pitch) + x, size_t(w));
+  display_vram_changed();
+}
