@@ -1,5 +1,6 @@
 #include "engine/screen.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -145,27 +146,23 @@ void setmode() {
   Int10(r);
 }
 
-void buf2vesascn() {
+// Copies work-screen bytes from `first` to the end of the screen to the display, one bank
+// window position at a time; the window is left at the last bank.
+static void CopyScreenFrom(int32_t first) {
   uint8_t* window = Window();
-  for (int32_t bank = 0; bank < 4; ++bank) {
+  for (int32_t offset = first; offset < 307200;) {
+    int32_t bank = offset / kBankSize, in_bank = offset % kBankSize;
+    int32_t length = std::min<int32_t>(kBankSize - in_bank, 307200 - offset);
     SetBank(bank * vesagransper64kbank);
-    std::memcpy(window, Screen1 + bank * kBankSize, kBankSize);
+    std::memcpy(window + in_bank, Screen1 + offset, size_t(length));
+    offset += length;
   }
-  SetBank(4 * vesagransper64kbank);
-  std::memcpy(window, Screen1 + 4 * kBankSize, 45056);
 }
 
-void pre_buf2vesascn() {
-  uint8_t* window = Window();
-  SetBank(vesagransper64kbank);
-  std::memcpy(window + 56064, Screen1 + 121600, 131072 - 121600);
-  for (int32_t bank = 2; bank < 4; ++bank) {
-    SetBank(bank * vesagransper64kbank);
-    std::memcpy(window, Screen1 + bank * kBankSize, kBankSize);
-  }
-  SetBank(4 * vesagransper64kbank);
-  std::memcpy(window, Screen1 + 4 * kBankSize, 45056);
-}
+void buf2vesascn() { CopyScreenFrom(0); }
+
+// Display rows 190..479: from the middle of bank 1 (window offset 56,064) to the end.
+void pre_buf2vesascn() { CopyScreenFrom(121600); }
 
 void CLRVESA() {
   uint8_t* window = Window();
