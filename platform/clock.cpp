@@ -42,7 +42,10 @@ uint64_t period_of(const Timer& t) { return t.hz ? 1'000'000'000 / t.hz : 0; }
 // Input waiting for its time, ordered by time then by arrival.
 std::multimap<uint64_t, InputEvent> g_queue;
 std::array<uint64_t, 256> g_last_press{};   // per key index, time of the last press queued
-std::array<uint32_t, 256> g_press_serial{};
+// Like a PC keyboard, only the key pressed last repeats: its index, and a serial that tells its
+// queued repeats from those of earlier presses (-1: nothing repeats).
+int g_repeat_idx = -1;
+uint32_t g_repeat_serial = 0;
 uint64_t g_last_input_ns = 0;
 uint64_t g_stop_ns = kNever;
 
@@ -67,18 +70,24 @@ void deliver_input(const InputEvent& ev) {
     case InputEvent::Kind::Key: {
       int idx = (ev.a & 0x7F) + (ev.extended ? 128 : 0);
       keyboard_feed(uint8_t(ev.a), ev.extended, ev.b != 0);
-      if (ev.b) {
+      if (ev.b) {   // a new press takes the repeat over from the key that had it
+        g_repeat_idx = idx;
         InputEvent rep = ev;
         rep.kind = InputEvent::Kind::KeyRepeat;
-        rep.serial = ++g_press_serial[idx];
+        rep.serial = ++g_repeat_serial;
         rep.t_ns = ev.t_ns + kRepeatDelayNs;
         g_queue.emplace(rep.t_ns, rep);
+      } else if (idx == g_repeat_idx) {   // releasing the repeating key stops all repeating
+        g_repeat_idx = -1;
+        ++g_repeat_serial;
       }
       break;
     }
     case InputEvent::Kind::KeyRepeat: {
       int idx = (ev.a & 0x7F) + (ev.extended ? 128 : 0);
-      if (ev.serial != g_press_serial[idx] || !keyboard_is_down(uint8_t(ev.a), ev.extended)) break;
+      if (ev.serial != g_repeat_serial || idx != g_repeat_idx ||
+          !keyboard_is_down(uint8_t(ev.a), ev.extended))
+        break;
       keyboard_feed(uint8_t(ev.a), ev.extended, true);
       InputEvent rep = ev;
       rep.t_ns = ev.t_ns + kRepeatPeriodNs;
@@ -190,7 +199,8 @@ void clock_reset() {
   g_timers = {};
   g_queue.clear();
   g_last_press = {};
-  g_press_serial = {};
+  g_repeat_idx = -1;
+  g_repeat_serial = 0;
   g_last_input_ns = 0;
   g_stop_ns = kNever;
   g_handler_depth = 0;

@@ -1,7 +1,9 @@
 // The keyboard of the virtual PC: scan-code set 1, one byte per interrupt.
 //
-// A press sends its make code, a release make | 80h; extended keys send E0h first. A held key
-// repeats its make code (typematic: 500 ms, then about 10.9 per second). While a program's INT 9
+// A press sends its make code, a release make | 80h; extended keys send E0h first. The key pressed
+// last repeats its make code while held (typematic: 500 ms, then about 10.9 per second); a newer
+// press takes the repeat over, and releasing the repeating key stops all repeating, even while
+// other keys are still held. While a program's INT 9
 // handler is installed it gets every byte (reading it from port 60h) and nothing reaches the BIOS
 // buffer; otherwise the BIOS translates presses to characters in a 15-key buffer.
 #pragma once

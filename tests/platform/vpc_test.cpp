@@ -147,6 +147,32 @@ TEST_F(Keyboard, AHeldKeyRepeatsItsMakeCode) {
   EXPECT_EQ(g_bytes.back().b, 0xCB);
 }
 
+TEST_F(Keyboard, OnlyTheKeyPressedLastRepeats) {
+  g_bytes.clear();
+  g_base = t0;
+  keyboard_set_handler(record_key);
+  push_key(0, 0x48, true, true);       // Up held
+  push_key(600, 0x39, false, true);    // Space pressed while Up repeats
+  push_key(1300, 0x39, false, false);  // Space released: nothing repeats, though Up is down
+  push_key(2000, 0x48, true, false);
+  push_key(2100, 0x1E, false, true);   // A held...
+  push_key(2700, 0x10, false, true);   // ...Q takes the repeat over; releasing A leaves it with Q
+  push_key(2750, 0x1E, false, false);
+  push_key(3300, 0x10, false, false);
+  run_until(3500 * kMs);
+  std::vector<Byte> want = {
+      {0xE0, 0}, {0x48, 0}, {0xE0, 500}, {0x48, 500}, {0xE0, 592}, {0x48, 592},
+      {0x39, 600}, {0x39, 1100}, {0x39, 1192}, {0x39, 1284}, {0xB9, 1300},
+      {0xE0, 2000}, {0xC8, 2000},
+      {0x1E, 2100}, {0x1E, 2600}, {0x1E, 2692}, {0x10, 2700}, {0x9E, 2750}, {0x10, 3200}, {0x10, 3292},
+      {0x90, 3300}};
+  ASSERT_EQ(g_bytes.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(g_bytes[i].b, want[i].b) << "byte " << i;
+    EXPECT_EQ(g_bytes[i].t_ms, want[i].t_ms) << "byte " << i;
+  }
+}
+
 TEST_F(Keyboard, WithoutAHandlerTheBiosBuffersCharacters) {
   push_key(0, 0x2A, false, true);   // shift
   push_key(10, 0x1E, false, true);  // A
