@@ -85,18 +85,9 @@ const std::array<ResidentFile, 15> kResidentFiles = {
 namespace {
 
 constexpr int32_t kLocations = 131;
-constexpr int32_t kLineBuffer = 50;   // the install file is read in lines of at most 49 characters
 
 KeyboardHandler kept_keyboard_handler = nullptr;
 bool keyboard_vector_kept = false;
-
-// Replaces the value's line end by a backslash, or drops it after a backslash.
-void EndWithBackslash(std::array<char, 70>& value) {
-  char* nl = std::strchr(value.data(), '\n');
-  if (!nl) return;
-  if (nl > value.data() && nl[-1] == '\\') *nl = 0;
-  else *nl = '\\';
-}
 
 void Shutdown() {
   for (int32_t k = 1; k <= kAnimSlots; ++k) StopSmack(k);
@@ -262,29 +253,7 @@ void ReadStartArguments(int argc, char** argv) {
   }
 }
 
-InstallInfoResult ReadInstallInfo(const char* name) {
-  DosFile* f = dos_fopen(name, "rt");
-  if (!f) return InstallInfoResult::Missing;
-  std::array<char, kLineBuffer> line{};
-  auto next_line = [&]() { return dos_fgets(line.data(), kLineBuffer, f) != nullptr; };
-  auto value_after = [&](const char* marker, std::array<char, 70>& value) {
-    while (next_line()) {
-      if (std::strcmp(line.data(), marker) != 0) continue;
-      if (!next_line()) return false;
-      std::snprintf(value.data(), value.size(), "%s", line.data());
-      return true;
-    }
-    return false;
-  };
-  InstallInfoResult result = InstallInfoResult::Ok;
-  if (!value_after("[DIRECTORY]\n", path)) result = InstallInfoResult::NoDirectory;
-  else if (!value_after("[CD DRIVE]\n", cdpath)) result = InstallInfoResult::NoCdDrive;
-  dos_fclose(f);
-  if (result != InstallInfoResult::Ok) return result;
-  EndWithBackslash(path);
-  EndWithBackslash(cdpath);
-  return result;
-}
+InstallInfoResult ReadInstallInfo(const char* name) { return ReadInstallInfo(name, path, cdpath); }
 
 void zeb_main(int argc, char** argv) {
   platform_start(argc, argv);

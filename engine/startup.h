@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/ipdat.h"
+
 extern int32_t jumperroom;
 extern int32_t doomend;
 extern int32_t gameset;
@@ -74,8 +76,5 @@ void stopkeyint();
 // argument 2 "doomend" (exactly) sets doomend = 1 and gameset = 3.
 void ReadStartArguments(int argc, char** argv);
 
-// Reads the install file: the line after "[DIRECTORY]" into path, the line after "[CD DRIVE]"
-// into cdpath, each line end turned into a trailing backslash. Lines are read as fgets with a
-// 50-byte buffer reads them.
-enum class InstallInfoResult { Ok, Missing, NoDirectory, NoCdDrive };
+// Reads the install file into path and cdpath (common/ipdat).
 InstallInfoResult ReadInstallInfo(const char* name);

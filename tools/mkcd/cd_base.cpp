@@ -1,5 +1,7 @@
 #include "tools/mkcd/mkcd.h"
 
+#include "common/ipdat.h"
+
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -51,10 +53,6 @@ std::string mkcd_drives_value(const MkcdPaths& paths) {
   return "C=" + paths.install_parent + ";D=" + paths.cd;
 }
 
-std::string mkcd_ipdat_text(const std::string& install_dir, const std::string& cd_root) {
-  return "[DIRECTORY]\r\n" + install_dir + "\r\n[CD DRIVE]\r\n" + cd_root + "\r\n";
-}
-
 bool mkcd_write_file(const std::string& root, const std::string& relative, const void* data,
                      size_t size, std::string& error) {
   fs::path p = fs::path(root) / relative;
@@ -73,7 +71,7 @@ bool mkcd_write_cd_marker(const MkcdPaths& paths, std::string& error) {
 }
 
 bool mkcd_write_install(const MkcdPaths& paths, const std::string& audio_device, std::string& error) {
-  std::string ipdat = mkcd_ipdat_text("C:\\" + paths.install_name, "D:\\");
+  std::string ipdat = InstallInfoText("C:\\" + paths.install_name, "D:\\");
   if (!mkcd_write_file(paths.install, "ip.dat", ipdat.data(), ipdat.size(), error)) return false;
   std::string dig = "; Vorlix sound configuration\r\nDEVICE=" +
                     (audio_device.empty() ? std::string("none") : audio_device) + "\r\n";

@@ -20,9 +20,6 @@ bool mkcd_prepare(const std::string& cd, const std::string& install, MkcdPaths& 
 // The VORLIX_DRIVES value that fits the two folders: "C=<install parent>;D=<cd>".
 std::string mkcd_drives_value(const MkcdPaths& paths);
 
-// "ip.dat" exactly as the installer writes it: four CR LF lines.
-std::string mkcd_ipdat_text(const std::string& install_dir, const std::string& cd_root);
-
 // The install directory's "ip.dat" and "dig.ini" (naming `audio_device`, or "none").
 bool mkcd_write_install(const MkcdPaths& paths, const std::string& audio_device, std::string& error);
 // The CD's marker file "VORLIX.ID".

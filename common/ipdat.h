@@ -1,0 +1,19 @@
+// The install file "ip.dat": four CR LF lines, "[DIRECTORY]", the install directory,
+// "[CD DRIVE]", the CD path. install writes it; zeb and cinerun read it from their current
+// directory.
+#pragma once
+#include <array>
+#include <string>
+
+enum class InstallInfoResult { Ok, Missing, NoDirectory, NoCdDrive };
+
+// Reads the line after "[DIRECTORY]" into `directory` and the line after "[CD DRIVE]" into
+// `cd_path`, each line end turned into a trailing backslash (dropped after one already there; an
+// empty line becomes "\"). Lines are read in text mode with a 50-byte buffer, so a value of 49
+// characters or more is cut and kept as read. The markers match exactly, line end included.
+// On a damaged file the values read before the fault are kept.
+InstallInfoResult ReadInstallInfo(const char* dos_name, std::array<char, 70>& directory,
+                                  std::array<char, 70>& cd_path);
+
+// The file's bytes for an install directory and a CD path.
+std::string InstallInfoText(const std::string& install_dir, const std::string& cd_path);
