@@ -19,7 +19,7 @@ namespace {
 
 constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
 constexpr uint64_t kMs = 1'000'000;
-constexpr uint64_t kKeyHoldMinNs = 50 * kMs;
+constexpr uint64_t kHoldMinNs = 60 * kMs;      // shortest key or button press delivered
 constexpr uint64_t kRepeatDelayNs = 500 * kMs;
 constexpr uint64_t kRepeatPeriodNs = 92 * kMs;   // about 10.9 repeats a second
 constexpr uint64_t kCatchUpCapNs = 250 * kMs;    // older missed ticks are dropped
@@ -41,7 +41,10 @@ uint64_t period_of(const Timer& t) { return t.hz ? 1'000'000'000 / t.hz : 0; }
 
 // Input waiting for its time, ordered by time then by arrival.
 std::multimap<uint64_t, InputEvent> g_queue;
-std::array<uint64_t, 256> g_last_press{};   // per key index, time of the last press queued
+// Per key index (256 + button for the mouse buttons): when the last press and the last release
+// queued are delivered.
+std::array<uint64_t, 258> g_last_press{};
+std::array<uint64_t, 258> g_last_release{};
 // Like a PC keyboard, only the key pressed last repeats: its index, and a serial that tells its
 // queued repeats from those of earlier presses (-1: nothing repeats).
 int g_repeat_idx = -1;
@@ -199,6 +202,7 @@ void clock_reset() {
   g_timers = {};
   g_queue.clear();
   g_last_press = {};
+  g_last_release = {};
   g_repeat_idx = -1;
   g_repeat_serial = 0;
   g_last_input_ns = 0;
@@ -298,10 +302,19 @@ void clock_interrupts_enable() {
 }
 
 void sched_push(InputEvent ev) {
-  if (ev.kind == InputEvent::Kind::Key) {
-    int idx = (ev.a & 0x7F) + (ev.extended ? 128 : 0);
-    if (ev.b) g_last_press[idx] = ev.t_ns;
-    else ev.t_ns = std::max(ev.t_ns, g_last_press[idx] + kKeyHoldMinNs);
+  int idx = -1;
+  if (ev.kind == InputEvent::Kind::Key) idx = (ev.a & 0x7F) + (ev.extended ? 128 : 0);
+  else if (ev.kind == InputEvent::Kind::MouseButton && (ev.a == 0 || ev.a == 1)) idx = 256 + ev.a;
+  if (idx >= 0) {
+    // A release that comes too soon is held back; a new press of the same key or button then
+    // waits for that release, so quick taps keep their order and none is lost.
+    if (ev.b) {
+      ev.t_ns = std::max(ev.t_ns, g_last_release[idx]);
+      g_last_press[idx] = ev.t_ns;
+    } else {
+      ev.t_ns = std::max(ev.t_ns, g_last_press[idx] + kHoldMinNs);
+      g_last_release[idx] = ev.t_ns;
+    }
   }
   g_last_input_ns = std::max(g_last_input_ns, ev.t_ns);
   uint64_t t = ev.t_ns;

@@ -5,8 +5,8 @@
 
 #include "platform/host.h"
 
-// Queues an event for delivery at its time. A key release comes no earlier than 50 ms after its
-// press, so a press is never lost between two looks of a program.
+// Queues an event for delivery at its time. A key or mouse button release comes no earlier than
+// 60 ms after its press, so a press is never lost between two looks of a program.
 void sched_push(InputEvent ev);
 
 // The time of the last queued event (for the headless idle limit).

@@ -122,7 +122,7 @@ TEST_F(Keyboard, BytesArriveOneByOneWithPrefixesAndReleasesInTime) {
   push_key(200, 0x48, true, true);
   push_key(300, 0x48, true, false);
   push_key(400, 0x10, false, true);
-  push_key(410, 0x10, false, false);   // released too soon: held until 50 ms after the press
+  push_key(410, 0x10, false, false);   // released too soon: held until 60 ms after the press
   run_until(600 * kMs);
   std::vector<uint8_t> bytes;
   for (const Byte& b : g_bytes) bytes.push_back(b.b);
@@ -130,7 +130,7 @@ TEST_F(Keyboard, BytesArriveOneByOneWithPrefixesAndReleasesInTime) {
   ASSERT_EQ(g_bytes.size(), 8u);
   EXPECT_EQ(g_bytes[1].t_ms - g_bytes[0].t_ms, 100u);
   EXPECT_EQ(g_bytes[4].t_ms - g_bytes[2].t_ms, 100u);
-  EXPECT_EQ(g_bytes[7].t_ms - g_bytes[6].t_ms, 50u);
+  EXPECT_EQ(g_bytes[7].t_ms - g_bytes[6].t_ms, 60u);
 }
 
 TEST_F(Keyboard, AHeldKeyRepeatsItsMakeCode) {
@@ -250,6 +250,36 @@ TEST_F(Mouse, EventHandlerGetsMaskedEventsRunningCountsAndClampedCursor) {
   call33(0);                             // a reset removes the handler
   mouse_feed_motion(1, 1);
   EXPECT_EQ(g_events.size(), 3u);
+}
+
+std::vector<std::pair<uint16_t, uint64_t>> g_timed;   // event mask, ms since t0
+void record_mouse_time(const MouseRegs& r) {
+  g_timed.push_back({r.ax, (host().now_ns() - g_base) / kMs});
+}
+
+TEST_F(Mouse, QuickClicksAreHeldSixtyMillisecondsAndKeepTheirOrder) {
+  call33(0);
+  g_timed.clear();
+  g_base = t0;
+  mouse_set_handler(0x1E, record_mouse_time);
+  auto push_button = [&](uint64_t at_ms, int button, bool down) {
+    InputEvent ev;
+    ev.kind = InputEvent::Kind::MouseButton;
+    ev.t_ns = t0 + at_ms * kMs;
+    ev.a = button;
+    ev.b = down;
+    sched_push(ev);
+  };
+  push_button(100, 0, true);    // a tap: released 10 ms later
+  push_button(110, 0, false);
+  push_button(130, 0, true);    // a second tap before the first release was due
+  push_button(135, 0, false);
+  push_button(300, 1, true);    // a right press held long enough keeps its own times
+  push_button(400, 1, false);
+  run_until(600 * kMs);
+  std::vector<std::pair<uint16_t, uint64_t>> want = {
+      {0x02, 100}, {0x04, 160}, {0x02, 160}, {0x04, 220}, {0x08, 300}, {0x10, 400}};
+  EXPECT_EQ(g_timed, want);
 }
 
 TEST_F(Mouse, MissingDriverAnswersZero) {
