@@ -1,0 +1,104 @@
+// The screen toolkit: the widget copies, the pointer and its background, hit rectangles, the
+// drag rounding and the pointer clamp.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/pointer.h"
+#include "engine/screen.h"
+#include "screens/toolkit.h"
+
+namespace {
+
+using CopyFn = void (*)(int32_t, int32_t, uint8_t*, const uint8_t*);
+struct CopyCase {
+  const char* name;
+  CopyFn fn;
+  int32_t width, height, stride, skip;   // skip: bytes between the given source and row 0
+};
+
+// A source whose byte at (row, col) of the block names both, so a wrong stride or size shows.
+std::vector<uint8_t> Source(const CopyCase& c) {
+  std::vector<uint8_t> s(size_t(c.skip + c.stride * c.height + 8), 0xEE);
+  for (int32_t r = 0; r < c.height; ++r)
+    for (int32_t k = 0; k < c.stride; ++k) s[size_t(c.skip + r * c.stride + k)] = uint8_t(1 + (r * 7 + k) % 250);
+  return s;
+}
+
+TEST(ScreenToolkit, EveryWidgetCopyWritesItsBlockFromItsStride) {
+  const CopyCase cases[] = {
+      {"printnum", printnum, 24, 61, 24, 0},        {"printlift", printlift, 48, 48, 48, 0},
+      {"printdial", printdial, 95, 95, 286, 0},     {"printsdial", printsdial, 44, 43, 396, 0},
+      {"unpressall", unpressall, 312, 71, 312, 0},  {"press", press, 32, 32, 312, 22152},
+      {"drawball", drawball, 16, 16, 16, 0},        {"printmswitch", printmswitch, 170, 100, 170, 0},
+      {"printswitch", printswitch, 36, 108, 108, 0}, {"printarrow", printarrow, 75, 150, 376, 0},
+      {"printcan", printcan, 230, 69, 376, 0},      {"printok", printok, 146, 69, 376, 0},
+  };
+  for (const CopyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::memset(Screen1, 0, size_t(kPlaneSize));
+    std::vector<uint8_t> src = Source(c);
+    src[size_t(c.skip)] = 0;   // value 0 is written like any other
+    Screen1[10 * 640 + 20] = 99;
+    const int32_t x = 20, y = 10;
+    c.fn(x, y, Screen1, src.data());
+    int32_t written = 0;
+    for (int32_t r = 0; r < 480; ++r)
+      for (int32_t k = 0; k < 640; ++k) {
+        bool inside = k >= x && k < x + c.width && r >= y && r < y + c.height;
+        uint8_t want = inside ? src[size_t(c.skip + (r - y) * c.stride + (k - x))] : 0;
+        if (Screen1[r * 640 + k] != want) {
+          ADD_FAILURE() << "pixel " << k << "," << r;
+          r = 480;
+          break;
+        }
+        written += inside;
+      }
+    EXPECT_EQ(written, c.width * c.height);
+  }
+}
+
+TEST(ScreenToolkit, PointerLeavesOutZeroAndItsBackgroundComesBack) {
+  for (int32_t i = 0; i < kPlaneSize; ++i) Screen1[i] = uint8_t(i % 251);
+  std::vector<uint8_t> before(Screen1, Screen1 + kPlaneSize);
+  std::vector<uint8_t> pointer(kPointerBytes, 0), back(kPointerBytes, 0);
+  for (int32_t i = 0; i < 32; ++i) pointer[size_t(i * 32 + i)] = 7;   // a diagonal
+  storebackground(600, 440, Screen1, back.data());
+  printpointer(600, 440, Screen1, pointer.data());
+  EXPECT_EQ(Screen1[440 * 640 + 600], 7);
+  EXPECT_EQ(Screen1[440 * 640 + 601], before[440 * 640 + 601]);   // seen through the pointer
+  EXPECT_EQ(Screen1[471 * 640 + 631], 7);
+  restorebackground(600, 440, Screen1, back.data());
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), Screen1));
+}
+
+TEST(ScreenToolkit, HitRectanglesAreOpenOnEverySide) {
+  struct { int32_t x, y; bool hit; } cases[] = {
+      {291, 200, false}, {339, 200, false}, {292, 200, true}, {338, 200, true},
+      {300, 193, false}, {300, 241, false}, {300, 194, true}, {300, 240, true}};
+  for (auto& c : cases) EXPECT_EQ(InRect(c.x, c.y, 291, 193, 339, 241), c.hit) << c.x << "," << c.y;
+}
+
+TEST(ScreenToolkit, DragStepsRoundTowardMinusInfinity) {
+  struct { int32_t a, q; } cases[] = {{15, 0}, {16, 1}, {31, 1}, {0, 0}, {-1, -1}, {-16, -1}, {-17, -2}, {47, 2}};
+  for (auto& c : cases) EXPECT_EQ(floor_div(c.a, 16), c.q) << c.a;
+}
+
+TEST(ScreenToolkit, PointerReadingIsClampedAndWrittenBack) {
+  struct { int32_t x, y, cx, cy; } cases[] = {{0, 0, 16, 16}, {639, 479, 624, 464}, {320, 240, 320, 240}, {10, 470, 16, 464}};
+  for (auto& c : cases) {
+    mouse_x = mousey_x = c.x;
+    mouse_y = mousey_y = c.y;
+    ScreenReadPointer();
+    EXPECT_EQ(mouse_x, c.cx);
+    EXPECT_EQ(mouse_y, c.cy);
+    EXPECT_EQ(mousey_x, c.cx);
+    EXPECT_EQ(omouse_x, c.cx - 16);
+    EXPECT_EQ(omouse_y, c.cy - 16);
+    EXPECT_EQ(cmpx, c.cx);
+    EXPECT_EQ(cmpy, c.cy);
+  }
+}
+
+}  // namespace
