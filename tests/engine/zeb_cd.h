@@ -34,6 +34,6 @@ struct ZebCd {
     bool stop_set = std::any_of(env.begin(), env.end(),
                                 [](const auto& kv) { return kv.first == "VORLIX_STOP_MS"; });
     if (!stop_set) env.emplace_back("VORLIX_STOP_MS", input.empty() ? "3000" : "20000");
-    return run_program(built("engine/zeb"), args, env, install);
+    return run_program(built("zeb"), args, env, install);
   }
 };

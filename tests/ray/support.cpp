@@ -94,7 +94,7 @@ RunResult RunRay(const std::string& dir, const std::vector<std::string>& args,
       if (v.first == var.first) v = var, replaced = true;
     if (!replaced) vars.push_back(var);
   }
-  return run_program(built("ray/ray"), args, vars, dir);
+  return run_program(built("ray"), args, vars, dir);
 }
 
 void WriteInstall(const std::string& dir) {

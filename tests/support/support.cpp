@@ -38,7 +38,14 @@ std::string TempDir::sub(const std::string& name) const {
   return p;
 }
 
-std::string built(const std::string& relative) { return std::string(VORLIX_BIN_DIR) + "/" + relative; }
+std::string built(const std::string& name) {
+  static const char* const kPrograms[] = {"zeb", "ray", "install", "cinerun", "vorlix", "setsound",
+                                          "vpcprobe"};
+  const std::string file = name.substr(name.rfind('/') + 1);
+  for (const char* program : kPrograms)
+    if (file == program) return std::string(VORLIX_BIN_DIR) + "/bin/" + file;
+  return std::string(VORLIX_BIN_DIR) + "/" + name;
+}
 
 void write_text(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;

@@ -28,8 +28,10 @@ RunResult run_program(const std::string& program, const std::vector<std::string>
                       const std::vector<std::pair<std::string, std::string>>& env,
                       const std::string& cwd, int timeout_s = 60);
 
-// Path of a built program, from the build folder ("tools/vpcprobe/vpcprobe").
-std::string built(const std::string& relative);
+// Path of a built program. The programs (zeb, ray, install, cinerun, vorlix, setsound, vpcprobe)
+// lie side by side in build/bin and are named alone ("zeb"; a folder before the name is
+// ignored); other tools by their path from the build folder ("tools/mkcd/mkcd").
+std::string built(const std::string& name);
 
 void write_text(const std::string& path, const std::string& text);
 std::string read_text(const std::string& path);

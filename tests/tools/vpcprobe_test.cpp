@@ -13,7 +13,7 @@ RunResult probe(const TempDir& dir, const std::string& mode, const std::string& 
   write_text(dir.path + "/input.txt", script);
   env.push_back({"VORLIX_INPUT", dir.path + "/input.txt"});
   env.push_back({"VORLIX_FRAMES", dir.path});
-  return run_program(built("tools/vpcprobe/vpcprobe"), {mode}, env, dir.path);
+  return run_program(built("vpcprobe"), {mode}, env, dir.path);
 }
 
 // The probe's picture: colour (7x + 13y) & 255, DAC entry i = (i & 63, (i >> 6) * 16, 63 - (i & 63)).
