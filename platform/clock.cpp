@@ -114,6 +114,7 @@ void deliver_input(const InputEvent& ev) {
 // Delivers, in time order, everything due at `now`. Returns how many deliveries were made.
 int deliver_due(uint64_t now) {
   int delivered = 0;
+  sound_poll();   // samples that ended by now are logged before anything due is run
   for (Timer& t : g_timers) {   // after a long stall only the last stretch of ticks is caught up
     uint64_t p = period_of(t);
     uint64_t due = due_of(t);

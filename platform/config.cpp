@@ -54,6 +54,7 @@ bool platform_config_load(PlatformConfig& cfg, std::string& error) {
   }
   if (const char* v = env("VORLIX_INPUT")) cfg.input = v;
   if (const char* v = env("VORLIX_FRAMES")) cfg.frames = v;
+  if (const char* v = env("VORLIX_SOUND_LOG")) cfg.sound_log = v;
   int64_t n = 0;
   if (const char* v = env("VORLIX_STOP_MS")) {
     if (!parse_int("VORLIX_STOP_MS", v, 0, int64_t(1) << 40, n, error)) return false;

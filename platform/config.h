@@ -19,6 +19,7 @@ struct PlatformConfig {
   uint32_t gran_kb = 64;                // VORLIX_GRAN_KB: window granularity in KB
   uint64_t alloc_cap = 256u << 20;      // VORLIX_ALLOC_CAP: largest single program allocation
   int64_t write_after = -1;             // VORLIX_WRITE_AFTER: file writes fail after N bytes
+  std::string sound_log;                // VORLIX_SOUND_LOG: file the sound kit logs its events to
 };
 
 // Reads the environment. Returns false and fills `error` when a value is malformed.

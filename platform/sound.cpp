@@ -5,13 +5,18 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/config.h"
 #include "platform/dosfs.h"
 #include "platform/host.h"
 #include "platform/memory.h"
@@ -28,6 +33,7 @@ enum class State { Done, Playing, Stopped };
 struct Sample {
   bool used = false;
   int32_t volume = kMaxVolume, pan = kCentre, loops = 1;
+  std::string name;   // the DOS file the data was read from, for the event log ("" unknown)
   // What the file gives: its length (0 frames = ends at once) and, for the mixer, its sound.
   uint64_t frames = 0;
   uint32_t rate = 0;
@@ -48,6 +54,47 @@ SoundBackend g_backend_choice = SoundBackend::ByHost;
 // Blocks of AIL_mem_alloc_lock by address, with their sizes.
 std::map<const uint8_t*, size_t> g_blocks;
 
+// What AIL_file_read put where: the file's DOS name, its size and a hash of its first bytes, so
+// that a sample given that image can be named in the event log (and a buffer reused for other
+// data is not).
+struct FileRead {
+  std::string name;
+  size_t size = 0;
+  uint64_t hash = 0;
+};
+std::map<const uint8_t*, FileRead> g_reads;
+
+uint64_t head_hash(const uint8_t* p, size_t size) {
+  uint64_t h = 1469598103934665603ull;
+  for (size_t i = 0; i < std::min<size_t>(size, 64); ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h ^ size;
+}
+
+// ---- The event log (VORLIX_SOUND_LOG): one line per event, flushed at once ----
+
+FILE* g_log = nullptr;
+std::string g_log_path;
+
+void log_event(uint64_t t_ns, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+void log_event(uint64_t t_ns, const char* fmt, ...) {
+  const std::string& path = platform_config().sound_log;
+  if (path != g_log_path) {
+    if (g_log) std::fclose(g_log);
+    g_log = nullptr;
+    g_log_path = path;
+    if (!path.empty() && !(g_log = std::fopen(path.c_str(), "a")))
+      platform_log("VORLIX_SOUND_LOG: cannot write \"%s\"", path.c_str());
+  }
+  if (!g_log) return;
+  std::fprintf(g_log, "%llu ", (unsigned long long)(t_ns / 1'000'000));
+  va_list ap;
+  va_start(ap, fmt);
+  std::vfprintf(g_log, fmt, ap);
+  va_end(ap);
+  std::fputc('\n', g_log);
+  std::fflush(g_log);
+}
+
 Sample* sample_at(SoundSample h) {
   if (h < 1 || h > kSoundSamples || !g_samples[size_t(h - 1)].used) return nullptr;
   return &g_samples[size_t(h - 1)];
@@ -57,20 +104,33 @@ int channel_of(SoundSample h) { return h - 1; }
 uint32_t le16(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
 uint32_t le32(const uint8_t* p) { return le16(p) | le16(p + 2) << 16; }
 
-// ---- The virtual device: a sample's state follows virtual time ----
-
 uint64_t now_ns() { return clock_now_ns(); }
 
-void settle(Sample& s) {
-  if (s.state != State::Playing || s.total_ns == kNever) return;
+// Brings a playing sample's state up to date: on the virtual device it follows virtual time (and
+// the end is logged at the exact time it fell), on the mixer the channel says whether it still
+// plays.
+void settle(SoundSample h, Sample& s) {
+  if (s.state != State::Playing) return;
+  if (g_mixer) {
+    if (Mix_Playing(channel_of(h)) != 0) return;
+    s.state = State::Done;
+    log_event(now_ns(), "end %d", h);
+    return;
+  }
+  if (s.total_ns == kNever) return;
   uint64_t played = s.played_ns + (now_ns() - s.since_ns);
-  if (played >= s.total_ns) s.state = State::Done;
+  if (played < s.total_ns) return;
+  s.state = State::Done;
+  log_event(s.since_ns + (s.total_ns - s.played_ns), "end %d", h);
 }
 
 // ---- The mixer ----
 
+void close_streams();
+
 void close_mixer() {
   if (!g_mixer) return;
+  close_streams();
   Mix_HaltChannel(-1);
   for (Sample& s : g_samples) {
     if (s.chunk) Mix_FreeChunk(s.chunk);
@@ -117,6 +177,8 @@ void mixer_apply(SoundSample h, const Sample& s) {
 // ---- Common ----
 
 void end_sample(SoundSample h, Sample& s) {
+  settle(h, s);
+  if (s.state != State::Done) log_event(now_ns(), "stop %d", h);
   if (g_mixer) Mix_HaltChannel(channel_of(h));
   s.state = State::Done;
 }
@@ -127,6 +189,7 @@ void drop_data(SoundSample h, Sample& s) {
   s.chunk = nullptr;
   s.frames = 0;
   s.rate = 0;
+  s.name.clear();
 }
 
 std::string_view trim(std::string_view v) {
@@ -269,6 +332,7 @@ void AIL_shutdown() {
     Sample& s = g_samples[size_t(h - 1)];
     if (s.used) drop_data(h, s);
   }
+  close_streams();
   close_mixer();
   quit_audio_subsystem();
   g_samples = {};
@@ -350,6 +414,9 @@ int32_t AIL_set_sample_file(SoundSample h, const void* file_image, int32_t size)
   }
   WaveInfo info;
   if (!sound_parse_wave(bytes, room, info) || info.frames == 0) return 0;
+  if (auto it = g_reads.find(bytes);
+      it != g_reads.end() && it->second.hash == head_hash(bytes, it->second.size))
+    s->name = it->second.name;
   s->frames = info.frames;
   s->rate = info.rate;
   if (g_mixer) {
@@ -370,6 +437,8 @@ void AIL_set_sample_volume(SoundSample h, int32_t volume) {
   if (!s) return;
   s->volume = std::clamp(volume, 0, kMaxVolume);
   if (g_mixer) Mix_Volume(channel_of(h), sound_mixer_volume(s->volume));
+  settle(h, *s);
+  if (s->state != State::Done) log_event(now_ns(), "volume %d %d", h, s->volume);
 }
 
 int32_t AIL_sample_volume(SoundSample h) {
@@ -418,31 +487,28 @@ void AIL_start_sample(SoundSample h) {
   s->played_ns = 0;
   s->since_ns = now_ns();
   s->total_ns = s->loops == 0 ? kNever : sound_length_ns(s->frames, s->rate, uint32_t(s->loops));
+  log_event(s->since_ns, "start %d %s vol=%d pan=%d loops=%d", h,
+            s->name.empty() ? "-" : s->name.c_str(), s->volume, s->pan, s->loops);
 }
 
 void AIL_stop_sample(SoundSample h) {
   Sample* s = sample_at(h);
   if (!s) return;
-  if (g_mixer) {
-    Mix_Pause(channel_of(h));
-    return;
-  }
-  settle(*s);
+  settle(h, *s);
   if (s->state != State::Playing) return;
-  s->played_ns += now_ns() - s->since_ns;
+  if (g_mixer) Mix_Pause(channel_of(h));
+  else s->played_ns += now_ns() - s->since_ns;
   s->state = State::Stopped;
+  log_event(now_ns(), "pause %d", h);
 }
 
 void AIL_resume_sample(SoundSample h) {
   Sample* s = sample_at(h);
-  if (!s) return;
-  if (g_mixer) {
-    Mix_Resume(channel_of(h));
-    return;
-  }
-  if (s->state != State::Stopped) return;
+  if (!s || s->state != State::Stopped) return;
+  if (g_mixer) Mix_Resume(channel_of(h));
   s->state = State::Playing;
   s->since_ns = now_ns();
+  log_event(s->since_ns, "resume %d", h);
 }
 
 void AIL_end_sample(SoundSample h) {
@@ -453,12 +519,7 @@ int32_t AIL_sample_status(SoundSample h) {
   clock_poll();   // an interrupt point; does nothing inside a handler
   Sample* s = sample_at(h);
   if (!s) return SOUND_DONE;
-  if (g_mixer) {
-    int ch = channel_of(h);
-    if (!s->chunk || Mix_Playing(ch) == 0) return SOUND_DONE;
-    return Mix_Paused(ch) ? SOUND_STOPPED : SOUND_PLAYING;
-  }
-  settle(*s);
+  settle(h, *s);
   switch (s->state) {
     case State::Playing: return SOUND_PLAYING;
     case State::Stopped: return SOUND_STOPPED;
@@ -505,6 +566,10 @@ void* AIL_file_read(const char* filename, void* dest) {
     if (own) AIL_mem_free_lock(dest);
     return nullptr;
   }
+  // Remember the file for the event log; what was read before into these bytes is gone.
+  const uint8_t* at = static_cast<const uint8_t*>(dest);
+  g_reads.erase(g_reads.lower_bound(at), g_reads.lower_bound(at + std::max<int32_t>(size, 1)));
+  g_reads[at] = FileRead{filename, size_t(size), head_hash(at, size_t(size))};
   return dest;
 }
 
@@ -518,6 +583,7 @@ void AIL_mem_free_lock(void* block) {
   if (!block) return;
   auto it = g_blocks.find(static_cast<const uint8_t*>(block));
   if (it == g_blocks.end()) return;
+  g_reads.erase(it->first);
   g_blocks.erase(it);
   platform_free(block);
 }
@@ -538,3 +604,246 @@ uint64_t sound_next_end_ns() {
 bool sound_driver_installed() { return g_installed; }
 bool sound_mixer_open() { return g_mixer; }
 void sound_select_backend(SoundBackend backend) { g_backend_choice = backend; }
+
+void sound_poll() {
+  for (int h = 1; h <= kSoundSamples; ++h) {
+    Sample& s = g_samples[size_t(h - 1)];
+    if (s.used) settle(h, s);
+  }
+}
+
+// ---- Streams ----
+
+namespace {
+
+struct Stream {
+  bool used = false;
+  uint32_t rate = 0;
+  int channels = 0, bits = 0;
+  size_t frame_bytes = 0;
+  int32_t volume = kMaxVolume, pan = kCentre;
+  bool paused = false;
+  uint64_t queued_total_ns = 0;   // everything queued since the open
+  uint64_t dropped_ns = 0;        // queued but cleared unheard
+  // The virtual device: the queued sound runs out at end_ns; while paused, left_ns is waiting.
+  uint64_t end_ns = 0, left_ns = 0;
+  // The mixer: converted on the main thread into `audio`, read by the audio thread's effect.
+  SDL_AudioStream* audio = nullptr;
+  uint64_t device_bytes_heard = 0;
+  std::atomic<int> gain_left{0}, gain_right{0};   // 0..32640 = 128 x 255
+  std::atomic<bool> mute{false};
+};
+
+std::array<Stream, kSoundStreams> g_streams;
+std::mutex g_stream_lock;   // guards `audio` and `device_bytes_heard` against the audio thread
+Mix_Chunk* g_silence = nullptr;
+std::array<uint8_t, 4096> g_silence_bytes{};
+int g_device_rate = 0, g_device_channels = 0;
+uint16_t g_device_format = 0;
+
+Stream* stream_at(SoundStream h) {
+  int i = h - kSoundSamples - 1;
+  if (i < 0 || i >= kSoundStreams || !g_streams[size_t(i)].used) return nullptr;
+  return &g_streams[size_t(i)];
+}
+int stream_channel(SoundStream h) { return h - 1; }
+
+void set_gains(Stream& st) {
+  uint8_t left = 0, right = 0;
+  sound_mixer_pan(st.pan, &left, &right);
+  int v = st.paused ? 0 : sound_mixer_volume(st.volume);
+  st.gain_left = v * left;
+  st.gain_right = v * right;
+  st.mute = st.paused;
+}
+
+uint64_t device_bytes_to_ns(uint64_t bytes) {
+  uint64_t frame = uint64_t(g_device_channels) * (SDL_AUDIO_BITSIZE(g_device_format) / 8);
+  if (!frame || !g_device_rate) return 0;
+  return sound_length_ns(bytes / frame, uint32_t(g_device_rate), 1);
+}
+
+// Runs on the audio thread for the stream's mixer channel, which plays endless silence: the
+// stream's converted sound replaces it, scaled by the stream's volume and pan.
+void stream_effect(int, void* buf, int len, void* udata) {
+  Stream& st = *static_cast<Stream*>(udata);
+  uint8_t* out = static_cast<uint8_t*>(buf);
+  int got = 0;
+  if (!st.mute) {
+    std::lock_guard<std::mutex> lock(g_stream_lock);
+    if (st.audio) got = std::max(0, SDL_AudioStreamGet(st.audio, out, len));
+    st.device_bytes_heard += uint64_t(got);
+  }
+  std::memset(out + got, 0, size_t(len - got));
+  if (g_device_format != AUDIO_S16SYS) return;
+  int16_t* pcm = reinterpret_cast<int16_t*>(out);
+  int left = st.gain_left, right = st.gain_right;
+  int n = got / 2;
+  for (int i = 0; i < n; ++i) {
+    int gain = (g_device_channels == 2 && (i & 1)) ? right : left;
+    pcm[i] = int16_t(pcm[i] * gain / (128 * 255));
+  }
+}
+
+void close_stream(SoundStream h, Stream& st) {
+  log_event(now_ns(), "stop %d", h);
+  if (g_mixer) {
+    int ch = stream_channel(h);
+    Mix_UnregisterAllEffects(ch);
+    Mix_HaltChannel(ch);
+  }
+  std::lock_guard<std::mutex> lock(g_stream_lock);
+  if (st.audio) SDL_FreeAudioStream(st.audio);
+  st.audio = nullptr;
+  st.used = false;
+}
+
+uint64_t virtual_queued_ns(const Stream& st) {
+  if (st.paused) return st.left_ns;
+  uint64_t now = now_ns();
+  return st.end_ns > now ? st.end_ns - now : 0;
+}
+
+void close_streams() {
+  for (int i = 0; i < kSoundStreams; ++i)
+    if (g_streams[size_t(i)].used) close_stream(kSoundSamples + 1 + i, g_streams[size_t(i)]);
+  if (g_silence) Mix_FreeChunk(g_silence);
+  g_silence = nullptr;
+}
+
+}  // namespace
+
+SoundStream sound_stream_open(uint32_t rate, int channels, int bits) {
+  if (!g_installed || rate < 1 || rate > 384000 || channels < 1 || channels > 2 ||
+      (bits != 8 && bits != 16))
+    return 0;
+  int i = 0;
+  while (i < kSoundStreams && g_streams[size_t(i)].used) ++i;
+  if (i == kSoundStreams) return 0;
+  SoundStream h = kSoundSamples + 1 + i;
+  Stream& st = g_streams[size_t(i)];
+  st.rate = rate;
+  st.channels = channels;
+  st.bits = bits;
+  st.frame_bytes = size_t(channels) * size_t(bits / 8);
+  st.volume = kMaxVolume;
+  st.pan = kCentre;
+  st.paused = false;
+  st.queued_total_ns = st.dropped_ns = 0;
+  st.end_ns = now_ns();
+  st.left_ns = 0;
+  st.device_bytes_heard = 0;
+  set_gains(st);
+  if (g_mixer) {
+    if (!g_silence) {
+      int freq = 0, chans = 0;
+      Uint16 format = 0;
+      Mix_QuerySpec(&freq, &format, &chans);
+      g_device_rate = freq;
+      g_device_format = format;
+      g_device_channels = chans;
+      g_silence = Mix_QuickLoad_RAW(g_silence_bytes.data(), uint32_t(g_silence_bytes.size()));
+    }
+    SDL_AudioStream* audio =
+        SDL_NewAudioStream(bits == 8 ? AUDIO_U8 : AUDIO_S16SYS, uint8_t(channels), int(rate),
+                           g_device_format, uint8_t(g_device_channels), g_device_rate);
+    int ch = stream_channel(h);
+    if (!audio || !g_silence) {
+      if (audio) SDL_FreeAudioStream(audio);
+      return 0;
+    }
+    {
+      std::lock_guard<std::mutex> lock(g_stream_lock);
+      st.audio = audio;
+    }
+    Mix_Volume(ch, MIX_MAX_VOLUME);
+    if (Mix_PlayChannel(ch, g_silence, -1) < 0 ||
+        Mix_RegisterEffect(ch, stream_effect, nullptr, &st) == 0) {
+      Mix_HaltChannel(ch);
+      std::lock_guard<std::mutex> lock(g_stream_lock);
+      SDL_FreeAudioStream(audio);
+      st.audio = nullptr;
+      return 0;
+    }
+  }
+  st.used = true;
+  log_event(now_ns(), "start %d - vol=%d pan=%d loops=1", h, st.volume, st.pan);
+  return h;
+}
+
+void sound_stream_close(SoundStream h) {
+  if (Stream* st = stream_at(h)) close_stream(h, *st);
+}
+
+bool sound_stream_queue(SoundStream h, const void* pcm, size_t bytes) {
+  Stream* st = stream_at(h);
+  if (!st || !pcm) return false;
+  size_t frames = bytes / st->frame_bytes;
+  if (frames == 0) return true;
+  uint64_t len = sound_length_ns(frames, st->rate, 1);
+  st->queued_total_ns += len;
+  if (g_mixer) {
+    std::lock_guard<std::mutex> lock(g_stream_lock);
+    return SDL_AudioStreamPut(st->audio, pcm, int(std::min<size_t>(frames * st->frame_bytes, INT32_MAX))) == 0;
+  }
+  if (st->paused) st->left_ns += len;
+  else st->end_ns = std::max(st->end_ns, now_ns()) + len;
+  return true;
+}
+
+void sound_stream_clear(SoundStream h) {
+  Stream* st = stream_at(h);
+  if (!st) return;
+  st->dropped_ns += sound_stream_queued_ns(h);
+  if (g_mixer) {
+    std::lock_guard<std::mutex> lock(g_stream_lock);
+    SDL_AudioStreamClear(st->audio);
+    return;
+  }
+  st->left_ns = 0;
+  st->end_ns = now_ns();
+}
+
+void sound_stream_set_volume(SoundStream h, int32_t volume, int32_t pan) {
+  Stream* st = stream_at(h);
+  if (!st) return;
+  volume = std::clamp(volume, 0, kMaxVolume);
+  pan = std::clamp(pan, 0, kMaxVolume);
+  if (volume == st->volume && pan == st->pan) return;
+  st->volume = volume;
+  st->pan = pan;
+  set_gains(*st);
+  log_event(now_ns(), "volume %d %d", h, volume);
+}
+
+void sound_stream_pause(SoundStream h, bool paused) {
+  Stream* st = stream_at(h);
+  if (!st || st->paused == paused) return;
+  if (!g_mixer) {
+    if (paused) st->left_ns = virtual_queued_ns(*st);
+    else st->end_ns = now_ns() + st->left_ns;
+  }
+  st->paused = paused;
+  set_gains(*st);
+  log_event(now_ns(), paused ? "pause %d" : "resume %d", h);
+}
+
+uint64_t sound_stream_queued_ns(SoundStream h) {
+  Stream* st = stream_at(h);
+  if (!st) return 0;
+  if (!g_mixer) return virtual_queued_ns(*st);
+  std::lock_guard<std::mutex> lock(g_stream_lock);
+  int avail = SDL_AudioStreamAvailable(st->audio);
+  return device_bytes_to_ns(uint64_t(std::max(avail, 0)));
+}
+
+uint64_t sound_stream_played_ns(SoundStream h) {
+  Stream* st = stream_at(h);
+  if (!st) return 0;
+  if (g_mixer) {
+    std::lock_guard<std::mutex> lock(g_stream_lock);
+    return device_bytes_to_ns(st->device_bytes_heard);
+  }
+  uint64_t gone = st->dropped_ns + virtual_queued_ns(*st);
+  return st->queued_total_ns > gone ? st->queued_total_ns - gone : 0;
+}

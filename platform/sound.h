@@ -7,6 +7,15 @@
 // never hands program memory to the mixer); under the headless host a virtual device with no
 // sound at all, where a started sample plays for exactly its length in virtual time.
 //
+// With VORLIX_SOUND_LOG=FILE (any host) every event is appended to FILE as one line, flushed at
+// once, time in ms of the clock (virtual under the headless host):
+//   <ms> start <handle> <DOS file the data was read from by AIL_file_read, or "-"> vol=<0..127>
+//        pan=<0..127> loops=<n>
+//   <ms> stop <handle>       ended by the program (end, init, new file, restart, shutdown)
+//   <ms> end <handle>        played out (on the virtual device at the exact time it ran out)
+//   <ms> volume <handle> <v> (while it plays or is paused)
+//   <ms> pause <handle>, <ms> resume <handle>
+//
 // Handles are small integers. 0 is "no handle" for both the driver and the samples, so zeroed
 // globals mean "nothing allocated"; every call accepts 0 or any other invalid handle and does
 // nothing (a status read gives SOUND_DONE).
@@ -116,14 +125,47 @@ void* AIL_file_read(const char* filename, void* dest);
 void* AIL_mem_alloc_lock(uint32_t size);
 void AIL_mem_free_lock(void* block);
 
+// ---- Streams: sound that arrives as it is decoded (the video module's sound) ----
+//
+// A stream plays on the same device as the samples, mixed with them: on the mixer under the sdl
+// host (one of the channels above the sample handles), on the virtual device under the headless
+// host, where what is queued plays for exactly its length in virtual time, back to back, and a
+// stream that runs dry waits silently for more. Volume and pan are the kit's 0..127.
+// Handles are kSoundSamples + 1 .. kSoundSamples + kSoundStreams (0 = none); the event log
+// names them like samples, with "-" for the file.
+using SoundStream = int32_t;
+constexpr int kSoundStreams = 4;
+
+// Opens a stream of interleaved PCM: `bits` 8 (unsigned) or 16 (signed, host byte order),
+// `channels` 1 or 2, `rate` frames a second. Playing at volume 127, pan 64, nothing queued yet.
+// 0 when no driver is installed, the format is not one of these, or every stream is open.
+SoundStream sound_stream_open(uint32_t rate, int channels, int bits);
+// Ends the stream; what is queued is dropped.
+void sound_stream_close(SoundStream stream);
+// Appends PCM (whole frames; a partial frame at the end is dropped). The bytes are copied.
+bool sound_stream_queue(SoundStream stream, const void* pcm, size_t bytes);
+// Drops what is queued and not heard yet (a jump in the video).
+void sound_stream_clear(SoundStream stream);
+void sound_stream_set_volume(SoundStream stream, int32_t volume, int32_t pan);
+// A paused stream keeps what is queued and plays none of it.
+void sound_stream_pause(SoundStream stream, bool paused);
+// How much of what was queued is still to be heard, and how much was heard since the open
+// (cleared sound counts as neither).
+uint64_t sound_stream_queued_ns(SoundStream stream);
+uint64_t sound_stream_played_ns(SoundStream stream);
+
 // ---- Internal to platform/ (the video module) and tests ----
 
 // True while a driver is installed; the video module plays its sound only then.
 bool sound_driver_installed();
-// True while the real mixer is open (sdl back end); channels from kSoundSamples up are free for
-// the video module.
+// True while the real mixer is open (sdl back end); channels from kSoundSamples up carry the
+// streams.
 bool sound_mixer_open();
-constexpr int kSoundMixerChannels = kSoundSamples + 4;
+constexpr int kSoundMixerChannels = kSoundSamples + kSoundStreams;
+
+// Brings the samples' states up to date and logs the ends that fell; the clock calls it at every
+// interrupt point.
+void sound_poll();
 
 // The stored pan and loop count of a sample (0 for an invalid handle).
 int32_t sound_sample_pan(SoundSample sample);

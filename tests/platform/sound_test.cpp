@@ -72,6 +72,7 @@ struct Sound : ::testing::Test {
   void TearDown() override {
     AIL_shutdown();
     sound_select_backend(SoundBackend::ByHost);
+    platform_config_mut() = PlatformConfig{};
     std::string err;
     dosfs_init("C=/", "/", err);
     fs::remove_all(dir);
@@ -100,6 +101,10 @@ struct Sound : ::testing::Test {
     ASSERT_LE(now, target);
     clock_delay_ms(uint32_t((target - now) / kMs));
     host().wait_until(target);
+  }
+  std::string read_log() {
+    std::ifstream in(dir + "/sound.log", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
   }
   std::string dir;
   uint64_t t0 = 0;
@@ -418,6 +423,88 @@ TEST(SoundScales, VolumeMapsLinearlyAndPanFadesTheFarSide) {
     EXPECT_EQ(int(l), p.left) << p.pan;
     EXPECT_EQ(int(r), p.right) << p.pan;
   }
+}
+
+// The event log names the DOS file a sample was read from and stamps each event with the
+// virtual time; a played-out sample's end is stamped with the moment it ran out.
+TEST_F(Sound, TheEventLogRecordsEachEventWithItsTime) {
+  platform_config_mut().sound_log = dir + "/sound.log";
+  std::vector<uint8_t> file = wave_100ms();
+  write("beep.wav", std::string(file.begin(), file.end()));
+  SoundSample a = AIL_allocate_sample_handle(driver = install());
+  SoundSample b = AIL_allocate_sample_handle(driver);
+  auto* block = static_cast<uint8_t*>(AIL_mem_alloc_lock(uint32_t(AIL_file_size("C:\\BEEP.WAV"))));
+  ASSERT_EQ(AIL_file_read("C:\\BEEP.WAV", block), block);
+  ASSERT_EQ(AIL_set_sample_file(a, block, -1), 1);
+  AIL_set_sample_volume(a, 99);   // not playing: not logged
+  AIL_set_sample_pan(a, 10);
+  AIL_start_sample(a);
+  std::vector<uint8_t> copy = file;   // not read by the kit: no name
+  ASSERT_EQ(AIL_set_sample_file(b, copy.data(), int32_t(copy.size())), 1);
+  AIL_set_sample_loop_count(b, 0);
+  at(10);
+  AIL_start_sample(b);
+  at(30);
+  AIL_set_sample_volume(a, 50);
+  AIL_stop_sample(a);
+  at(50);
+  AIL_resume_sample(a);
+  at(200);   // a ends at 120 (100 ms played, 20 ms paused), b loops on
+  AIL_end_sample(b);
+  AIL_end_sample(a);   // already over: nothing
+  // Freed and used for other bytes: the old name does not stick to them.
+  AIL_mem_free_lock(block);
+  auto ms = [&](uint64_t t) { return std::to_string((t0 + t * kMs) / kMs); };
+  EXPECT_EQ(read_log(), ms(0) + " start 1 C:\\BEEP.WAV vol=99 pan=10 loops=1\n" +
+                            ms(10) + " start 2 - vol=127 pan=64 loops=0\n" +
+                            ms(30) + " volume 1 50\n" + ms(30) + " pause 1\n" +
+                            ms(50) + " resume 1\n" + ms(120) + " end 1\n" +
+                            ms(200) + " stop 2\n");
+}
+
+// Under the headless host a stream plays what is queued for exactly its length, back to back;
+// run dry, it waits for more; paused, it keeps what it has.
+TEST_F(Sound, AStreamPlaysWhatIsQueuedInVirtualTime) {
+  EXPECT_EQ(sound_stream_open(8000, 1, 8), 0);   // no driver yet
+  driver = install();
+  EXPECT_EQ(sound_stream_open(8000, 3, 8), 0);
+  EXPECT_EQ(sound_stream_open(8000, 1, 12), 0);
+  EXPECT_EQ(sound_stream_open(0, 1, 8), 0);
+  SoundStream st = sound_stream_open(8000, 2, 16);   // 4 bytes a frame
+  ASSERT_EQ(st, kSoundSamples + 1);
+  std::vector<uint8_t> pcm(4 * 800 + 3);   // 100 ms and a partial frame
+  EXPECT_TRUE(sound_stream_queue(st, pcm.data(), pcm.size()));
+  EXPECT_EQ(sound_stream_queued_ns(st), 100 * kMs);
+  at(40);
+  EXPECT_EQ(sound_stream_queued_ns(st), 60 * kMs);
+  EXPECT_EQ(sound_stream_played_ns(st), 40 * kMs);
+  sound_stream_pause(st, true);
+  at(70);
+  EXPECT_EQ(sound_stream_queued_ns(st), 60 * kMs);
+  EXPECT_TRUE(sound_stream_queue(st, pcm.data(), 4 * 400));   // 50 ms more, waiting too
+  sound_stream_pause(st, false);
+  at(150);
+  EXPECT_EQ(sound_stream_queued_ns(st), 30 * kMs);
+  at(300);   // dry since 180
+  EXPECT_EQ(sound_stream_queued_ns(st), 0u);
+  EXPECT_EQ(sound_stream_played_ns(st), 150 * kMs);
+  EXPECT_TRUE(sound_stream_queue(st, pcm.data(), 4 * 800));
+  at(320);
+  EXPECT_EQ(sound_stream_queued_ns(st), 80 * kMs);
+  sound_stream_clear(st);
+  EXPECT_EQ(sound_stream_queued_ns(st), 0u);
+  EXPECT_EQ(sound_stream_played_ns(st), 170 * kMs);
+
+  std::vector<SoundStream> more;
+  for (int i = 1; i < kSoundStreams; ++i) more.push_back(sound_stream_open(22050, 1, 8));
+  EXPECT_EQ(more.back(), kSoundSamples + kSoundStreams);
+  EXPECT_EQ(sound_stream_open(22050, 1, 8), 0);   // all open
+  sound_stream_close(st);
+  EXPECT_FALSE(sound_stream_queue(st, pcm.data(), pcm.size()));
+  EXPECT_EQ(sound_stream_queued_ns(st), 0u);
+  EXPECT_EQ(sound_stream_open(11025, 1, 16), st);   // its handle comes back
+  AIL_shutdown();
+  EXPECT_EQ(sound_stream_queued_ns(more[0]), 0u);
 }
 
 // The real mixer over SDL's dummy audio driver: no sound card and no window needed. Only what
