@@ -10,3 +10,4 @@ void PrintAnimations() {}
 void IntDoAnimations() {}
 void IntDoTableTransfer() {}
 void SetAnimationTables(const uint8_t*) { AnimCount = 0; }
+AnimRecord* AnimRecordForObject(int32_t) { return nullptr; }

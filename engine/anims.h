@@ -30,3 +30,6 @@ void IntDoAnimations();      // steps the live records (timer)
 void IntDoTableTransfer();   // copies live into drawing records (frame hand-over)
 // Builds the records from the animated objects of a location's object section.
 void SetAnimationTables(const uint8_t* objects);
+// The live record of the background animation of object `object` of the current location, or
+// null when the object has none.
+AnimRecord* AnimRecordForObject(int32_t object);

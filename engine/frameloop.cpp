@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/anims.h"
+#include "engine/calllib.h"
 #include "engine/daycycle.h"
 #include "engine/hero.h"
 #include "engine/heroanim.h"

@@ -8,3 +8,4 @@ int32_t AnimDelayOff = 0;
 // Hero animations are started by the scripts through the video slots; none is pending yet.
 void ZebGoSmack() {}
 void CloseSmack() {}
+void ZebSmack() {}

@@ -9,3 +9,5 @@ extern int32_t AnimDelayOff;
 
 void ZebGoSmack();
 void CloseSmack();
+// Starts the hero animation parked by SetSmack.
+void ZebSmack();

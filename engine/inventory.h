@@ -3,14 +3,36 @@
 #include <array>
 #include <cstdint>
 
+constexpr int32_t kPockets = 30;
+constexpr int32_t kItemEntries = 48;   // items 1..47 (and one spare), 0 = none
+
 extern int32_t InventOn;        // 1 = the inventory screen is requested or open
 extern int32_t ObjectOn;        // 1 = an item is carried as the pointer
 extern int32_t TheObject;
+extern int32_t NewObject;       // item being received, 0 = none
 extern int32_t IconOffset;      // offset of the carried item's pointer picture in object.bin
 extern std::array<uint8_t, 2200> ObjectGFX;
 extern int32_t frominfo, outopt;
 
+// The item in each pocket (0 = empty).
+extern std::array<int32_t, kPockets> InventPockets;
+// By item - 1: the item's own number once it was received from the scene, else 0.
+extern std::array<int32_t, kItemEntries> InventTracker;
+// By item - 1: uses left before CheckObject empties the pocket.
+extern std::array<int32_t, kItemEntries> InventLife;
+// By item: offset of the item's pointer picture in "gfx\invent\object.bin".
+extern std::array<int32_t, kItemEntries> InventLocObjects;
+// The pocket the carried item was taken from (-1 = none), which CheckObject empties.
+extern int32_t InventPocketTaken;
+
+// The new-game state of the pockets and the per-item tables.
 void WorkoutCharOffsets();
+// Puts the item into the first empty pocket; with every pocket full the item is not stored.
+void insert_object(int32_t item);
+// Empties every pocket holding the item.
+void remove_obj(int32_t item);
+// 1 when a pocket holds the item.
+int32_t InTheInventory(int32_t item);
 void ResetClickAreaScreen();
 // One run of the inventory screen (frame loop, when InventOn is 1).
 void InventoryScreen();

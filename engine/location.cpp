@@ -201,7 +201,9 @@ void GotoRoom(int32_t room, int32_t hotsp, int32_t direction, int32_t speed) {
   CurrentLocation = LocationFile{};
   CloseSmack();
   CloseSmacks();
-  qela = qelb = qelc = qeld = 0;
+  // A continuation of the old location must not fire in the new one (nor freeze the pointer,
+  // which takes no clicks while one is pending).
+  ClearContinuation();
 
   PaletteFadeOff();
   soundqon = 0;

@@ -208,7 +208,7 @@ HotPoint ClickObjectAt(int32_t x, int32_t y) {
   int32_t id = ClickScreen[size_t(ClickAddr)];
   // Numbers the location has no record for read like the explicit "unknown object" value.
   if (id != 0 && id > CurrentLocation.objects) id = kUnknownObject;
-  if (id != 0 && id != kUnknownObject && CANCELOBJECTLIST[size_t(id)] != 0) id = 0;
+  if (id != 0 && id < int32_t(CANCELOBJECTLIST.size()) && CANCELOBJECTLIST[size_t(id)] != 0) id = 0;
   ClickID = id;
   return hot;
 }

@@ -38,3 +38,7 @@ void continueas(int32_t) {}
 void stopallsound() {}
 void clearallsamples() {}
 void killsample(int32_t) {}
+void PlaySnd(const char*, int32_t, int32_t, int32_t) {}
+int32_t soundfinished(int32_t) { return 1; }
+int32_t loadsample(const char*) { return 100; }
+void playas(int32_t, int32_t, int32_t) {}

@@ -22,3 +22,11 @@ void continueas(int32_t channel);
 void stopallsound();
 void clearallsamples();
 void killsample(int32_t slot);
+// The scripts' voice call: queues (mode 1) or cuts to (mode 2) the file on voice `ch`.
+void PlaySnd(const char* file, int32_t ch, int32_t mode, int32_t vol);
+// 1 once the voice started on voice `channel` has finished (or none plays).
+int32_t soundfinished(int32_t channel);
+// Loads a sample into a slot: 0..49, or 100 when nothing was loaded.
+int32_t loadsample(const char* filename);
+// Plays a loaded slot endlessly as the ambient loop.
+void playas(int32_t s_num, int32_t volume, int32_t channel);

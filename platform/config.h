@@ -20,6 +20,7 @@ struct PlatformConfig {
   uint64_t alloc_cap = 256u << 20;      // VORLIX_ALLOC_CAP: largest single program allocation
   int64_t write_after = -1;             // VORLIX_WRITE_AFTER: file writes fail after N bytes
   std::string sound_log;                // VORLIX_SOUND_LOG: file the sound kit logs its events to
+  bool trace = false;                   // VORLIX_TRACE=1: zeb writes its dispatch trace "dlog.txt"
 };
 
 // Reads the environment. Returns false and fills `error` when a value is malformed.

@@ -1,10 +1,10 @@
-// The script dispatcher and the story flags.
+// The script side of the adventure: the dispatchers, the story flags and the story reset.
 #pragma once
 #include <array>
 #include <cstdint>
 
-// The story day, 1 to 3.
-extern int32_t day;
+#include "script/dispatch.h"
+#include "script/storyflags.h"
 
 struct ScriptEvent {
   int32_t Loc, Func, Object, Ewes;
@@ -13,8 +13,8 @@ struct ScriptEvent {
 extern std::array<ScriptEvent, 256> CallFuncRecord;
 extern int32_t CallFuncCount;
 
-// Dispatches an event to the location's handlers: 0 handled, 1 the location has no handlers,
-// 2 no handler matched.
-int32_t CallFunc(int32_t Loc, int32_t Func, int32_t Ewes, int32_t Object);
+// What the scripts need once at start-up: the subtitle texts from the CD, and the dispatch trace
+// when VORLIX_TRACE=1 asks for it.
+void ScriptStartUp();
 // The story reset: new-game values, then the first location.
 void Init();

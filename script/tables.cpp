@@ -1,0 +1,58 @@
+// The location lists of both dispatchers: for each location, its rows in table order. A location
+// whose handlers are not written yet holds its set-up row without a body and, for its other rows,
+// keys that match no event, so that every location has its row count from the start.
+#include <array>
+
+#include "script/dispatch.h"
+#include "script/placeholders.h"
+
+namespace {
+
+constexpr int32_t kMostRows = 101;
+
+constexpr std::array<HandlerRow, kMostRows> UnwrittenRows() {
+  std::array<HandlerRow, kMostRows> rows{};
+  rows[0] = {11, 0, 0, nullptr};
+  for (size_t i = 1; i < rows.size(); ++i) rows[i] = {kUnwrittenKey, kUnwrittenKey, kUnwrittenKey, nullptr};
+  return rows;
+}
+constexpr std::array<HandlerRow, kMostRows> kUnwritten = UnwrittenRows();
+
+constexpr LocationRows Unwritten(size_t count) { return LocationRows(kUnwritten.data(), count); }
+
+}  // namespace
+
+const std::array<LocationRows, kFirstHalfLocations> FirstHalfRows = {
+    Unwritten(29),  Unwritten(8),   Unwritten(100), Unwritten(61),  Unwritten(1),   // 0-4
+    Unwritten(4),   Unwritten(20),  Unwritten(37),  Unwritten(6),   Unwritten(5),   // 5-9
+    Unwritten(12),  Unwritten(5),   Unwritten(28),  Unwritten(12),  Unwritten(27),  // 10-14
+    Unwritten(94),  Unwritten(5),   Unwritten(91),  PlaceholderRows, Unwritten(32), // 15-19
+    Unwritten(58),  PlaceholderRows, Unwritten(86), Unwritten(29),  Unwritten(13),  // 20-24
+    Unwritten(13),  Unwritten(4),   Unwritten(8),   PlaceholderRows, PlaceholderRows,   // 25-29
+    PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRows,  // 30-34
+    Unwritten(75),  Unwritten(5),   Unwritten(90),  Unwritten(1),   Unwritten(50),  // 35-39
+    Unwritten(65),  Unwritten(26),  Unwritten(3),   Unwritten(5),   Unwritten(85),  // 40-44
+    Unwritten(53),  Unwritten(16),  Unwritten(42),  Unwritten(48),  Unwritten(16),  // 45-49
+    Unwritten(1),   Unwritten(101), Unwritten(1),   Unwritten(14),  Unwritten(27),  // 50-54
+    Unwritten(1),   Unwritten(41),  Unwritten(21),  Unwritten(2),                   // 55-58
+};
+
+// Locations 60-130 by location - 60. The counts of the locations not written yet are counted
+// from their descriptions; a location's own file replaces its entry when it is written.
+const std::array<LocationRows, kSecondHalfLocations> SecondHalfRows = {
+    Unwritten(40),  PlaceholderRows, PlaceholderRows, Unwritten(45), PlaceholderRows,   // 60-64
+    Unwritten(43),  PlaceholderRows, PlaceholderRows, PlaceholderRows, Unwritten(48),   // 65-69
+    PlaceholderRows, Unwritten(47), PlaceholderRows, PlaceholderRows, PlaceholderRows,  // 70-74
+    Unwritten(19),  PlaceholderRows, Unwritten(13), PlaceholderRows, Unwritten(34),     // 75-79
+    Unwritten(19),  PlaceholderRowsNoKick, Unwritten(23), PlaceholderRows, Unwritten(22),  // 80-84
+    Unwritten(23),  Unwritten(11),  Unwritten(22),  PlaceholderRows, Unwritten(5),      // 85-89
+    Unwritten(10),  PlaceholderRows91, Unwritten(51), PlaceholderRows, Unwritten(20),   // 90-94
+    Unwritten(9),   PlaceholderRows, Unwritten(14), Unwritten(12),  PlaceholderRows,    // 95-99
+    PlaceholderRows, Unwritten(32), PlaceholderRows, PlaceholderRows, PlaceholderRows,  // 100-104
+    Unwritten(59),  Unwritten(24),  Unwritten(5),   Unwritten(32),  Unwritten(30),      // 105-109
+    Unwritten(22),  Unwritten(15),  Unwritten(9),   Unwritten(44),  Unwritten(21),      // 110-114
+    PlaceholderRows, Unwritten(22), Unwritten(9),   Unwritten(7),   Unwritten(24),      // 115-119
+    Unwritten(13),  PlaceholderRows, PlaceholderRows, Unwritten(15), PlaceholderRows,   // 120-124
+    PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRowsNoKick,  // 125-129
+    PlaceholderRows130,                                                                 // 130
+};
