@@ -215,76 +215,83 @@ void RenderView() {
   CloseOpenRuns();
 }
 
+namespace {
+
+// What one ray carries from cell to cell.
+struct RayState {
+  int32_t r;
+  int32_t lastSprite = -1, lastTested = -1, lastHit = -1;
+};
+
+// The cell's billboards and lines met by the ray, drawn near to far; true when a wall ends the
+// column.
+[[gnu::noinline]] bool CastCell(const GridCell& cell, RayState& ray) {
+  int n = 0;
+  bool ends = false;  // a hit of this cell is a wall that ends the column
+  CellSprites(cell, ray.r, ray.lastSprite, n);
+  if ((n > 0 || cell.count > 0) && n < 8)
+    for (int k = n; k < 8; ++k) hitList[size_t(k)].distance = kNoHit;
+  for (int k = 0; k < cell.count && n < 7; ++k) {
+    const int32_t l = cell.lines[k];
+    if (l == ray.lastTested) continue;
+    ray.lastTested = l;
+    if (l == ray.lastHit) continue;
+    int32_t distance = 0, u = 0;
+    if (!RayLineTest(l, ray.r, distance, u)) continue;
+    LevelLine& line = lineTable[size_t(l)];
+    line.flags |= kLineSeen;
+    ends = ends || EndsColumn(line.flags);
+    hitList[size_t(n++)] = {distance, l, u, 0};
+    ray.lastHit = l;
+  }
+  if (n == 0) return false;
+  castCounters.hits += uint64_t(n);
+  // With the frame's queues full the slices draw nothing; only a wall that ends the column
+  // still matters.
+  if (!ends && FrameQueuesFull()) return false;
+  SortHits(n);
+  columnDone = 0;
+  for (int k = 0; k < n; ++k) {
+    const RayHit& h = hitList[size_t(hitOrder[size_t(k)])];
+    hitDistance = h.distance;
+    hitU = h.u;
+    if ((h.id & kBillboardId) != 0) {
+      hitId = h.id & 0x7FFF;
+      DrawSpriteSlice();
+    } else {
+      hitId = h.id;
+      DrawWallSlice();
+    }
+    if (columnDone != 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void CastRay(int32_t a) {
   const int32_t dir = WrapNeg(a) & kAngleMask;
-  const int32_t r = a & kAngleMask;
-  uint32_t x = uint32_t(playerXFixed), y = uint32_t(playerYFixed);
-  const uint32_t stepX = uint32_t(RayStepX[dir]), stepY = uint32_t(RayStepY[dir]);
-  int32_t lastSprite = -1, prevCell = -1, lastTested = -1, lastHit = -1;
+  RayState ray{a & kAngleMask};
+  uint64_t visits = 0;
   ++rayStamp;
-  for (int i = 0; i <= 500; ++i, x += stepX, y += stepY) {
-    x &= 0x1FFFFFFFu;
-    y &= 0x1FFFFFFFu;
-    const int32_t cellIndex = int32_t((y >> 21) * 256 + (x >> 21));
-    if (cellIndex == prevCell) continue;
-    prevCell = cellIndex;
-    ++castCounters.cellsVisited;
-    const GridCell& cell = worldGrid[cellIndex];
-    int n = 0;
-    bool ends = false;  // a hit of this cell is a wall that ends the column
-    CellSprites(cell, r, lastSprite, n);
-    if ((n > 0 || cell.count > 0) && n < 8)
-      for (int k = n; k < 8; ++k) hitList[k].distance = kNoHit;
-    for (int k = 0; k < cell.count && n < 7; ++k) {
-      const int32_t l = cell.lines[k];
-      if (l == lastTested) continue;
-      lastTested = l;
-      if (l == lastHit) continue;
-      int32_t distance = 0, u = 0;
-      if (!RayLineTest(l, r, distance, u)) continue;
-      LevelLine& line = lineTable[size_t(l)];
-      line.flags |= kLineSeen;
-      ends = ends || EndsColumn(line.flags);
-      hitList[n++] = {distance, l, u, 0};
-      lastHit = l;
-    }
-    if (n == 0) continue;
-    castCounters.hits += uint64_t(n);
-    // With the frame's queues full the slices draw nothing; only a wall that ends the column
-    // still matters.
-    if (!ends && FrameQueuesFull()) continue;
-    SortHits(n);
-    columnDone = 0;
-    for (int k = 0; k < n; ++k) {
-      const RayHit& h = hitList[hitOrder[k]];
-      hitDistance = h.distance;
-      hitU = h.u;
-      if ((h.id & kBillboardId) != 0) {
-        hitId = h.id & 0x7FFF;
-        DrawSpriteSlice();
-      } else {
-        hitId = h.id;
-        DrawWallSlice();
-      }
-      if (columnDone != 0) return;
-    }
-  }
+  WalkRay(uint32_t(playerXFixed), uint32_t(playerYFixed), RayStepX[size_t(dir)],
+          RayStepY[size_t(dir)], 500, [&](int32_t cellIndex, int, uint32_t, uint32_t) {
+            ++visits;
+            const GridCell& cell = worldGrid[size_t(cellIndex)];
+            if (cell.count == 0 && cell.sprite[0] == 0) return false;  // nothing to meet here
+            return CastCell(cell, ray);
+          });
+  castCounters.cellsVisited += visits;
 }
 
 int CastCollisionRay(int32_t a) {
   const int32_t dir = a & kAngleMask;
   const int32_t r = WrapNeg(a) & kAngleMask;
-  uint32_t x = uint32_t(playerXFixed), y = uint32_t(playerYFixed);
-  const uint32_t stepX = uint32_t(RayStepX[dir]), stepY = uint32_t(RayStepY[dir]);
-  int32_t prevCell = -1, lastTested = -1, lastHit = -1;
-  for (int i = 0; i <= 30; ++i, x += stepX, y += stepY) {
-    x &= 0x1FFFFFFFu;
-    y &= 0x1FFFFFFFu;
-    const int32_t cellIndex = int32_t((y >> 21) * 256 + (x >> 21));
-    if (cellIndex == prevCell) continue;
-    prevCell = cellIndex;
-    const GridCell& cell = worldGrid[cellIndex];
-    if (cell.count == 0) continue;
+  int32_t lastTested = -1, lastHit = -1;
+  const int end = WalkRay(uint32_t(playerXFixed), uint32_t(playerYFixed), RayStepX[dir],
+                          RayStepY[dir], 30, [&](int32_t cellIndex, int, uint32_t, uint32_t) {
+    const GridCell& cell = worldGrid[size_t(cellIndex)];
+    if (cell.count == 0) return false;
     for (auto& h : hitList) h.distance = kNoHit;
     int n = 0;
     for (int k = 0; k < cell.count && n < 8; ++k) {
@@ -292,19 +299,18 @@ int CastCollisionRay(int32_t a) {
       if (l == lastTested) continue;
       lastTested = l;
       if (l == lastHit) continue;
-      const LevelLine& line = lineTable[l];
-      const Vertex& va = vertexFixed[line.a];
-      const Vertex& vb = vertexFixed[line.b];
+      const LevelLine& line = lineTable[size_t(l)];
+      const Vertex& va = vertexFixed[size_t(line.a)];
+      const Vertex& vb = vertexFixed[size_t(line.b)];
       int32_t distance = 0, u = 0, slope = 0;
       if (!LineTest(va.x, va.y, vb.x, vb.y, r, distance, u, slope)) continue;
-      hitList[n++] = {distance, l, u, slope};
+      hitList[size_t(n++)] = {distance, l, u, slope};
       lastHit = l;
     }
-    if (n > 0) {
-      SortHits(n);
-      hitDistance = hitList[hitOrder[0]].distance;
-      return 1;
-    }
-  }
-  return 0;
+    if (n == 0) return false;
+    SortHits(n);
+    hitDistance = hitList[size_t(hitOrder[0])].distance;
+    return true;
+  });
+  return end >= 0 ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 // The world grid over the level's lines and the ray casts through it.
 #pragma once
 #include <array>
+#include <climits>
 #include <cstdint>
 
 constexpr int kGridCells = 256 * 256;
@@ -31,6 +32,73 @@ extern CastCounters castCounters;
 
 // The number of the ray being cast; a new one for every CastRay call.
 extern uint64_t rayStamp;
+
+// The ray walk over the grid. A walk starts at (x, y) (16.16) and adds (stepX, stepY) per step
+// for steps 0..lastStep, each coordinate wrapping within the world's low 29 bits; a cell is met
+// at the step whose position first lies in it. Visit(cell, i, x, y) is called for exactly those
+// steps, in order (step 0 always), with the cell's index, the step and the wrapped position
+// there; the steps in between stay inside the cell just visited and are jumped over. Visit
+// answers true to end the walk. WalkRay answers the step that ended it, or -1 when the walk ran
+// out of steps. Each step component is at most a cell (32 units) long, as the ray steps are.
+constexpr uint32_t kWorldMaskFixed = 0x1FFFFFFFu;  // the 8192-unit world in 16.16
+constexpr int kCellShift = 21;                     // 32-unit cells in 16.16
+
+namespace ray_walk {
+// One coordinate of a walk. A coordinate moving by d = |step| per step crosses into the next
+// cell at the first step k with k * d >= m + 1, m being the distance from its position to its
+// cell's last unit in the direction of travel; r = k * d - (m + 1) in 0..d-1 carries the
+// remainder. Each later cell lies 2^21 further: with 2^21 = q * d + rem, the next crossing
+// comes q or q + 1 steps later, as the remainder says, so the walk needs no division.
+struct Axis {
+  explicit Axis(uint32_t pos, int32_t step) {
+    constexpr uint32_t kCellMask = (1u << kCellShift) - 1;
+    const uint32_t d = step < 0 ? 0u - uint32_t(step) : uint32_t(step);
+    cellStep = step < 0 ? -1 : 1;
+    if (d == 0) {  // never leaves its cell
+      next = INT_MAX;
+      return;
+    }
+    const uint32_t m = (pos & kCellMask) ^ (step > 0 ? kCellMask : 0);
+    next = int(m / d) + 1;
+    remainder = uint32_t(next) * d - (m + 1);
+    size = d;
+    quotient = int((1u << kCellShift) / d);
+    rest = (1u << kCellShift) % d;
+  }
+  // At step i: when this coordinate crosses there, moves on to the next cell and the crossing
+  // after it. Written without branches: which coordinate crosses next follows no pattern a
+  // branch predictor could learn.
+  void Step(int i, int32_t& cell) {
+    const uint32_t crosses = 0u - uint32_t(next == i);  // all ones when crossing at i
+    const uint32_t late = rest > remainder ? 1u : 0u;
+    cell = int32_t((uint32_t(cell) + (uint32_t(cellStep) & crosses)) & 255u);
+    next += int((uint32_t(quotient) + late) & crosses);
+    remainder += ((size & (0u - late)) - rest) & crosses;
+  }
+  int next = 0;  // the step of the next crossing
+  int cellStep = 1;
+  uint32_t remainder = 0, size = 0, rest = 0;
+  int quotient = 0;
+};
+}  // namespace ray_walk
+
+template <class Visit>
+int WalkRay(uint32_t x, uint32_t y, int32_t stepX, int32_t stepY, int lastStep, Visit&& visit) {
+  x &= kWorldMaskFixed;
+  y &= kWorldMaskFixed;
+  ray_walk::Axis ax(x, stepX), ay(y, stepY);
+  int32_t cellX = int32_t(x >> kCellShift), cellY = int32_t(y >> kCellShift);
+  for (int i = 0;;) {
+    if (visit(cellY * 256 + cellX, i, x, y)) return i;
+    const int next = ax.next < ay.next ? ax.next : ay.next;
+    if (next > lastStep) return -1;
+    x = (x + uint32_t(next - i) * uint32_t(stepX)) & kWorldMaskFixed;
+    y = (y + uint32_t(next - i) * uint32_t(stepY)) & kWorldMaskFixed;
+    i = next;
+    ax.Step(i, cellX);
+    ay.Step(i, cellY);
+  }
+}
 
 // Rebuilds the line lists from the level's lines; fails through FatalExit when the pool is full.
 void BuildGrid();

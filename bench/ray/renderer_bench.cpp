@@ -1,9 +1,11 @@
 // The renderer on fixed scenes with a fixed camera path (one full turn in 8-step frames):
 // whole frames and the cast, span and column stages apart, with per-frame counters and a
-// checksum of the picture so that a speed-up that changes the picture shows.
+// checksum of the picture so that a speed-up that changes the picture shows; and, on the
+// scenes a tile map can show, frame by frame against a classic grid raycaster.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ray/grid_caster.h"
 #include "platform/dosfs.h"
 #include "ray/draw.h"
 #include "ray/fixed.h"
@@ -35,6 +38,15 @@ RayLevelSpec Base() {
   return s;
 }
 
+// The maze's solid tiles (24 x 24 tiles of 64 units from 3300, 3300): the border and a pattern.
+constexpr int kMazeTiles = 24, kMazeOrigin = 3300;
+bool MazeBlock(int tx, int ty) {
+  const bool border = tx == 0 || ty == 0 || tx == kMazeTiles - 1 || ty == kMazeTiles - 1;
+  const bool block = border || ((tx * 7 + ty * 13) % 5 == 0 && (tx % 2 == 0 || ty % 2 == 0));
+  return block && !(tx == 12 && ty == 12);
+}
+int MazeTexture(int tx, int ty) { return 1 + (tx + ty) % 3; }
+
 RayLevelSpec Scene(int kind) {
   RayLevelSpec s = Base();
   switch (kind) {
@@ -42,13 +54,11 @@ RayLevelSpec Scene(int kind) {
       ray_level_add_box(s, 4000, 4000, 4256, 4256, 1);
       break;
     case 1:  // maze: a 24 x 24 tile map of 64-unit tiles, every solid tile edge a line
-      for (int ty = 0; ty < 24; ++ty)
-        for (int tx = 0; tx < 24; ++tx) {
-          const bool border = tx == 0 || ty == 0 || tx == 23 || ty == 23;
-          const bool block = border || ((tx * 7 + ty * 13) % 5 == 0 && (tx % 2 == 0 || ty % 2 == 0));
-          if (!block || (tx == 12 && ty == 12)) continue;
-          const int x0 = 3300 + tx * 64, y0 = 3300 + ty * 64;
-          ray_level_add_box(s, x0, y0, x0 + 64, y0 + 64, 1 + (tx + ty) % 3);
+      for (int ty = 0; ty < kMazeTiles; ++ty)
+        for (int tx = 0; tx < kMazeTiles; ++tx) {
+          if (!MazeBlock(tx, ty)) continue;
+          const int x0 = kMazeOrigin + tx * 64, y0 = kMazeOrigin + ty * 64;
+          ray_level_add_box(s, x0, y0, x0 + 64, y0 + 64, MazeTexture(tx, ty));
         }
       break;
     case 2:  // long sight lines: a 7000-unit hall
@@ -186,6 +196,118 @@ void BM_Stage(benchmark::State& state) {
   state.SetLabel(kSceneNames[kind]);
 }
 
+// The scenes as tile maps for the grid caster: the box (256 units square, 4 x 4 open tiles),
+// the maze tile for tile, and the long hall (7,100 units square, 111 x 111 open tiles of 7,104
+// units). Open tiles are ringed with solid ones in the scene's wall texture.
+grid_caster::Map GridMap(int kind) {
+  grid_caster::Map m;
+  if (kind == 1) {
+    m.width = m.height = kMazeTiles;
+    m.originX = m.originY = kMazeOrigin;
+    for (int ty = 0; ty < kMazeTiles; ++ty)
+      for (int tx = 0; tx < kMazeTiles; ++tx)
+        m.tiles.push_back(uint8_t(MazeBlock(tx, ty) ? MazeTexture(tx, ty) : 0));
+    return m;
+  }
+  const int open = kind == 0 ? 4 : 111;
+  const uint8_t texture = kind == 0 ? 1 : 2;
+  m.width = m.height = open + 2;
+  m.originX = m.originY = (kind == 0 ? 4000 : 500) - 64;
+  for (int ty = 0; ty < m.height; ++ty)
+    for (int tx = 0; tx < m.width; ++tx) {
+      const bool ring = tx == 0 || ty == 0 || tx == m.width - 1 || ty == m.height - 1;
+      m.tiles.push_back(ring ? texture : 0);
+    }
+  return m;
+}
+
+// The loaded level's textures resampled to the grid caster's sizes, and its light table.
+grid_caster::Textures GridTextures() {
+  grid_caster::Textures t;
+  t.walls.resize(4);
+  for (int slot = 1; slot < 4; ++slot) {
+    const TextureSlot& ts = textureSlot[size_t(slot)];
+    for (int c = 0; c < 64; ++c)
+      for (int r = 0; r < 64; ++r)
+        t.walls[size_t(slot)][size_t(c * 64 + r)] =
+            textureData[size_t(slot)][size_t((c * ts.width / 64) << ts.log2Height) + size_t(r * ts.height / 64)];
+  }
+  t.walls[0] = t.walls[1];
+  std::copy_n(textureData[size_t(floorTexture & 0xFF)], 128 * 128, t.floor.begin());
+  std::copy_n(textureData[size_t(ceilingTexture & 0xFF)], 128 * 128, t.ceiling.begin());
+  t.light = lightTable.data();
+  return t;
+}
+
+// Ours and the grid caster frame by frame on the same camera path, alternating which goes first,
+// each stage timed: the ratio of the two frame times and both stage times per frame in
+// microseconds, with both pictures' pixel counts.
+void BM_Paired(benchmark::State& state) {
+  if (!SetUpWorld()) {
+    state.SkipWithError("setup failed");
+    return;
+  }
+  const int kind = int(state.range(0));
+  LoadScene(kind);
+  grid_caster::Caster grid(GridMap(kind), GridTextures());
+  static std::vector<uint8_t> gridView(grid_caster::kViewWidth * grid_caster::kViewHeight);
+  using Clock = std::chrono::steady_clock;
+  std::array<double, 3> ours{}, theirs{};
+  auto timed = [](double& total, auto&& work) {
+    const auto t0 = Clock::now();
+    work();
+    total += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+  };
+  auto runOurs = [&] {
+    timed(ours[0], [] { Cast(); });
+    timed(ours[1], [] { if (spanCount > 0) DrawFlatSpans(); });
+    timed(ours[2], [] { if (columnCount > 0) DrawColumns(); });
+    ClearBillboards();
+    benchmark::DoNotOptimize(backBuffer[0]);
+  };
+  auto runGrid = [&] {
+    timed(theirs[0], [&] { grid.Cast(playerXFixed / 65536.0, playerYFixed / 65536.0, playerAngle); });
+    timed(theirs[1], [&] { grid.DrawSpans(gridView.data()); });
+    timed(theirs[2], [&] { grid.DrawColumns(gridView.data()); });
+    benchmark::DoNotOptimize(gridView[0]);
+  };
+  castCounters = {};
+  int64_t f = 0;
+  uint64_t spanPx = 0, colPx = 0;
+  for (auto _ : state) {
+    Camera(f);
+    if (f % 2 == 0) {
+      runOurs();
+      runGrid();
+    } else {
+      runGrid();
+      runOurs();
+    }
+    for (int i = 0; i < spanCount; ++i) spanPx += spanRecords[size_t(i)].count;
+    for (int i = 0; i < columnCount; ++i) colPx += columnRecords[size_t(i)].count;
+    ++f;
+  }
+  const double n = double(std::max<int64_t>(f, 1));
+  const double oursFrame = (ours[0] + ours[1] + ours[2]) / n;
+  const double gridFrame = (theirs[0] + theirs[1] + theirs[2]) / n;
+  state.counters["ratio"] = oursFrame / gridFrame;
+  state.counters["ours_us"] = oursFrame;
+  state.counters["grid_us"] = gridFrame;
+  state.counters["ours_cast"] = ours[0] / n;
+  state.counters["grid_cast"] = theirs[0] / n;
+  state.counters["ours_spans"] = ours[1] / n;
+  state.counters["grid_spans"] = theirs[1] / n;
+  state.counters["ours_cols"] = ours[2] / n;
+  state.counters["grid_cols"] = theirs[2] / n;
+  state.counters["ours_cells"] = double(castCounters.cellsVisited) / n;
+  state.counters["grid_tiles"] = double(grid.counters.tileSteps) / n;
+  state.counters["ours_spanpx"] = double(spanPx) / n;
+  state.counters["grid_spanpx"] = double(grid.counters.spanPixels) / n;
+  state.counters["ours_colpx"] = double(colPx) / n;
+  state.counters["grid_colpx"] = double(grid.counters.columnPixels) / n;
+  state.SetLabel(kSceneNames[kind]);
+}
+
 double P95(const std::vector<double>& v) {
   std::vector<double> s = v;
   std::sort(s.begin(), s.end());
@@ -199,6 +321,7 @@ BENCHMARK(BM_Frame)->SCENES;
 BENCHMARK(BM_Stage<0>)->Name("BM_Cast")->SCENES;
 BENCHMARK(BM_Stage<1>)->Name("BM_Spans")->SCENES;
 BENCHMARK(BM_Stage<2>)->Name("BM_Columns")->SCENES;
+BENCHMARK(BM_Paired)->DenseRange(0, 2)->Iterations(256)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 // "--checksums" prints, per scene, one hash over every frame of the camera path (all 256
 // frames, the whole view) and exits: the exact check that a speed-up keeps the pictures.
