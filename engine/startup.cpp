@@ -255,7 +255,7 @@ void ReadStartArguments(int argc, char** argv) {
 
 InstallInfoResult ReadInstallInfo(const char* name) { return ReadInstallInfo(name, path, cdpath); }
 
-void zeb_main(int argc, char** argv) {
+void zeb_start(int argc, char** argv) {
   platform_start(argc, argv);
   dial1f = 48;
   if (startmouse() == 0) end("Mouse driver is not installed....  Please install a DOS mouse driver!\n");
@@ -318,6 +318,10 @@ void zeb_main(int argc, char** argv) {
   MemReserved = 0;
   InventOn = 0;
   Loc = 92;
+}
+
+void zeb_main(int argc, char** argv) {
+  zeb_start(argc, argv);
   Init();
   start = 1;
   scriptsnewday = 0;

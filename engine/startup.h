@@ -51,7 +51,10 @@ struct ResidentFile {
 // The resident files in loading order.
 extern const std::array<ResidentFile, 15> kResidentFiles;
 
-// The program: start-up, then the frame loop; never returns.
+// Start-up up to the story reset: the machine, the install file, the resident files, the
+// display, the timers and the engine's first values.
+void zeb_start(int argc, char** argv);
+// The program: start-up, the story reset, then the frame loop; never returns.
 [[noreturn]] void zeb_main(int argc, char** argv);
 
 // Orderly shutdown: prints `string` and a line end, exits with code 0.

@@ -10,6 +10,7 @@
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/location_files.h"
 #include "tools/mkcd/ray_files.h"
+#include "tools/mkcd/screen_files.h"
 #include "tools/mkcd/zeb_files.h"
 
 static int usage() {
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     ok = mkcd_write_ray_files(paths.install, error);
     ok = ok && mkcd_write_zeb_files(paths.cd, error);
     ok = ok && mkcd_write_zeb_locations(paths.cd, error);
+    ok = ok && mkcd_write_screen_files(paths.cd, error);
   }
   if (!ok) {
     std::fprintf(stderr, "mkcd: %s\n", error.c_str());

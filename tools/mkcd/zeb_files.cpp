@@ -3,49 +3,10 @@
 #include <algorithm>
 
 #include "common/font.h"
+#include "tools/mkcd/canvas.h"
 #include "tools/mkcd/mkcd.h"
 
 namespace {
-
-// Ramps of the demo palette, by hue.
-enum Ramp { kRed, kOrange, kYellow, kGreen, kCyan, kBlue, kPurple, kPink, kBrown, kTeal };
-
-// A w x h picture, 0 = transparent.
-struct Canvas {
-  int w, h;
-  std::vector<uint8_t> px;
-  Canvas(int width, int height) : w(width), h(height), px(size_t(width) * size_t(height), 0) {}
-  void put(int x, int y, int c) {
-    if (x >= 0 && y >= 0 && x < w && y < h) px[size_t(y) * size_t(w) + size_t(x)] = uint8_t(c);
-  }
-  void fill(int x0, int y0, int x1, int y1, int c) {
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) put(x, y, c);
-  }
-  void frame(int x0, int y0, int x1, int y1, int c) {
-    for (int x = x0; x < x1; ++x) { put(x, y0, c); put(x, y1 - 1, c); }
-    for (int y = y0; y < y1; ++y) { put(x0, y, c); put(x1 - 1, y, c); }
-  }
-  // Text in the large font, white shading on a dark outline.
-  void text(int x, int y, const char* s) {
-    static constexpr uint8_t kTones[6] = {1, 31, 30, 28, 26, 24};
-    for (; *s; ++s) {
-      DrawGlyph(px.data(), w, h, w, x, y, kTones, uint8_t(*s));
-      x += GlyphAdvance(uint8_t(*s));
-    }
-  }
-};
-
-void append(std::vector<uint8_t>& out, const Canvas& c) { out.insert(out.end(), c.px.begin(), c.px.end()); }
-
-// A labelled tile: filled in the ramp's middle shade, framed in its dark shade, with a label.
-Canvas Tile(int w, int h, int ramp, const char* label, int label_y = 0) {
-  Canvas c(w, h);
-  c.fill(0, 0, w, h, zeb_ramp(ramp, 9));
-  c.frame(0, 0, w, h, zeb_ramp(ramp, 2));
-  if (label) c.text(3, label_y, label);
-  return c;
-}
 
 // A pointer picture: an arrow from the top-left corner and a short name of its verb; on-floor
 // variants carry a dot beside the arrow.
@@ -57,11 +18,6 @@ Canvas Pointer(int ramp, const char* label, bool on_floor) {
   if (on_floor) c.fill(14, 2, 20, 8, zeb_ramp(ramp, 14));
   c.text(2, 17, label);
   return c;
-}
-
-std::vector<uint8_t> Pad(std::vector<uint8_t> v, size_t size) {
-  v.resize(size, 0);
-  return v;
 }
 
 // A strip of `frames` pictures of w x h: a tile whose marker moves along the bottom edge.
