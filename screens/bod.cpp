@@ -63,13 +63,7 @@ int32_t bod(int32_t ca, int32_t cb, int32_t cc, int32_t cd, int32_t ce, int32_t 
     value[w] = 0;
     printnum(kWheels[w].x, kWheels[w].y, Screen1, Screen2 + p[w] - 144);
   }
-  buf2vesascn();
-  PaletteFadeOn();
-  ScreenReadPointer();
-  storebackground(omouse_x, omouse_y, Screen1, Back());
-
-  retval = kScreenRunning;
-  debounce = 0;
+  ScreenShow(Back());
   bool drawn_pressed = false;
   while (retval == kScreenRunning) {
     ScreenPassStart(Back());

@@ -1,6 +1,7 @@
 #include "screens/dials.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/palette.h"
 #include "engine/screen.h"
@@ -51,15 +52,19 @@ int32_t& ControlValue(int32_t control) {
   }
 }
 
+std::array<Dial, 3> BigDials() {
+  return {{{dial1, dial1t, dial1d, dial1f, 265, 0},
+           {dial2, dial2t, dial2d, dial2f, 405, 95},
+           {dial3, dial3t, dial3d, dial3f, 538, 190}}};
+}
+
 void Flicker(int32_t& counter, int32_t& shown) {
   if (++counter >= 16) counter = 0;
   shown = 7 + counter / 8;
 }
 
 void DrawPanel() {
-  Dial dialsets[3] = {{dial1, dial1t, dial1d, dial1f, 265, 0},
-                      {dial2, dial2t, dial2d, dial2f, 405, 95},
-                      {dial3, dial3t, dial3d, dial3f, 538, 190}};
+  std::array<Dial, 3> dialsets = BigDials();
   for (const Dial& d : dialsets) printdial(d.x, 109, Screen1, At(kClox + d.pos * 95 * 286 + d.sheet));
   printsdial(422, 319, Screen1, At(kSmall + 44 * dialt));
   printmswitch(55, 79, Screen1, At(kBswitch + mainswitch * 170 * 100));
@@ -80,9 +85,7 @@ void MoveDials() {
   }
   for (int32_t n = 0; n < 3; ++n) *targets[n] = std::clamp(sums[n], 0, 7);
 
-  Dial dialsets[3] = {{dial1, dial1t, dial1d, dial1f, 265, 0},
-                      {dial2, dial2t, dial2d, dial2f, 405, 95},
-                      {dial3, dial3t, dial3d, dial3f, 538, 190}};
+  std::array<Dial, 3> dialsets = BigDials();
   for (Dial& d : dialsets) {
     if (d.pos == 8) d.pos = 7;
     d.dir = d.pos < d.target ? 1 : d.pos > d.target ? -1 : 0;
@@ -119,12 +122,7 @@ int32_t dials() {
   int32_t move2_sound = ScreenLoadSample("dials\\move2.wav");
   int32_t done_sound = ScreenLoadSample("dials\\done.wav");
   int32_t start_sound = ScreenLoadSample("wavs\\provstrt.wav");
-  buf2vesascn();
-  PaletteFadeOn();
-  ScreenReadPointer();
-  storebackground(omouse_x, omouse_y, Screen1, At(kBack));
-
-  retval = kScreenRunning;
+  ScreenShow(At(kBack));
   int32_t dragged = kNone, drag_y = 0, drag_value = 0, sounded = 0, flash = 0;
   while (retval == kScreenRunning) {
     ScreenPresent();

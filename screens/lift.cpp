@@ -42,13 +42,7 @@ int32_t lift(int32_t gotbut) {
   int32_t press_sound = ScreenLoadSample("lift\\press.wav");
   int32_t release_sound = ScreenLoadSample("lift\\upress.wav");
   DrawRaised(gotbut);
-  buf2vesascn();
-  PaletteFadeOn();
-  ScreenReadPointer();
-  storebackground(omouse_x, omouse_y, Screen1, Back());
-
-  retval = kScreenRunning;
-  debounce = 0;
+  ScreenShow(Back());
   bool pressed = false;
   int32_t leaveforfloor = -1, timetoexit = -1;
   while (retval == kScreenRunning) {

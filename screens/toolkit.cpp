@@ -158,6 +158,15 @@ void ScreenReadPointer() {
   cmpy = y;
 }
 
+void ScreenShow(uint8_t* back) {
+  buf2vesascn();
+  PaletteFadeOn();
+  ScreenReadPointer();
+  storebackground(omouse_x, omouse_y, Screen1, back);
+  retval = kScreenRunning;
+  debounce = 0;
+}
+
 void ScreenPassStart(uint8_t* back) {
   ScreenPresent();
   restorebackground(omouse_x, omouse_y, Screen1, back);

@@ -99,6 +99,10 @@ int32_t ScreenLoadSample(const char* name);
 void ScreenPlay(int32_t slot, int32_t volume = 255, int32_t pan = 64);
 void ScreenReleaseSamples();
 
+// The end of entering: present the drawn screen, fade in, set up the pointer and its background
+// save, and start the loop's state (result 9, no press held).
+void ScreenShow(uint8_t* back);
+
 // Pointer handling of a pass: one reading of mouse_x / mouse_y clamped to 16..624 x 16..464 and
 // written back, and the corner and hit point derived from it.
 void ScreenReadPointer();

@@ -210,7 +210,7 @@ Canvas Destination(const char* name, bool with_boxes) {
   Canvas c = Backdrop(kPurple, nullptr);
   c.text_centred(0, kW, 150, name, 2, 1);
   if (with_boxes) {
-    c.text(440, 40, "MONEY");
+    c.text(380, 40, "MONEY");
     c.frame(544, 26, 630, 82, Ink(kYellow, 12));
     c.text(80, 390, "FARE");
     c.frame(188, 374, 270, 430, Ink(kYellow, 12));
@@ -523,9 +523,12 @@ void Lock(Files& f) {
       }
   }
   f.add("bod/buttons.bin", panel);
+  // The picture shows the panel with every button up; the screen draws only pressed buttons.
+  Canvas panel_up = panel.cut(0, 0, 312, 71);
   f.add("bod/target.bin", PointerFile(Arrow(kOrange), 13824), 13824);
   Canvas pic = Backdrop(kBrown, "DOOR LOCK - set the wheels and press OK");
   for (const auto& w : kWindows) pic.frame(w[0] - 2, w[1] - 2, w[0] + 26, w[1] + 63, Ink(kYellow, 12));
+  pic.blit(panel_up, 220, 269);
   pic.blit(Button(76, 25, kGreen, "OK", false), 339, 344);
   f.picture("bod/scn", pic);
   f.sound("bod/move.wav");

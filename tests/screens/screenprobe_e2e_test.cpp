@@ -1,0 +1,223 @@
+// The puzzle screens end to end: screenprobe (zeb's start-up, then the screens named on its
+// command line) on the demo CD under the headless host, driven by scripted mouse input.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/engine/zeb_cd.h"
+#include "tests/support/support.h"
+
+namespace {
+
+// An input script built from absolute pointer positions (the pointer starts at 320, 240 and one
+// mickey is one pixel). Every step leaves time for the screen's passes.
+struct Input {
+  int x = 320, y = 240;
+  uint64_t t = 3000;
+  std::string text;
+  void line(const std::string& s) { text += std::to_string(t) + " " + s + "\n"; }
+  Input& at(int nx, int ny) {
+    line("move " + std::to_string(nx - x) + " " + std::to_string(ny - y));
+    x = nx;
+    y = ny;
+    t += 200;
+    return *this;
+  }
+  Input& click(int nx, int ny, uint64_t gap = 400) {
+    at(nx, ny);
+    line("click left");
+    t += gap;
+    return *this;
+  }
+  Input& right() {
+    line("click right");
+    t += 400;
+    return *this;
+  }
+  Input& down() {
+    line("down left");
+    t += 200;
+    return *this;
+  }
+  Input& up() {
+    line("up left");
+    t += 200;
+    return *this;
+  }
+  // Press at (x, y), move by (0, dy) with the button held, release.
+  Input& drag(int nx, int ny, int dy) {
+    at(nx, ny);
+    down();
+    at(nx, ny + dy);
+    return up();
+  }
+  Input& wait(uint64_t ms) {
+    t += ms;
+    return *this;
+  }
+  Input& shot(const std::string& name) {
+    line("shot " + name);
+    return *this;
+  }
+};
+
+struct Probe : ZebCd {
+  RunResult run(const std::vector<std::string>& calls, const Input& input, uint64_t stop_ms = 60000) {
+    Env env{{"VORLIX_DRIVES", drives}, {"VORLIX_STOP_MS", std::to_string(stop_ms)},
+            {"VORLIX_FRAMES", dir.sub("frames")}};
+    if (!input.text.empty()) {
+      write_text(dir.path + "/input.txt", input.text);
+      env.emplace_back("VORLIX_INPUT", dir.path + "/input.txt");
+    }
+    return run_program(built("tests/screens/screenprobe"), calls, env, install, 120);
+  }
+  void expect(const std::vector<std::string>& calls, const Input& input, const std::string& out) {
+    RunResult r = run(calls, input);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out, out + "\n\n") << r.err;   // the engine's shutdown ends with an empty message
+  }
+};
+
+TEST(Screenprobe, LiftReturnsTheFloorPressed) {
+  Probe p;
+  p.expect({"lift", "0"}, Input().click(315, 217), "lift 2");
+  p.expect({"lift", "0"}, Input().click(315, 91).right(), "lift 0");   // floor 4 not fitted yet
+  p.expect({"lift", "7"}, Input().click(315, 91), "lift 4");
+  p.expect({"lift", "1"}, Input().click(315, 115).click(291, 217).click(339, 217).right(), "lift 0");
+}
+
+TEST(Screenprobe, DialsStartTheMachineAndKeepTheirStateForTheRun) {
+  Probe p;
+  // Switches 1, 0, 2 with the main switch on: every target reaches 7.
+  Input start;
+  start.drag(140, 129, 16).drag(52, 350, -1).drag(92, 346, -17);
+  p.expect({"dials"}, start, "dials 1");
+
+  // Left early, the dials go on moving toward the same targets on the next visit.
+  Input early;
+  early.drag(52, 350, -1).drag(92, 346, -17).drag(140, 129, 16).right();
+  p.expect({"dials", "+", "dials"}, early, "dials 0\ndials 1");
+
+  // Nothing switched: the right button leaves with 0.
+  p.expect({"dials"}, Input().right(), "dials 0");
+}
+
+TEST(Screenprobe, LockOpensOnlyOnTheSixthWheelsTarget) {
+  Probe p;
+  Input turn;
+  turn.click(514, 322).wait(800).click(377, 356);
+  p.expect({"bod", "1", "1", "1", "1", "1", "9"}, turn, "bod 1");
+  p.expect({"bod", "1", "1", "1", "1", "1", "8"}, turn, "bod 0");
+  p.expect({"bod", "0", "1", "1", "1", "1", "0"}, Input().click(377, 356), "bod 0");
+  // Nine presses of the upper button and one of the lower: 8.
+  Input nine;
+  for (int i = 0; i < 9; ++i) nine.click(514, 288, 600);
+  nine.click(514, 322, 800).click(377, 356);
+  p.expect({"bod", "1", "1", "1", "1", "1", "8"}, nine, "bod 1");
+}
+
+TEST(Screenprobe, TravelMapSellsTrips) {
+  Probe p;
+  // Tower block from stand 1 costs 5.
+  p.expect({"qelhits", "1", "10", "2", "0", "1"}, Input().click(280, 300, 2000).click(380, 300, 2000), "qelhits 3 5");
+  // Too little money: the refusal, a click back to the map, then out.
+  p.expect({"qelhits", "1", "4", "2", "0", "1"},
+           Input().click(280, 300, 2000).click(380, 300, 2000).click(380, 300, 2000).click(40, 300, 2000),
+           "qelhits 0 4");
+  // The hall's left entrance costs 3 before the first paid trip; the right entrance is 8.
+  p.expect({"qelhits", "1", "3", "1", "0", "0"},
+           Input().click(320, 300, 2000).click(100, 300, 2000).click(400, 300, 2000), "qelhits 4 0");
+  p.expect({"qelhits", "1", "10", "1", "0", "0"},
+           Input().click(320, 300, 2000).click(320, 300, 2000).click(320, 300, 2000), "qelhits 8 0");
+  // Downtown is closed on day 1 and the nut bar until it was visited, whatever the money.
+  for (int x : {440, 600})
+    p.expect({"qelhits", "1", "50", "1", "0", "1"},
+             Input().click(x, 300, 2000).click(380, 300, 2000).click(380, 300, 2000).click(40, 300, 2000),
+             "qelhits 0 50");
+  // Back from a destination's picture: the map again.
+  p.expect({"qelhits", "2", "10", "2", "1", "1"},
+           Input().click(600, 300, 2000).click(100, 300, 2000).click(600, 300, 2000).click(380, 300, 2000),
+           "qelhits 7 0");
+}
+
+TEST(Screenprobe, TravelMapShowsNegativeMoneyAsZero) {
+  Probe p;
+  auto money_box = [&](const char* money) {
+    Input in;
+    in.click(280, 300, 2000).wait(1000).shot("dest");
+    p.run({"qelhits", "1", money, "2", "0", "1"}, in, in.t + 500);
+    Image img;
+    EXPECT_TRUE(read_png(p.dir.path + "/frames/dest.png", img));
+    std::vector<uint8_t> box;
+    for (int y = 30; y < 78 && img.width == 640; ++y)
+      box.insert(box.end(), img.at(548, y), img.at(620, y));
+    std::filesystem::remove(p.dir.path + "/frames/dest.png");
+    return box;
+  };
+  std::vector<uint8_t> zero = money_box("0"), negative = money_box("-5"), five = money_box("5");
+  ASSERT_FALSE(zero.empty());
+  EXPECT_EQ(negative, zero);
+  EXPECT_NE(five, zero);
+}
+
+TEST(Screenprobe, PhoneReachesKnownNumbers) {
+  Probe p;
+  auto keys = [](Input& in, const std::vector<std::pair<int, int>>& ks) {
+    for (auto [x, y] : ks) in.click(x, y, 500);
+  };
+  const std::pair<int, int> k1{371, 89}, k2{404, 89}, k3{437, 89}, k4{373, 117}, k5{406, 117},
+      k6{439, 117}, k7{375, 147}, k9{441, 147}, hook{280, 117};
+  Input five;
+  keys(five, {k9, k1, k6, k2, k5, k4});
+  p.expect({"qelphone", "0", "0"}, five, "qelphone 5");
+  Input one;
+  keys(one, {k2, k4, k7});
+  one.wait(16000).click(hook.first, hook.second);
+  p.expect({"qelphone", "1", "1"}, one, "qelphone 1");
+  Input wrong_first;
+  keys(wrong_first, {k3, k2, k4, k7, hook});
+  p.expect({"qelphone", "0", "1"}, wrong_first, "qelphone 0");
+}
+
+TEST(Screenprobe, ConsoleTakesTheCloningCode) {
+  Probe p;
+  const std::vector<std::pair<int, int>> code = {{217, 384}, {229, 345}, {83, 365}, {256, 346}, {90, 385},
+                                                 {90, 385},  {298, 365}, {287, 346}, {187, 385}, {110, 346}};
+  auto typed = [&](const std::vector<std::pair<int, int>>& letters) {
+    Input in;
+    in.click(410, 354).wait(6000);
+    for (auto [x, y] : letters) in.click(x, y, 500);
+    return in.click(304, 385, 12000).click(33, 425);
+  };
+  p.expect({"qelconsole", "1", "0"}, typed(code), "qelconsole 0");
+  p.expect({"qelconsole", "1", "2"}, typed(code), "qelconsole 1");
+  std::vector<std::pair<int, int>> nine(code.begin(), code.end() - 1);
+  p.expect({"qelconsole", "1", "2"}, typed(nine), "qelconsole 0");   // wrong code: still open
+  p.expect({"qelconsole", "0", "0"}, Input().click(410, 354).click(33, 425), "qelconsole 0");
+}
+
+TEST(Screenprobe, MissingFiles) {
+  Probe p;
+  std::filesystem::remove(p.cd + "/lift/all.bin");
+  p.expect({"lift", "1", "+", "dials"}, Input().right(), "lift -1\ndials 0");
+  std::filesystem::remove(p.cd + "/dials/balls.bin");
+  p.expect({"dials"}, Input(), "dials -1");
+  std::filesystem::remove(p.cd + "/bod/scn.bin");
+  p.expect({"bod", "1", "1", "1", "1", "1", "1"}, Input(), "bod -1");
+  struct { const char* file; std::vector<std::string> call; const char* message; } fatal[] = {
+      {"hits/circles.bin", {"qelhits", "1", "1", "1", "0", "0"}, "\nCannot open circles.bin\n"},
+      {"hits/nc_phc.pal", {"qelphone", "0", "0"}, "\nCannot open nc_phc.pal\n"},
+      {"hits/conkeys.bin", {"qelconsole", "1", "0"}, "\nCannot open conkeys.bin\n"},
+  };
+  for (auto& f : fatal) {
+    std::filesystem::remove(p.cd + "/" + f.file);
+    RunResult r = p.run(f.call, Input());
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, std::string(f.message) + "\n") << f.file;
+  }
+}
+
+}  // namespace
