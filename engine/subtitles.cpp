@@ -31,8 +31,8 @@ void ParseSubtitles(const char* data, size_t size) {
       if (c >= 0x20 && c != 0x7F && line.size() < kMaxLine) line.push_back(char(c));
     }
     ++i;   // the line end
-    if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-      const std::string id = line.substr(1, line.size() - 2);
+    if (!line.empty() && line.front() == '=') {
+      const std::string id = line.substr(1);
       entry = id.empty() || id.size() > kMaxIdLength ? nullptr : &texts[id];
       if (entry) entry->clear();   // a repeated identifier: the later entry holds
       continue;

@@ -2,11 +2,12 @@
 // CD. One entry per identifier (a voice number such as "1287", a voice with a letter suffix such
 // as "1287a", a word such as "fscreams", or the identifier of a caption without a voice):
 //
-//   [1287a]
+//   =1287a
 //   first line of the subtitle
 //   second line, with an "@" pause kept as written
 //
-// Lines starting with "#" outside an entry are comments. An identifier without an entry has no
+// A line starting with "=" names the entry that follows; lines before the first one are
+// comments. An identifier without an entry has no
 // text. Damaged files load what they can: overlong lines are cut to what a text slot holds,
 // control bytes are dropped, lines before the first identifier are ignored.
 #pragma once

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tools/mkcd/mkcd.h"
+#include "tools/mkcd/script_files.h"
 #include "tools/mkcd/location_files.h"
 #include "tools/mkcd/ray_files.h"
 #include "tools/mkcd/screen_files.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     ok = ok && mkcd_write_zeb_files(paths.cd, error);
     ok = ok && mkcd_write_zeb_locations(paths.cd, error);
     ok = ok && mkcd_write_screen_files(paths.cd, error);
+    ok = ok && mkcd_write_script_files(paths.cd, error);
   }
   if (!ok) {
     std::fprintf(stderr, "mkcd: %s\n", error.c_str());

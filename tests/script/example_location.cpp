@@ -1,0 +1,74 @@
+// Example location 59: a speaker (object 1) who talks, a box (object 2) that takes and gives
+// items, an exit (floor area 1) to location 18. Written like every real location file.
+#include "tests/script/example_location.h"
+
+#include <array>
+
+#include "engine/inventory.h"
+#include "engine/location.h"
+#include "engine/verbs.h"
+#include "script/blocks.h"
+#include "script/script.h"
+
+namespace {
+
+constexpr int32_t L = 59;
+
+constexpr std::array<HandlerRow, 15> kRows = {{
+    // 1: set-up
+    {11, 0, 0, [] {
+       RenameObject(1, "Speaker");
+       RenameObject(2, "Box");
+       set_exit_points(1, 65535, 65535, 65535, 65535);
+     }},
+    // 2: look at the speaker: a two-line speech, then step 1 of sequence 1 after the voice
+    {1, 0, 1, [] {
+       say("59.1", 0, 1, 1);
+       after_voice(L, 1, 1);
+     }},
+    // 3: the reply
+    {13, 1, 1, [] { say("59.2", 2, 0); }},
+    // 4: talk to the speaker: at object 1, face him, then the menu
+    {5, 0, 1, [] {
+       if (!at(1)) return;
+       face(26);
+       menu(0, {"59.3", "59.4"});
+     }},
+    // 5: choice 1 of menu 0: ask; the conversation goes on
+    {9, 0, 1, [] {
+       close_menu(2);
+       say("59.3", 0, 0);
+       after_voice(L, 1, 2);
+     }},
+    // 6: choice 2 of menu 0: leave the conversation
+    {9, 0, 2, [] {
+       close_menu(2);
+       say("59.4", 0, 0);
+     }},
+    // 7: step 1 of sequence 2: the menu again
+    {13, 1, 2, [] { menu(0, {"59.3", "59.4"}); }},
+    // 8: pick up the box: item 40 into a pocket (no scene video), once
+    {3, 0, 2, [] {
+       if (!at(2)) return;
+       if (!has(40)) give(40);
+     }},
+    // 9: use item 31 on the box: one use of it, and the box takes item 40 back
+    {4, 31, 2, [] {
+       use_up();
+       take_away(40);
+     }},
+    // 10: use anything else (or nothing) on the box: a refusal of the verb
+    {4, kAnyKey, 2, [] { randomresponse(); }},
+    // 11: kick the box: a chain of three steps at once
+    {2, 0, 2, [] { now(L, 1, 3); }},
+    // 12-14: the chain
+    {13, 1, 3, [] { now(L, 2, 3); }},
+    {13, 2, 3, [] { now(L, 3, 3); }},
+    {13, 3, 3, [] { caption("59.2", 0, 1); }},
+    // 15: the exit, floor area 1
+    {6, 0, 1, [] { exit_to(L, 18, 0, 78, 5); }},
+}};
+
+}  // namespace
+
+const LocationRows ExampleLocationRows{kRows};

@@ -1,0 +1,92 @@
+#include "tests/script/seam.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/frameloop.h"
+#include "engine/hero.h"
+#include "engine/inventory.h"
+#include "engine/location.h"
+#include "engine/daycycle.h"
+#include "engine/pointer.h"
+#include "engine/random.h"
+#include "engine/runtime.h"
+#include "engine/sound.h"
+#include "engine/startup.h"
+#include "engine/subtitles.h"
+#include "engine/text.h"
+#include "engine/walk.h"
+#include "script/script.h"
+#include "tools/mkcd/mkcd.h"
+#include "tools/mkcd/script_files.h"
+
+Scene::Scene(int32_t location, LocationRows rows, bool sound) {
+  std::string error;
+  for (const LocationSpec& s : {example_location_spec(), placeholder_location_spec(18)}) {
+    char name[40];
+    std::snprintf(name, sizeof name, "location/dfile%03d.dat", int(s.number));
+    EXPECT_TRUE(mkcd_write_file(cd.dir.path, name, location_file_bytes(s), error)) << error;
+  }
+  const std::string text = subtitle_file_text();
+  ParseSubtitles(text.data(), text.size());
+  pnosound = sound ? 0 : 1;
+  text_on = 1;
+  DelayOn = 60;
+  initint();
+  TestLocationRows = {rows.empty() ? -1 : location, rows};
+  ResetStoryFlags();
+  WorkoutCharOffsets();
+  zebmoney = 2;
+  ClearContinuation();
+  ZebSeedRandom(128);
+  Loc = 68;
+  GotoRoom(location, 0, 0, 5);
+  transfer = 0;
+  CallFuncCount = 0;
+}
+
+Scene::~Scene() {
+  TestLocationRows = {};
+  ShutdownSoundKit();
+  ClearSubtitles();
+}
+
+void Scene::Click(int32_t verb, int32_t object, int32_t item) {
+  ScriptMode = verb;
+  Func = verb;
+  Object = object;
+  if (item != 0) {
+    TheObject = item;
+    ObjectOn = 1;
+  }
+  Ewes = item;
+  doscript = 1;
+}
+
+int32_t Scene::Run(int32_t max_passes) {
+  int32_t passes = 0;
+  while (passes < max_passes) {
+    FrameLoopPass();
+    ++passes;
+    // A carried item is offered on every pass; the click itself is done once dispatched.
+    if (ObjectOn == 1 && doscript == 0) ObjectOn = 0;
+    if (Dialog == 1 && ChoiceCount > 0 && qelrep == 0 && doscript == 0) break;
+    if (doscript == 0 && qelrep == 0 && TravOn == -1 && transfer != 2) break;
+  }
+  return passes;
+}
+
+void Scene::Choose(int32_t k) {
+  Func = 9;
+  Ewes = TalkNum;
+  Object = k;
+  ScriptMode = 0;
+  doscript = 1;
+}
+
+const char* Scene::Slot(int32_t slot) const {
+  const TextSlot& t = TextSlots[size_t(slot)];
+  return t.timer != 0 && t.text ? t.text : "";
+}

@@ -1,0 +1,62 @@
+#include "tools/mkcd/script_files.h"
+
+#include <cstdio>
+
+#include "tools/mkcd/mkcd.h"
+
+std::string subtitle_file_text() {
+  std::string t = "Subtitle texts: a line \"=id\" names a voice or caption, its lines follow.\n";
+  char line[96];
+  for (int v = 1; v <= 1853; ++v) {
+    std::snprintf(line, sizeof line, "=%d\n[voice %d]\n", v, v);
+    t += line;
+  }
+  for (const char* id : {"1287a", "212a", "690a", "713a", "853a", "1764a", "1833a", "1833b", "noway",
+                         "silence1", "vegburg1", "pervy3", "fscreams", "giggle", "fart", "coinpick",
+                         "ovenping", "fx1"}) {
+    std::snprintf(line, sizeof line, "=%s\n[voice %s]\n", id, id);
+    t += line;
+  }
+  t += "=placeholder1\nA generic thing. Nothing more to say.\n";
+  t += "=placeholder2\nJust an object.@ Nothing special.\n";
+  t += "=placeholder3\nKicking it does nothing.\n";
+  t += "=placeholder4\nOuch.@ It doesn't care.\n";
+  // The example location's lines: a two-line speech and the menu of its conversation.
+  t += "=59.1\n[example line 1 of 2]\n[example line 2 of 2]\n";
+  t += "=59.2\n[example reply]\n";
+  t += "=59.3\n[example choice: ask]\n";
+  t += "=59.4\n[example choice: leave]\n";
+  return t;
+}
+
+LocationSpec placeholder_location_spec(int32_t number) {
+  LocationSpec s;
+  s.number = number;
+  s.areas.push_back(loc_rect_area(0, 330, 640, 480));
+  s.objects.push_back({"object one", 90, 180, 200, 320, 144, 350, 0, {}});
+  s.objects.push_back({"object two", 450, 160, 560, 300, 500, 350, 0, {}});
+  s.object_records = 2;
+  return s;
+}
+
+LocationSpec example_location_spec() {
+  LocationSpec s;
+  s.number = kExampleLocation;
+  s.areas.push_back(loc_rect_area(0, 330, 576, 480));
+  s.areas.push_back(loc_rect_area(576, 330, 640, 480, 1, "TO 18"));   // the exit, area 1
+  s.objects.push_back({"speaker", 90, 180, 200, 320, 144, 350, 0, {}});
+  s.objects.push_back({"box", 400, 180, 520, 320, 460, 350, 0, {}});
+  s.object_records = 2;
+  return s;
+}
+
+bool mkcd_write_script_files(const std::string& cd_root, std::string& error) {
+  const std::string text = subtitle_file_text();
+  if (!mkcd_write_file(cd_root, "wavs/subtitle.txt", text.data(), text.size(), error)) return false;
+  for (const LocationSpec& s : {example_location_spec(), placeholder_location_spec(18)}) {
+    char name[40];
+    std::snprintf(name, sizeof name, "location/dfile%03d.dat", int(s.number));
+    if (!mkcd_write_file(cd_root, name, location_file_bytes(s), error)) return false;
+  }
+  return true;
+}
