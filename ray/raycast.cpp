@@ -1,7 +1,9 @@
 #include "ray/raycast.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/lowmem.h"
 #include "platform/memory.h"
@@ -29,6 +31,63 @@ constexpr int32_t kNoHit = 2147483647;
 constexpr int32_t kBillboardId = 0x8000;
 
 int32_t* gridScratch = nullptr;
+
+// How far around each cell no cell lists lines: the Chebyshev distance in cells to the nearest
+// cell with lines, less one, kept inside the world (no wrap) and below 256 (from BuildGrid).
+std::array<uint8_t, kGridCells> lineFreeRadius;
+
+// The cells in which this pass's billboards are registered lie in this rectangle (cells);
+// empty when x1 < x0. Set while RenderView casts.
+struct CellBox {
+  int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+} billboardBox;
+
+void FindBillboardBox() {
+  billboardBox = {};
+  for (int i = 1; i < placedCount; ++i) {
+    const auto& c = billboardCells[placedList[size_t(i)]];
+    if (billboardBox.x1 < billboardBox.x0) {
+      billboardBox = {c[0], c[1], c[2], c[3]};
+      continue;
+    }
+    billboardBox = {std::min<int32_t>(billboardBox.x0, c[0]), std::min<int32_t>(billboardBox.y0, c[1]),
+                    std::max<int32_t>(billboardBox.x1, c[2]), std::max<int32_t>(billboardBox.y1, c[3])};
+  }
+}
+
+// Two passes of the chessboard distance transform over the grid.
+void FindLineFreeRadii() {
+  std::vector<int32_t> d(kGridCells);
+  for (int32_t i = 0; i < kGridCells; ++i) d[size_t(i)] = worldGrid[size_t(i)].count > 0 ? 0 : 1 << 20;
+  auto relax = [&](int32_t x, int32_t y, int32_t nx, int32_t ny) {
+    if (nx < 0 || ny < 0 || nx > 255 || ny > 255) return;
+    int32_t& v = d[size_t(y * 256 + x)];
+    v = std::min(v, d[size_t(ny * 256 + nx)] + 1);
+  };
+  for (int32_t y = 0; y < 256; ++y)
+    for (int32_t x = 0; x < 256; ++x) {
+      relax(x, y, x - 1, y - 1);
+      relax(x, y, x, y - 1);
+      relax(x, y, x + 1, y - 1);
+      relax(x, y, x - 1, y);
+    }
+  for (int32_t y = 255; y >= 0; --y)
+    for (int32_t x = 255; x >= 0; --x) {
+      relax(x, y, x + 1, y + 1);
+      relax(x, y, x, y + 1);
+      relax(x, y, x - 1, y + 1);
+      relax(x, y, x + 1, y);
+    }
+  for (int32_t y = 0; y < 256; ++y)
+    for (int32_t x = 0; x < 256; ++x) {
+      const int32_t edge = std::min({x, 255 - x, y, 255 - y});
+      lineFreeRadius[size_t(y * 256 + x)] = uint8_t(std::clamp(std::min(d[size_t(y * 256 + x)] - 1, edge), 0, 255));
+    }
+}
+
+// Casts one view column's ray; the public CastRay looks at every cell.
+void CastViewRay(int32_t a, bool skipClear);
+
 
 // The line test; the slope (a third division) only when asked for.
 bool TestLine(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t r, int32_t& distance,
@@ -198,6 +257,7 @@ void BuildGrid() {
     FatalExit("Error: Could not allocate memory for the level grid");
   }
   RasterAllLines(true);
+  FindLineFreeRadii();
   platform_free(gridScratch);
   gridScratch = nullptr;
 }
@@ -209,8 +269,10 @@ void RenderView() {
   viewBoxMinY = vb.minY + playerY;
   viewBoxMaxX = vb.maxX + playerX;
   viewBoxMaxY = vb.maxY + playerY;
+  // Stretches without lines or billboards are crossed without looking at their cells.
+  FindBillboardBox();
   for (castColumn = 319; castColumn >= 0; --castColumn)
-    CastRay(WrapSub(ColumnAngle[castColumn], playerAngle));
+    CastViewRay(WrapSub(ColumnAngle[size_t(castColumn)], playerAngle), true);
   castColumn = 0;
   CloseOpenRuns();
 }
@@ -267,22 +329,36 @@ struct RayState {
   return false;
 }
 
-}  // namespace
-
-void CastRay(int32_t a) {
+void CastViewRay(int32_t a, bool skipClear) {
   const int32_t dir = WrapNeg(a) & kAngleMask;
   RayState ray{a & kAngleMask};
   uint64_t visits = 0;
   ++rayStamp;
-  WalkRay(uint32_t(playerXFixed), uint32_t(playerYFixed), RayStepX[size_t(dir)],
-          RayStepY[size_t(dir)], 500, [&](int32_t cellIndex, int, uint32_t, uint32_t) {
-            ++visits;
-            const GridCell& cell = worldGrid[size_t(cellIndex)];
-            if (cell.count == 0 && cell.sprite[0] == 0) return false;  // nothing to meet here
-            return CastCell(cell, ray);
-          });
+  WalkRay(
+      uint32_t(playerXFixed), uint32_t(playerYFixed), RayStepX[size_t(dir)], RayStepY[size_t(dir)],
+      500,
+      [&](int32_t cellIndex, int, uint32_t, uint32_t) {
+        ++visits;
+        const GridCell& cell = worldGrid[size_t(cellIndex)];
+        if (cell.count == 0 && cell.sprite[0] == 0) return false;  // nothing to meet here
+        return CastCell(cell, ray);
+      },
+      [&](int32_t cell) {
+        if (!skipClear) return 0;
+        const int32_t r = lineFreeRadius[size_t(cell)];
+        if (r < 2) return 0;  // a short hop costs more than looking at the cells
+        // Cells of the square around this one must also lie off the billboards' box.
+        const int32_t cx = cell & 255, cy = cell >> 8;
+        const int32_t away = std::max({billboardBox.x0 - cx, cx - billboardBox.x1,
+                                       billboardBox.y0 - cy, cy - billboardBox.y1});
+        return billboardBox.x1 < billboardBox.x0 ? int(r) : int(std::min(r, away - 1));
+      });
   castCounters.cellsVisited += visits;
 }
+
+}  // namespace
+
+void CastRay(int32_t a) { CastViewRay(a, false); }
 
 int CastCollisionRay(int32_t a) {
   const int32_t dir = a & kAngleMask;

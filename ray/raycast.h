@@ -40,6 +40,11 @@ extern uint64_t rayStamp;
 // there; the steps in between stay inside the cell just visited and are jumped over. Visit
 // answers true to end the walk. WalkRay answers the step that ended it, or -1 when the walk ran
 // out of steps. Each step component is at most a cell (32 units) long, as the ray steps are.
+//
+// A walker may also say where nothing lies that it would react to: Clear(cell) answers a
+// radius r such that every cell within r cells of this one (the square of 2r + 1 cells on a
+// side around it, inside the world) is such a cell, or 0. The walk then leaves that square at
+// the first step outside it without calling Visit for the cells it meets inside.
 constexpr uint32_t kWorldMaskFixed = 0x1FFFFFFFu;  // the 8192-unit world in 16.16
 constexpr int kCellShift = 21;                     // 32-unit cells in 16.16
 
@@ -47,49 +52,91 @@ namespace ray_walk {
 // One coordinate of a walk. A coordinate moving by d = |step| per step crosses into the next
 // cell at the first step k with k * d >= m + 1, m being the distance from its position to its
 // cell's last unit in the direction of travel; r = k * d - (m + 1) in 0..d-1 carries the
-// remainder. Each later cell lies 2^21 further: with 2^21 = q * d + rem, the next crossing
-// comes q or q + 1 steps later, as the remainder says, so the walk needs no division.
-struct Axis {
-  explicit Axis(uint32_t pos, int32_t step) {
-    constexpr uint32_t kCellMask = (1u << kCellShift) - 1;
-    const uint32_t d = step < 0 ? 0u - uint32_t(step) : uint32_t(step);
-    cellStep = step < 0 ? -1 : 1;
-    if (d == 0) {  // never leaves its cell
+// remainder. Each later cell lies 2^21 further: with 2^21 = q * d + rest, the next crossing
+// comes q or q + 1 steps later, as the remainder says. Quotients by d are multiplications by
+// a reciprocal, corrected once.
+class Axis {
+ public:
+  explicit Axis(int32_t step)
+      : size_(step < 0 ? 0u - uint32_t(step) : uint32_t(step)),
+        inverse_(size_ == 0 ? 0 : 0xFFFFFFFFu / size_),
+        flip_(step > 0 ? 0xFFFFFFFFu : 0),
+        cellStep(step < 0 ? -1 : 1) {
+    quotient_ = Quotient(1u << kCellShift);
+    rest_ = (1u << kCellShift) - quotient_ * size_;
+  }
+  bool Moves() const { return size_ != 0; }
+  // Steps from pos until it lies outside its cell and the r cells after it.
+  int StepsToLeave(uint32_t pos, int r) const {
+    const uint32_t m = ((pos ^ flip_) & ((1u << kCellShift) - 1)) + (uint32_t(r) << kCellShift);
+    return Moves() ? int(Quotient(m)) + 1 : INT_MAX;
+  }
+  // Starts counting at step i, position pos.
+  void Start(uint32_t pos, int i) {
+    if (!Moves()) {
       next = INT_MAX;
       return;
     }
-    const uint32_t m = (pos & kCellMask) ^ (step > 0 ? kCellMask : 0);
-    next = int(m / d) + 1;
-    remainder = uint32_t(next) * d - (m + 1);
-    size = d;
-    quotient = int((1u << kCellShift) / d);
-    rest = (1u << kCellShift) % d;
+    const uint32_t m = (pos ^ flip_) & ((1u << kCellShift) - 1);
+    const uint32_t k = Quotient(m) + 1;
+    next = i + int(k);
+    remainder_ = k * size_ - (m + 1);
   }
   // At step i: when this coordinate crosses there, moves on to the next cell and the crossing
   // after it. Written without branches: which coordinate crosses next follows no pattern a
   // branch predictor could learn.
   void Step(int i, int32_t& cell) {
     const uint32_t crosses = 0u - uint32_t(next == i);  // all ones when crossing at i
-    const uint32_t late = rest > remainder ? 1u : 0u;
+    const uint32_t late = rest_ > remainder_ ? 1u : 0u;
     cell = int32_t((uint32_t(cell) + (uint32_t(cellStep) & crosses)) & 255u);
-    next += int((uint32_t(quotient) + late) & crosses);
-    remainder += ((size & (0u - late)) - rest) & crosses;
+    next += int((quotient_ + late) & crosses);
+    remainder_ += ((size_ & (0u - late)) - rest_) & crosses;
   }
-  int next = 0;  // the step of the next crossing
-  int cellStep = 1;
-  uint32_t remainder = 0, size = 0, rest = 0;
-  int quotient = 0;
+  int next = INT_MAX;  // the step of the next crossing
+
+ private:
+  uint32_t Quotient(uint32_t m) const {
+    uint32_t q = uint32_t((uint64_t(m) * inverse_) >> 32);
+    if (m - q * size_ >= size_) ++q;
+    return q;
+  }
+  uint32_t size_, inverse_, flip_;
+  uint32_t quotient_ = 0, rest_ = 0, remainder_ = 0;
+
+ public:
+  const int32_t cellStep;
+};
+
+struct NothingClear {
+  int operator()(int32_t) const { return 0; }
 };
 }  // namespace ray_walk
 
-template <class Visit>
-int WalkRay(uint32_t x, uint32_t y, int32_t stepX, int32_t stepY, int lastStep, Visit&& visit) {
+template <class Visit, class Clear = ray_walk::NothingClear>
+int WalkRay(uint32_t x, uint32_t y, int32_t stepX, int32_t stepY, int lastStep, Visit&& visit,
+            Clear&& clear = {}) {
   x &= kWorldMaskFixed;
   y &= kWorldMaskFixed;
-  ray_walk::Axis ax(x, stepX), ay(y, stepY);
+  ray_walk::Axis ax(stepX), ay(stepY);
+  ax.Start(x, 0);
+  ay.Start(y, 0);
   int32_t cellX = int32_t(x >> kCellShift), cellY = int32_t(y >> kCellShift);
   for (int i = 0;;) {
-    if (visit(cellY * 256 + cellX, i, x, y)) return i;
+    const int32_t cell = cellY * 256 + cellX;
+    if (const int r = clear(cell); r > 0) {
+      const int sx = ax.StepsToLeave(x, r), sy = ay.StepsToLeave(y, r);
+      const int leave = sx < sy ? sx : sy;
+      if (leave > lastStep - i) return -1;
+      x = (x + uint32_t(leave) * uint32_t(stepX)) & kWorldMaskFixed;
+      y = (y + uint32_t(leave) * uint32_t(stepY)) & kWorldMaskFixed;
+      i += leave;
+      ax.Start(x, i);
+      ay.Start(y, i);
+      cellX = int32_t(x >> kCellShift);
+      cellY = int32_t(y >> kCellShift);
+      continue;
+    }
+    if (visit(cell, i, x, y)) return i;
     const int next = ax.next < ay.next ? ax.next : ay.next;
     if (next > lastStep) return -1;
     x = (x + uint32_t(next - i) * uint32_t(stepX)) & kWorldMaskFixed;
