@@ -4,10 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
+#include "ray/draw.h"
 #include "ray/fixed.h"
+#include "ray/level.h"
+#include "ray/objects.h"
+#include "ray/player.h"
 #include "ray/raycast.h"
+#include "ray/screen.h"
+#include "support.h"
 
 namespace {
 
@@ -91,4 +98,75 @@ TEST_F(RayWalk, EndsWhereTheVisitSaysSo) {
   ASSERT_EQ(steps.size(), 3u);
   EXPECT_EQ(end, steps.back());
   EXPECT_GT(end, 0);
+}
+
+namespace {
+
+struct Frame {
+  std::vector<uint8_t> pixels;
+  std::vector<int32_t> seen;
+};
+
+Frame Capture() {
+  if (spanCount > 0) DrawFlatSpans();
+  if (columnCount > 0) DrawColumns();
+  ClearBillboards();
+  Frame f{std::vector<uint8_t>(backBuffer, backBuffer + 320 * kViewRows), {}};
+  for (int32_t l = 0; l < lineCount; ++l) f.seen.push_back(lineTable[size_t(l)].flags & kLineSeen);
+  for (int32_t l = 0; l < lineCount; ++l) lineTable[size_t(l)].flags &= ~kLineSeen;
+  std::memset(backBuffer, 0, 320 * kViewRows);
+  return f;
+}
+
+}  // namespace
+
+// RenderView leaps over open stretches of the grid; its picture and the lines it marks seen
+// must be those of casting every column cell by cell, with billboards near and far, short
+// lines in the open, and the player near the world's corner.
+TEST(RayViewCast, LeapingOverOpenStretchesKeepsThePicture) {
+  TempDir tmp;
+  SetUpRay(tmp.path);
+  RayLevelSpec s = BoxLevel();
+  s.lines.clear();
+  s.vertices.clear();
+  ray_level_add_box(s, 40, 40, 8150, 8150, 1);
+  for (int k = 0; k < 60; ++k) {
+    const int x = 200 + (k * 977) % 7700, y = 200 + (k * 1553) % 7700;
+    ray_level_add_line(s, x, y, x + 30 + k % 50, y + 5 + k % 20, 1, k % 3 == 0 ? 0x0 : 0x4);
+  }
+  for (int i = 1; i < 40; ++i)
+    s.objects.push_back({i, 4100 + (i % 8) * 60 - 240, 4100 + (i / 8) * 70 - 150, 1, 0x20, 64, 0, 0});
+  s.objects.push_back({40, 90, 95, 1, 0x20, 64, 0, 0});
+  ASSERT_TRUE(LoadSpec(tmp.path, s));
+  const int32_t places[][2] = {{4100, 4100}, {4611, 3890}, {70, 60}, {8120, 8100}};
+  for (const auto& p : places)
+    for (int angle = 0; angle < 2048; angle += 53) {
+      playerX = p[0];
+      playerY = p[1];
+      playerXFixed = p[0] << 16 | 0x4321;
+      playerYFixed = p[1] << 16 | 0x8765;
+      playerAngle = angle;
+      viewAngleFixed = angle << 16;
+      PlaceBillboards();
+      RenderView();  // leaves the view box both casts below place their billboards with
+      Capture();
+      PlaceBillboards();
+      RenderView();
+      const Frame leaping = Capture();
+      // RenderView's steps with every column cast cell by cell.
+      PlaceBillboards();
+      ResetFrameQueues();
+      const ViewBoxEntry& vb = ViewBox[size_t(playerAngle)];
+      viewBoxMinX = vb.minX + playerX;
+      viewBoxMinY = vb.minY + playerY;
+      viewBoxMaxX = vb.maxX + playerX;
+      viewBoxMaxY = vb.maxY + playerY;
+      for (castColumn = 319; castColumn >= 0; --castColumn)
+        CastRay(WrapSub(ColumnAngle[size_t(castColumn)], playerAngle));
+      castColumn = 0;
+      CloseOpenRuns();
+      const Frame stepping = Capture();
+      ASSERT_EQ(leaping.pixels, stepping.pixels) << p[0] << "," << p[1] << " angle " << angle;
+      ASSERT_EQ(leaping.seen, stepping.seen) << p[0] << "," << p[1] << " angle " << angle;
+    }
 }
