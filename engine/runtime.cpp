@@ -189,7 +189,22 @@ void DoScriptRept() {
   ScriptOff();
 }
 
-void check_sample_repeat() {}
+// Makes a continuation that waits for a voice due once the voice has finished; without one, a
+// finished voice after a click on a new object becomes a voice cut (voiceoff 1). With sound off
+// a continuation that waits for a voice is DoScriptRept's to release.
+void check_sample_repeat() {
+  if (qelrep == 1) {
+    if (pnosound == 0 && soundfinished(qelrepn) == 1) {
+      soundlist[0].ch = kQueueFree;
+      qelrepgo = 1;
+    }
+    return;
+  }
+  if (voicefinished(1) == 1 && voiceoff == 2) {
+    voiceoff = 1;
+    SaveID = 3000;
+  }
+}
 
 void randomresponse() {
   const DefaultLines lines = DefaultLinesFor(ScriptMode, ObjectOn);

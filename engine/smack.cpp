@@ -4,6 +4,7 @@
 
 #include "engine/runtime.h"
 #include "engine/screen.h"
+#include "engine/sound.h"
 
 std::array<int32_t, kAnimSlots + 1> onNa{};
 std::array<int32_t, kAnimSlots + 1> onNb{};
@@ -50,7 +51,9 @@ void StopSmack(int32_t channel_num) {
   onNb[size_t(channel_num)] = 0;
 }
 
-void CloseSmacks() {}
+void CloseSmacks() {
+  clearallsamples();
+}
 
 // No location video is started yet, so every one has its first frame.
 int32_t CheckFirstFrame() { return 1; }

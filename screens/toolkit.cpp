@@ -125,21 +125,14 @@ void ScreenReadFileOrEnd(const char* name, uint8_t* buffer, int32_t size) {
   end(message);
 }
 
-// The engine's sample store is not built yet: until it is, the screens play silent, as they do
-// with sound off.
 int32_t ScreenLoadSample(const char* name) {
-  (void)name;
-  int32_t slot = kNoSample;
+  int32_t slot = loadsample(CD(name));
   if (slot != kNoSample && screen_sample_count < int32_t(screen_samples.size()))
     screen_samples[size_t(screen_sample_count++)] = slot;
   return slot;
 }
 
-void ScreenPlay(int32_t slot, int32_t volume, int32_t pan) {
-  (void)slot;
-  (void)volume;
-  (void)pan;
-}
+void ScreenPlay(int32_t slot, int32_t volume, int32_t pan) { playfx(slot, volume, pan); }
 
 void ScreenReleaseSamples() {
   for (int32_t i = 0; i < screen_sample_count; ++i) killsample(screen_samples[size_t(i)]);

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "engine/sound.h"
+
 // The button word as the mouse driver reports it (INT 33h function 3, BX): bit 0 left, bit 1
 // right.
 extern uint16_t premouseb;
@@ -24,7 +26,6 @@ extern int32_t omouse_x, omouse_y, cmpx, cmpy;
 constexpr int32_t kScreenRunning = 9;
 constexpr int32_t kPointerSize = 32;
 constexpr int32_t kPointerBytes = kPointerSize * kPointerSize;   // 1,024
-constexpr int32_t kNoSample = 100;                               // loadsample's "nothing loaded"
 
 // Asks the driver for the buttons and stores them in premouseb.
 void addupdatemb();

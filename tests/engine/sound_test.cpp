@@ -1,0 +1,303 @@
+// The adventure's sound on the virtual device: slots, effect channels, the ambient loop, the
+// voice queue with its finish check, the fade, and the deferred frees. Checked on the kit's
+// event log where it can be (kit handle = channel + 1).
+#include "engine/sound.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/heroanim.h"
+#include "engine/runtime.h"
+#include "engine/startup.h"
+#include "platform/clock.h"
+#include "platform/config.h"
+#include "platform/dosfs.h"
+#include "platform/host.h"
+#include "platform/sound.h"
+#include "tests/support/support.h"
+#include "tools/mkcd/mkcd.h"
+#include "tools/mkcd/wav.h"
+
+namespace {
+
+struct ZebSound : ::testing::Test {
+  void SetUp() override {
+    platform_config_mut() = PlatformConfig{};
+    platform_config_mut().sound_log = tmp.path + "/sound.log";
+    clock_reset();
+    sound_select_backend(SoundBackend::Virtual);
+    std::string error;
+    ASSERT_TRUE(dosfs_init("C=" + tmp.path, tmp.path, error)) << error;
+    std::snprintf(cdpath.data(), cdpath.size(), "C:\\");
+    write_text(tmp.path + "/dig.ini", "DEVICE=default\n");
+    for (int n : {1, 2, 3}) Wav("wavs/" + std::to_string(n) + ".wav", 60 + 40 * uint32_t(n));
+    Wav("wavs/long.wav", 1000);
+    pnosound = text_on = texton = 0;
+    initsound();
+    ASSERT_EQ(pnosound, 0);
+    int32_t fade = AIL_register_timer(&SOUNDFADE);
+    AIL_set_timer_frequency(fade, 17);
+    AIL_start_timer(fade);
+  }
+  void TearDown() override {
+    ShutdownSoundKit();
+    loopsoundset = soundplay = voiceoff = fadeon = soundqon = 0;
+    qelrep = qelrepgo = qelrepn = 0;
+    chsm.fill(-1);
+    startsound.fill(255);
+    smplstore1.fill(255);
+    voicevol = sfvol = afvol = 255;
+    sound_select_backend(SoundBackend::ByHost);
+    platform_config_mut() = PlatformConfig{};
+  }
+  void Wav(const std::string& name, uint32_t ms) {
+    WavSound s;
+    s.length_ms = ms;
+    std::string error;
+    ASSERT_TRUE(mkcd_write_file(tmp.path, name, wav_make(s), error)) << error;
+  }
+  // The log without the times, and the times alone.
+  std::vector<std::string> Log() {
+    std::vector<std::string> lines;
+    std::ifstream in(tmp.path + "/sound.log");
+    for (std::string l; std::getline(in, l);) lines.push_back(l.substr(l.find(' ') + 1));
+    return lines;
+  }
+  std::vector<uint64_t> Times() {
+    std::vector<uint64_t> t;
+    std::ifstream in(tmp.path + "/sound.log");
+    for (std::string l; std::getline(in, l);) t.push_back(std::stoull(l));
+    return t;
+  }
+  // One pass of the frame loop's sound steps, then a tick of 20 ms.
+  void Pass() {
+    gameloopplay();
+    check_sample_repeat();
+    if (voiceoff == 1) stopthevoice();
+    clock_delay_ms(20);
+  }
+  int32_t Loaded() {
+    int32_t n = 0;
+    for (uint8_t* p : sampleptr) n += p != nullptr;
+    return n;
+  }
+  TempDir tmp;
+};
+
+TEST_F(ZebSound, QueuedLinesPlayInTurnAndTheFinishCheckReportsThem) {
+  for (int n : {1, 2, 3}) PlaySnd(("C:\\wavs\\" + std::to_string(n) + ".wav").c_str(), 1, 1, 200);
+  std::vector<int> finished;
+  struct Seen {
+    uint64_t ms;
+    bool queued;
+    int32_t soundplay;
+  };
+  std::vector<Seen> seen;
+  for (int pass = 0; pass < 40; ++pass) {
+    gameloopplay();
+    bool queued = soundlist[0].ch != kQueueFree;
+    if (voicefinished(1) == 1) finished.push_back(pass);
+    seen.push_back({clock_now_us() / 1000, queued, soundplay});
+    clock_delay_ms(20);
+  }
+  std::vector<std::string> log = Log();
+  ASSERT_EQ(log.size(), 6u);
+  std::vector<uint64_t> t = Times();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(log[size_t(2 * i)], "start 5 C:\\wavs\\" + std::to_string(i + 1) + ".wav vol=99 pan=64 loops=1");
+    EXPECT_EQ(log[size_t(2 * i + 1)], "end 5");
+    if (i > 0) {   // one or two passes after the previous line fell silent
+      uint64_t gap = t[size_t(2 * i)] - t[size_t(2 * i - 1)];
+      EXPECT_GE(gap, 1u);
+      EXPECT_LE(gap, 40u);
+    }
+  }
+  // Line 2 follows line 1 between its two silent checks, so line 1's end is not reported and line
+  // 2's is at its first silent check; line 3's at its second.
+  ASSERT_EQ(finished.size(), 2u);
+  // soundplay is 1 exactly while a line waits behind one that plays (from the pass after the
+  // one that started it).
+  for (const Seen& p : seen) {
+    bool playing = false;
+    for (size_t i = 0; i + 1 < t.size(); i += 2) playing |= t[i] < p.ms && p.ms < t[i + 1];
+    EXPECT_EQ(p.soundplay, p.queued && playing ? 1 : 0) << "at " << p.ms;
+  }
+  EXPECT_EQ(Loaded(), 0);   // every line's slot is freed, also the unreported one
+}
+
+// A continuation waiting for a voice runs at the line's second silent check; a line that cannot
+// be had (missing, not a WAVE) counts as finished at once instead of blocking the queue.
+TEST_F(ZebSound, AContinuationWaitingForALineRunsWhenItEndsOrCannotBeHad) {
+  write_text(tmp.path + "/wavs/junk.wav", "not a wave file");
+  struct Case {
+    const char* file;
+    int passes;   // the pass at which the continuation becomes due
+  } cases[] = {{"C:\\wavs\\1.wav", 6}, {"C:\\wavs\\none.wav", 1}, {"C:\\wavs\\junk.wav", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    PlaySnd(c.file, 1, 1, 200);
+    qelrep = 1;
+    qelrepn = 1;
+    qelrepgo = 0;
+    int due = -1;
+    for (int pass = 0; pass < 20 && due < 0; ++pass) {
+      Pass();
+      if (qelrepgo == 1) due = pass;
+    }
+    // The 100 ms line starts at pass 0 and is silent from pass 5 on.
+    EXPECT_EQ(due, c.passes);
+    EXPECT_EQ(soundlist[0].ch, kQueueFree);
+    EXPECT_EQ(soundplay, 0);
+    qelrep = 0;
+  }
+  EXPECT_EQ(Loaded(), 0);
+}
+
+TEST_F(ZebSound, EffectsTakeAFinishedChannelElseTheQuietestBelowThemNeverTheLoop) {
+  // Effect volumes that give kit volumes 60, 40 and 127 with sfvol 255.
+  constexpr int32_t k60 = 121, k40 = 81, k127 = 255;
+  struct Case {
+    const char* name;
+    bool ambient;
+    std::vector<int32_t> before;   // effects already playing, in order
+    int32_t volume;
+    const char* expect;            // the new effect's start line, or "" when dropped
+  } cases[] = {
+      {"free channel 0", false, {}, 255, "start 1 C:\\wavs\\long.wav vol=127 pan=30 loops=1"},
+      {"next free", false, {k60}, 255, "start 2 C:\\wavs\\long.wav vol=127 pan=30 loops=1"},
+      {"loop keeps 0", true, {}, 255, "start 2 C:\\wavs\\long.wav vol=127 pan=30 loops=1"},
+      {"quietest of 1 and 2", true, {k60, k40}, 255, "start 3 C:\\wavs\\long.wav vol=127 pan=30 loops=1"},
+      {"tie: lower channel", true, {k40, k40}, 255, "start 2 C:\\wavs\\long.wav vol=127 pan=30 loops=1"},
+      {"only below the effect", true, {k60, k40}, k40, ""},
+      {"both full", true, {k127, k127}, 255, ""},
+      {"all three busy", false, {k60, k40, k60}, k127, "start 2 C:\\wavs\\long.wav vol=127 pan=30 loops=1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    stopas(0);
+    loopsoundset = 0;
+    stopallsound();   // also frees what the channels played
+    int32_t fx = loadsample("C:\\wavs\\long.wav");
+    int32_t loop = loadsample("C:\\wavs\\long.wav");
+    if (c.ambient) {
+      loopsoundset = 1;
+      playas(loop, 40, 0);   // kit volume 19: quieter than every effect
+    }
+    for (int32_t v : c.before) playfx(fx, v, 64);
+    size_t n = Log().size();
+    playfx(fx, c.volume, 30);
+    std::vector<std::string> log = Log();
+    std::string started;
+    for (size_t i = n; i < log.size(); ++i)
+      if (log[i].rfind("start", 0) == 0) started = log[i];
+    EXPECT_EQ(started, c.expect);
+    EXPECT_EQ(soundplay, c.ambient ? 1 : 0);
+    soundplay = 0;
+  }
+  // No slot, no sample: nothing plays.
+  size_t n = Log().size();
+  for (int32_t slot : {kNoSample, -1, 50, 17}) {
+    playfx(slot, 255, 64);
+    playas(slot, 255, 0);
+  }
+  EXPECT_EQ(Log().size(), n);
+}
+
+TEST_F(ZebSound, ARightClickFadesTheVoiceInTenStepsAndFreesItOnTheMainFlow) {
+  PlaySnd("C:\\wavs\\long.wav", 1, 1, 200);
+  PlaySnd("C:\\wavs\\1.wav", 1, 1, 200);   // waits behind it: the cut drops it
+  Pass();
+  Pass();
+  voiceoff = 1;
+  Pass();
+  EXPECT_EQ(voiceoff, 0);
+  EXPECT_EQ(soundlist[0].ch, kQueueFree);
+  clock_delay_ms(700);
+  EXPECT_EQ(fadeon, 0);
+  EXPECT_EQ(Loaded(), 1);   // the fade ended the voice; its memory goes at the next pass
+  Pass();
+  EXPECT_EQ(Loaded(), 0);
+  std::vector<std::string> log = Log();
+  std::vector<uint64_t> t = Times();
+  ASSERT_EQ(log.size(), 12u);
+  EXPECT_EQ(log[0], "start 5 C:\\wavs\\long.wav vol=99 pan=64 loops=1");
+  for (int i = 1; i <= 10; ++i) {
+    EXPECT_EQ(log[size_t(i)], "volume 5 " + std::to_string(99 - 9 * i));
+    if (i > 1) {
+      EXPECT_NEAR(double(t[size_t(i)] - t[size_t(i - 1)]), 1000.0 / 17, 1.0);
+    }
+  }
+  EXPECT_EQ(log[11], "stop 5");
+}
+
+// At a location change the slots are cleared: what still plays is heard to its end and freed
+// then; a channel's stale slot number never frees the sample that reused the slot.
+TEST_F(ZebSound, ClearingSlotsLetsPlayingSoundsEndAndStaleNumbersFreeNothing) {
+  PlaySnd("C:\\wavs\\1.wav", 1, 1, 200);   // 100 ms in slot 0
+  Pass();                                    // t 0 -> 20
+  int32_t fx = loadsample("C:\\wavs\\2.wav");   // 140 ms in slot 1, from t 20 to 160
+  EXPECT_EQ(fx, 1);
+  playfx(fx, 255, 64);
+  clearallsamples();
+  EXPECT_EQ(Loaded(), 2);                    // both still play
+  for (int i = 0; i < 4; ++i) Pass();        // t 20..80
+  EXPECT_EQ(Loaded(), 2);
+  Pass();                                    // t 100: the voice has ended, its slot is freed
+  EXPECT_EQ(Loaded(), 1);
+  // Slot 0 is loaded again while channel 4 still names it: its finish check frees nothing.
+  EXPECT_EQ(loadsample("C:\\wavs\\3.wav"), 0);
+  Pass();                                    // t 120: the voice's end is reported
+  EXPECT_EQ(Loaded(), 2);
+  Pass();
+  Pass();                                    // t 160: the effect has ended
+  EXPECT_EQ(Loaded(), 1);
+  EXPECT_NE(sampleptr[0], nullptr);
+  for (const std::string& line : Log()) EXPECT_EQ(line.find("stop"), std::string::npos) << line;
+}
+
+TEST_F(ZebSound, SlotsFromOneWhileTheLoopPlaysAndOneHundredWhenNoneIsHad) {
+  loopsoundset = 1;
+  EXPECT_EQ(loadsample("C:\\wavs\\1.wav"), 1);
+  loopsoundset = 0;
+  EXPECT_EQ(loadsample("C:\\wavs\\1.wav"), 0);
+  EXPECT_EQ(loadsample("C:\\wavs\\missing.wav"), kNoSample);
+  for (int i = 2; i < kSampleSlots; ++i) EXPECT_EQ(loadsample("C:\\wavs\\1.wav"), i);
+  EXPECT_EQ(loadsample("C:\\wavs\\1.wav"), kNoSample);
+  killsample(7);
+  killsample(kNoSample);
+  killsample(-1);
+  EXPECT_EQ(loadsample("C:\\wavs\\2.wav"), 7);
+}
+
+TEST_F(ZebSound, VolumeFactorsScaleTheKitVolume) {
+  voicevol = 25;   // the slider at 1
+  PlaySnd("C:\\wavs\\1.wav", 1, 1, 200);
+  Pass();
+  ASSERT_FALSE(Log().empty());
+  EXPECT_EQ(Log()[0], "start 5 C:\\wavs\\1.wav vol=9 pan=64 loops=1");
+}
+
+TEST_F(ZebSound, WithSoundOffEveryCallIsSilentAndLinesCountAsFinished) {
+  ShutdownSoundKit();
+  for (const char* ini : {"DEVICE=none\n", "DEVICE=some card\n"}) {
+    SCOPED_TRACE(ini);
+    write_text(tmp.path + "/dig.ini", ini);
+    pnosound = text_on = texton = 0;
+    initsound();
+    EXPECT_EQ(pnosound, 1);
+    EXPECT_EQ(text_on, 1);   // subtitles instead of voices
+    EXPECT_EQ(loadsample("C:\\wavs\\1.wav"), kNoSample);
+    PlaySnd("C:\\wavs\\1.wav", 1, 1, 200);
+    EXPECT_EQ(soundlist[0].ch, kQueueFree);
+    Pass();
+    EXPECT_EQ(soundfinished(1), 1);
+    ShutdownSoundKit();
+  }
+  EXPECT_TRUE(Log().empty());
+  pnosound = 0;
+}
+
+}  // namespace
