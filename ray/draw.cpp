@@ -116,7 +116,9 @@ int32_t QueueSlice(const Slice& s, int slot) {
   int64_t vStep = (int64_t(t.height) << 32) / span;
   vStep = std::clamp<int64_t>(vStep, -0x7FFFFFFF, 0x7FFFFFFF);
   const int64_t v = (vStep * ((int64_t(s.yt) + 1) * kFixOne - s.topY)) >> 16;
-  const int32_t texColumn = (FixMul(hitU, int32_t(t.width) * kFixOne) >> 16) & t.widthMask;
+  int32_t texColumn = (FixMul(hitU, int32_t(t.width) * kFixOne) >> 16) & t.widthMask;
+  // A size that is not a power of two keeps an older shift: stay inside the slot's buffer.
+  if ((texColumn << t.log2Height) + t.heightMask >= kTextureBytes) texColumn = 0;
   columnRecords[columnCount++] = {uint16_t(s.c),
                                   uint16_t(s.yt),
                                   uint16_t(s.yb - s.yt),

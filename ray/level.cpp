@@ -64,12 +64,14 @@ struct Reader {
   }
 };
 
-bool PowerOfTwoSize(int v) { return v >= 1 && v <= 128 && (v & (v - 1)) == 0; }
-
-uint8_t Log2(int v) {
-  uint8_t n = 0;
-  while ((1 << n) < v) ++n;
-  return n;
+// The shift of a power-of-two size 2..128; other sizes keep the slot's previous value.
+bool Log2Of(int v, uint8_t& log2) {
+  for (uint8_t n = 1; n <= 7; ++n)
+    if (v == 1 << n) {
+      log2 = n;
+      return true;
+    }
+  return false;
 }
 
 bool InWorld(int32_t v) { return v >= 0 && v < kWorldSize; }
@@ -81,15 +83,10 @@ struct ObjectLoad {
 };
 ObjectLoad objectLoad;
 
-// A key's subtype is its colour, 1..3. Files before version 6 carry no subtypes, so every key
-// in them is 0, and a later file may say 0 as well: such a key is kept and has no colour (it
-// gives no key when taken, and its spin must leave the colour tables alone). Only a colour
-// past the tables is refused.
+// An enemy's type indexes the enemy tables (four types in either level set). Key and weapon
+// subtypes are checked where they are used, so a level with a key of no colour still loads.
 bool ObjectSubtypeValid(int32_t flags, uint8_t subtype) {
-  if ((flags & kObjEnemy) != 0 && subtype > (levelSet == 1 ? 2 : 3)) return false;
-  if ((flags & kObjKey) != 0 && subtype > 3) return false;
-  if ((flags & kObjWeapon) != 0 && subtype > 3) return false;
-  return true;
+  return (flags & kObjEnemy) == 0 || subtype <= 3;
 }
 
 // One pass over the file. The first pass (commit false) only checks; the second stores.
@@ -162,8 +159,7 @@ LevelResult ParseLevel(Reader& rd, bool commit, int& version) {
     int w = rd.U8();
     int h = rd.U8();
     if (!rd.ok) return LevelResult::Truncated;
-    if (slot < 0 || slot >= kTextureSlots || !PowerOfTwoSize(w) || !PowerOfTwoSize(h) ||
-        w * h > kTextureBytes)
+    if (slot < 0 || slot >= kTextureSlots || w * h > kTextureBytes)
       return LevelResult::BadTexture;
     if (!rd.Bytes(commit ? textureData[slot] : nullptr, long(w) * h))
       return LevelResult::Truncated;
@@ -172,8 +168,8 @@ LevelResult ParseLevel(Reader& rd, bool commit, int& version) {
       t.present = 1;
       t.width = uint8_t(w);
       t.height = uint8_t(h);
-      t.log2Width = Log2(w);
-      t.log2Height = Log2(h);
+      Log2Of(w, t.log2Width);
+      Log2Of(h, t.log2Height);
       t.widthMask = uint8_t(w - 1);
       t.heightMask = uint8_t(h - 1);
     }
@@ -247,11 +243,10 @@ const char* LevelFileName(int set) { return set == 0 ? "sw_test.lvl" : "wh_test.
 bool LoadLitemap(const char* name) {
   DosFile* f = dos_fopen(name, "rb");
   if (f == nullptr) return false;
-  std::array<uint8_t, kLightLevels * 256> table{};
-  bool ok = dos_fread(table.data(), 1, table.size(), f) == table.size();
+  // A short file gives what it holds; the rest of the table stays as it was.
+  dos_fread(lightTable.data(), 1, lightTable.size(), f);
   dos_fclose(f);
-  if (ok) lightTable = table;
-  return ok;
+  return true;
 }
 
 LevelResult LoadLevel(const char* name) {

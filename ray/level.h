@@ -52,13 +52,13 @@ enum class LevelResult {
   BadLine,        // vertex index or texture slot of a line out of range
   BadVertex,      // coordinate too large for the 16.16 copy
   BadStart,       // start position outside the world, eye height or angle out of range
-  BadTexture,     // slot outside 0..255, size not a power of two in 1..128 or over 16 KB
+  BadTexture,     // slot outside 0..255 or width x height over 16 KB
   BadObject,      // object frame, position or subtype out of range
 };
 
 // Reads a level file into the tables; rejects a malformed one whole, like a bad magic.
 LevelResult LoadLevel(const char* name);
-// Reads 8,192 bytes into `lightTable`; false when the file is missing or short.
+// Reads up to 8,192 bytes into `lightTable` (a short file leaves the rest); false when missing.
 bool LoadLitemap(const char* name);
 // The name of the level file of a level set.
 const char* LevelFileName(int set);

@@ -4,10 +4,13 @@
 #include <cstdio>
 
 #include "platform/clock.h"
-#include "platform/ports.h"
 #include "ray/draw.h"
 #include "ray/fixed.h"
-#include "ray/gamelogic.h"
+#include "ray/doors.h"
+#include "ray/enemies.h"
+#include "ray/options.h"
+#include "ray/pause.h"
+#include "ray/weapons.h"
 #include "ray/hands.h"
 #include "ray/input.h"
 #include "ray/level.h"
@@ -313,13 +316,7 @@ void MainLoopPass() {
   FireButtons();
   ControlPlayer();
   ShowMessage();
-  if (vsyncOn != 0) {
-    // Each read of the status port is an interrupt point, so the virtual refresh advances.
-    while ((port_in8(0x3DA) & 0x08) != 0) {
-    }
-    while ((port_in8(0x3DA) & 0x08) == 0) {
-    }
-  }
+  if (vsyncOn != 0) WaitRetrace();
   BlitView(backBuffer);
   ClearBillboards();
   UpdateProjectiles();

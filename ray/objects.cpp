@@ -6,9 +6,11 @@
 #include "ray/fixed.h"
 #include "ray/player.h"
 #include "ray/raycast.h"
+#include "ray/weapons.h"
 
 ObjArray<int32_t> objX, objY, objXFixed, objYFixed;
 ObjArray<int32_t> objFlags, objFrame, objTop, objBottom, objHalfWidth;
+ObjArray<int32_t> objAngle, objLife;
 ObjArray<uint8_t> objSubtype, objAnim, objHits, objOwner, aiState, aiSteps, shootDelay;
 ObjArray<int8_t> aiStepX, aiStepY;
 ObjArray<std::array<int32_t, 4>> billboardEnds;
@@ -35,6 +37,13 @@ void ResetObjects() {
   aiStepY.fill(0);
   shootDelay.fill(25);
   RebuildEnemyList();
+  nextFireTick = 0;
+}
+
+int FindFreeSlot() {
+  for (int s = 1; s < kObjectSlots; ++s)
+    if (objFlags[s] == 0) return s;
+  return 0;
 }
 
 void RebuildEnemyList() {

@@ -16,12 +16,19 @@ constexpr int32_t kObjCd = 0x400;
 constexpr int32_t kObjWeapon = 0x800;
 constexpr int32_t kObjHealth = 0x1000;
 constexpr int32_t kObjClue = 0x4000;
+// States that play gives an object.
+constexpr int32_t kObjPlayerShot = 0x02;
+constexpr int32_t kObjBurst = 0x80;
+constexpr int32_t kObjFalling = 0x100;
+constexpr int32_t kObjSplash = 0x200;
+constexpr int32_t kObjEnemyShot = 0x2000;
 
 template <typename T>
 using ObjArray = std::array<T, kObjectSlots>;
 
 extern ObjArray<int32_t> objX, objY, objXFixed, objYFixed;
 extern ObjArray<int32_t> objFlags, objFrame, objTop, objBottom, objHalfWidth;
+extern ObjArray<int32_t> objAngle, objLife;   // a shot's flight angle and passes left
 extern ObjArray<uint8_t> objSubtype, objAnim, objHits, objOwner, aiState, aiSteps, shootDelay;
 extern ObjArray<int8_t> aiStepX, aiStepY;
 extern ObjArray<std::array<int32_t, 4>> billboardEnds;
@@ -32,6 +39,8 @@ extern ObjArray<uint8_t> placedList;
 extern int32_t placedCount;
 
 void ResetObjects();
+// The lowest free slot 1..255, or 0 when every slot is taken.
+int FindFreeSlot();
 void RebuildEnemyList();
 // Registers the objects inside the last frame's view box in the grid cells they cover.
 void PlaceBillboards();

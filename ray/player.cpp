@@ -5,7 +5,7 @@
 
 #include "platform/clock.h"
 #include "ray/fixed.h"
-#include "ray/gamelogic.h"
+#include "ray/doors.h"
 #include "ray/hands.h"
 #include "ray/input.h"
 #include "ray/level.h"

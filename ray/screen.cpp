@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/clock.h"
 #include "platform/dosfs.h"
 #include "platform/lowmem.h"
 #include "platform/memory.h"
+#include "platform/ports.h"
 #include "ray/draw.h"
 #include "ray/level.h"
 #include "ray/palette.h"
@@ -15,6 +17,7 @@
 #include "ray/startup.h"
 
 uint8_t* backBuffer = nullptr;
+uint8_t* saveBuffer = nullptr;
 uint8_t fontHeight = 0;
 std::array<int32_t, 256> glyphOffset{};
 std::array<uint8_t, 256> glyphWidth{};
@@ -81,6 +84,17 @@ struct FontReader {
 
 void BlitView(const uint8_t* buffer) {
   std::memcpy(lowmem(0xA0000), buffer, kScreenWidth * kScreenHeight);
+}
+
+void WaitRetrace() {
+  // Each read of the status port is an interrupt point, so the virtual refresh advances; the
+  // ticks held back meanwhile are delivered when interrupts are on again.
+  clock_interrupts_disable();
+  while ((port_in8(0x3DA) & 0x08) != 0) {
+  }
+  while ((port_in8(0x3DA) & 0x08) == 0) {
+  }
+  clock_interrupts_enable();
 }
 
 void ClearMonoScreen() {

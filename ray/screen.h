@@ -8,6 +8,8 @@ constexpr int kScreenHeight = 200;
 constexpr int kBackBufferBytes = 64320;
 
 extern uint8_t* backBuffer;
+// 64,000 bytes from start-up: the pause and options screens keep the view's rows 0..167 here.
+extern uint8_t* saveBuffer;
 extern uint8_t fontHeight;
 extern std::array<int32_t, 256> glyphOffset;
 extern std::array<uint8_t, 256> glyphWidth;
@@ -15,6 +17,8 @@ extern std::array<uint8_t, 256> textShade;
 extern int32_t dashPhase;
 
 void BlitView(const uint8_t* buffer);
+// Waits for the start of the next vertical retrace (port 3DAh bit 3), interrupts off meanwhile.
+void WaitRetrace();
 void ClearMonoScreen();
 // 100 on success, -1 on failure (destination untouched).
 int LoadPcc(const char* name, uint8_t* destination, int width, int height);

@@ -10,7 +10,8 @@
 #include "platform/platform.h"
 #include "ray/draw.h"
 #include "ray/fixed.h"
-#include "ray/gamelogic.h"
+#include "ray/doors.h"
+#include "ray/enemies.h"
 #include "ray/hands.h"
 #include "ray/input.h"
 #include "ray/level.h"
@@ -105,7 +106,7 @@ bool AllocFixedBuffers() {
     textureSlot[s] = {};
   }
   backBuffer = static_cast<uint8_t*>(PoolAlloc(kBackBufferBytes));
-  uint8_t* saveBuffer = static_cast<uint8_t*>(PoolAlloc(64000));
+  saveBuffer = static_cast<uint8_t*>(PoolAlloc(64000));
   if (backBuffer == nullptr || saveBuffer == nullptr) return false;
   std::memset(backBuffer, 0, 64000);
   return true;
@@ -160,6 +161,7 @@ void RayMain(int argc, char** argv) {
   LoadPcc("nipnip.pcc", notchImage, 8, 6);
   poolMark = poolUsed;
   ResetObjects();
+  ResetEnemies();
   LoadLevel(LevelFileName(levelSet));
   ceilingTexture = 9;
   floorTexture = levelSet == 0 ? 11 : 10;

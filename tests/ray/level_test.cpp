@@ -8,6 +8,7 @@
 #include "ray/palette.h"
 #include "ray/player.h"
 #include "ray/raycast.h"
+#include "ray/startup.h"
 #include "support.h"
 
 namespace {
@@ -153,13 +154,9 @@ TEST_F(RayLevelLoad, MalformedFilesAreRejectedWhole) {
       {"negative texture count", patch32(afterLines + 24, -5), LevelResult::BadCount},
       {"texture slot 256", patch32(afterLines + 28, 256), LevelResult::BadTexture},
       {"texture 200 x 100", with([](RayLevelSpec& s) { ray_level_add_texture(s, 3, 200, 100, [](int, int) { return 1; }); }), LevelResult::BadTexture},
-      {"texture 100 x 64", with([](RayLevelSpec& s) { ray_level_add_texture(s, 3, 100, 64, [](int, int) { return 1; }); }), LevelResult::BadTexture},
       {"vertex too far out", with([](RayLevelSpec& s) { s.vertices[0][0] = 40000; }), LevelResult::BadVertex},
       {"object frame 300", with([](RayLevelSpec& s) { s.objects.push_back({3, 4100, 4100, 300, 0x20, 0, 0, 0}); }), LevelResult::BadObject},
       {"enemy subtype 5", with([](RayLevelSpec& s) { s.objects.push_back({3, 4100, 4100, 1, 0x40, 0, 0, 5}); }), LevelResult::BadObject},
-      {"weapon subtype 9", with([](RayLevelSpec& s) { s.objects.push_back({3, 4100, 4100, 1, 0x800, 0, 0, 9}); }), LevelResult::BadObject},
-      {"key subtype 4", with([](RayLevelSpec& s) { s.objects.push_back({3, 4100, 4100, 1, 0x04, 0, 0, 4}); }), LevelResult::BadObject},
-      {"key subtype 255", with([](RayLevelSpec& s) { s.objects.push_back({3, 4100, 4100, 1, 0x04, 0, 0, 255}); }), LevelResult::BadObject},
       {"object off the world", with([](RayLevelSpec& s) { s.objects.push_back({3, -5, 4100, 1, 0x20, 0, 0, 0}); }), LevelResult::BadObject},
   };
   for (const auto& c : cases) {
@@ -169,4 +166,37 @@ TEST_F(RayLevelLoad, MalformedFilesAreRejectedWhole) {
     EXPECT_TRUE(SameLines(Take(), before));
   }
   EXPECT_EQ(LoadLevel("missing.lvl"), LevelResult::Missing);
+}
+
+// What the original plays must load: sizes that are not powers of two (the shifts keep the
+// slot's earlier values, and drawing stays inside the slot), set 1's enemy type 3, keys and
+// weapons whose subtype no table holds, and a short "litemap.dat".
+TEST_F(RayLevelLoad, LoadsWhatTheOriginalPlays) {
+  ASSERT_TRUE(LoadSpec(dir, BoxLevel()));
+  RayLevelSpec s = BoxLevel();
+  ray_level_add_texture(s, 3, 100, 64, [](int, int) { return 7; });
+  ray_level_add_texture(s, 1, 160, 100, [](int u, int) { return 1 + (u & 63); });
+  s.objects.push_back({3, 4100, 4100, 1, 0x04, 0, 0, 255});
+  s.objects.push_back({4, 4100, 4110, 1, 0x800, 0, 0, 9});
+  s.objects.push_back({5, 4100, 4120, 1, 0x40, 0, 0, 3});
+  const uint8_t before = textureSlot[1].log2Height;
+  levelSet = 1;
+  EXPECT_TRUE(LoadSpec(dir, s));
+  levelSet = 0;
+  EXPECT_EQ(textureSlot[3].width, 100);
+  EXPECT_EQ(textureSlot[3].log2Width, 0);      // slot 3 had no texture before
+  EXPECT_EQ(textureSlot[3].log2Height, 6);
+  EXPECT_EQ(textureSlot[1].widthMask, 159);
+  EXPECT_EQ(textureSlot[1].log2Height, before);  // 100 keeps the 8 of the 16 x 8 texture
+  EXPECT_EQ(objSubtype[5], 3);
+  // The wall of slot 1 draws: every column of the view reads inside the slot.
+  RenderFrame();
+  EXPECT_NE(Pixel(160, 84), 0);
+
+  lightTable.fill(5);
+  WriteBytes(dir + "/short.dat", std::vector<uint8_t>(100, 3));
+  EXPECT_TRUE(LoadLitemap("short.dat"));
+  EXPECT_EQ(lightTable[99], 3);
+  EXPECT_EQ(lightTable[100], 5);
+  EXPECT_FALSE(LoadLitemap("none.dat"));
 }
