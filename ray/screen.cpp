@@ -87,14 +87,15 @@ void BlitView(const uint8_t* buffer) {
 }
 
 void WaitRetrace() {
-  // Each read of the status port is an interrupt point, so the virtual refresh advances; the
-  // ticks held back meanwhile are delivered when interrupts are on again.
+  // The beam moves on while interrupts are off; the ticks and keys held back meanwhile are
+  // delivered once they are on again.
   clock_interrupts_disable();
   while ((port_in8(0x3DA) & 0x08) != 0) {
   }
   while ((port_in8(0x3DA) & 0x08) == 0) {
   }
   clock_interrupts_enable();
+  clock_poll();
 }
 
 void ClearMonoScreen() {

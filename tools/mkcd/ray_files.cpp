@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "tools/mkcd/mkcd.h"
@@ -246,31 +247,122 @@ std::vector<uint8_t> ray_small_font_bytes() {
   return out;
 }
 
+namespace {
+
+// An upright figure 32 x 64 (texel column u, row v from the top): head, body, arms and legs
+// posed by `pose`, in the ramp of the enemy type.
+int FigureTexel(int u, int v, int ramp, int pose, int frame) {
+  const int dx = u - 16;
+  if (pose == 4) {  // falling: the figure sinks and lies down over the frames
+    const int drop = 12 * (frame + 1);
+    const int y = v - drop;
+    if (y < 0) return 0;
+    if (frame >= 3) return (v > 52 && v < 62 && u > 2 && u < 30) ? Ramp(ramp, 10 + (u & 3)) : 0;
+    return (dx * dx < 40 && y < 64 - drop) ? int(Ramp(ramp, 14)) : 0;
+  }
+  if (v < 14) return dx * dx + (v - 7) * (v - 7) < 36 ? int(Ramp(ramp, pose == 7 ? 31 : 26)) : 0;
+  const bool body = v < 40 && dx > -6 && dx < 6;
+  const int legShift = pose == 5 ? ((frame & 1) != 0 ? 3 : -3) : 0;
+  const bool legs = v >= 40 && (dx == -4 + legShift || dx == -3 + legShift || dx == 3 - legShift ||
+                                dx == 4 - legShift);
+  bool arms = false;
+  if (pose == 0) arms = v >= 16 && v < 36 && (dx == -8 || dx == 8);
+  if (pose == 5) arms = v == 20 + (frame & 1) * 2 && dx > -14 && dx < 14;
+  if (pose == 6) arms = (v == 18 && dx >= 6 && dx < 16) || (v >= 16 && v < 36 && dx == -8);
+  if (pose == 7) arms = (v >= 4 && v < 20 && (dx == -10 || dx == 10));
+  if (pose == 6 && (frame & 1) == 0 && v >= 15 && v < 22 && dx >= 13) return Ramp(4, 31);
+  if (body || legs || arms) return Ramp(ramp, body ? 20 : 16);
+  return 0;
+}
+
+// A door image: closed (step 0) is opaque steel with a band in the door's colour; each later
+// step opens a wider see-through gap from the middle, and the last is all gap but its frame.
+int DoorTexel(int u, int v, int ramp, int step, int steps) {
+  const bool frame = u < 3 || u > 60 || v < 3;
+  if (frame) return Ramp(0, 10);
+  const int gap = steps <= 1 ? 32 : 30 * step / (steps - 1);
+  if (u >= 32 - gap && u < 32 + gap) return 0;
+  if (v > 28 && v < 36) return Ramp(ramp, 26);
+  return Ramp(0, (u % 8 == 0) ? 12 : 18);
+}
+
+
+void AddFrames(RayLevelSpec& s, int first, int last, int w, int h, const std::function<int(int, int, int)>& f) {
+  for (int slot = first; slot <= last; ++slot)
+    ray_level_add_texture(s, slot, w, h, [&](int u, int v) { return f(u, v, slot - first); });
+}
+
+constexpr int kHealthFrame = 12, kArmourFrame = 13, kWeaponFrame = 14, kAmmoFrame = 18,
+              kClueFrame = 19, kExitFrame = 7, kRailFrame = 8;
+
+}  // namespace
+
 RayLevelSpec ray_demo_level(int set) {
   RayLevelSpec s;
   s.version = 7;
   s.palette = ray_ramp_palette();
   s.lightTable = ray_ramp_light_table();
-  // Room A (red brick, with a pillar), a green corridor, room B (blue stone, taller, with a
-  // see-through grille), and a low purple alcove at the end of room B.
+  const bool sewer = set == 0;
+  // The door types by level set (plain 0x2000 is type 0, the side room's 0x1000 type 1).
+  static constexpr int32_t kDoorClosed[2][7] = {{135, 142, 0, 0, 221, 135, 142},
+                                                {192, 200, 210, 0, 210, 192, 200}};
+  auto door = [&](int type) { return kDoorClosed[set][type]; };
+  // Along the spine y = 4000 from the start (3860.5, 4000.5) facing +x. Room A (red brick, with
+  // a pillar); its west wall holds the exit door behind the start.
   ray_level_add_line(s, 3800, 3800, 4200, 3800, 1);
-  ray_level_add_line(s, 3800, 4200, 3800, 3800, 1);
+  ray_level_add_line(s, 3800, 4200, 3800, 4040, 1);
+  ray_level_add_line(s, 3800, 4040, 3800, 3960, kExitFrame, 0x80 | 0x4);
+  ray_level_add_line(s, 3800, 3960, 3800, 3800, 1);
   ray_level_add_line(s, 4200, 4200, 3800, 4200, 1);
   ray_level_add_line(s, 4200, 3800, 4200, 3960, 1);
   ray_level_add_line(s, 4200, 4040, 4200, 4200, 1);
+  ray_level_add_line(s, 4200, 3960, 4200, 4040, door(0), 0x2000 | 0x4);
   ray_level_add_box(s, 4040, 3860, 4080, 3900, 5);
-  ray_level_add_line(s, 4200, 3960, 4700, 3960, 3);
+  // Two low see-through rails in the cell of the passive enemy, either side of the spine.
+  ray_level_add_line(s, 4098, 3988, 4126, 3988, kRailFrame, 0x0, 8);
+  ray_level_add_line(s, 4098, 4012, 4126, 4012, kRailFrame, 0x0, 8);
+  // The green corridor with the key niche in its north wall.
+  ray_level_add_line(s, 4200, 3960, 4400, 3960, 3);
+  ray_level_add_line(s, 4400, 3960, 4400, 3900, 3);
+  ray_level_add_line(s, 4400, 3900, 4480, 3900, 3);
+  ray_level_add_line(s, 4480, 3900, 4480, 3960, 3);
+  ray_level_add_line(s, 4480, 3960, 4700, 3960, 3);
   ray_level_add_line(s, 4700, 4040, 4200, 4040, 3);
+  // Room B (blue stone, taller) with the red door west, the green door east, the side room
+  // north and a see-through grille split round the spine.
   ray_level_add_line(s, 4700, 3700, 4700, 3960, 2, 0x4, 160);
+  ray_level_add_line(s, 4700, 3960, 4700, 4040, door(4), 0x100 | 0x4);
   ray_level_add_line(s, 4700, 4040, 4700, 4300, 2, 0x4, 160);
-  ray_level_add_line(s, 5200, 3700, 4700, 3700, 2, 0x4, 160);
+  ray_level_add_line(s, 4700, 3700, 4790, 3700, 2, 0x4, 160);
+  ray_level_add_line(s, 4790, 3700, 4870, 3700, door(1), 0x1000 | 0x4);
+  ray_level_add_line(s, 4870, 3700, 5200, 3700, 2, 0x4, 160);
   ray_level_add_line(s, 4700, 4300, 5200, 4300, 2, 0x4, 160);
-  ray_level_add_line(s, 5200, 4300, 5200, 4100, 2, 0x4, 160);
-  ray_level_add_line(s, 5200, 3900, 5200, 3700, 2, 0x4, 160);
-  ray_level_add_line(s, 5200, 3900, 5400, 3900, 6, 0x4, 64);
-  ray_level_add_line(s, 5400, 4100, 5200, 4100, 6, 0x4, 64);
-  ray_level_add_line(s, 5400, 3900, 5400, 4100, 6, 0x4, 64);
-  ray_level_add_line(s, 4950, 3760, 4950, 4240, 4, 0x0, 96);
+  ray_level_add_line(s, 5200, 4300, 5200, 4040, 2, 0x4, 160);
+  ray_level_add_line(s, 5200, 4040, 5200, 3960, door(5), 0x200 | 0x4);
+  ray_level_add_line(s, 5200, 3960, 5200, 3700, 2, 0x4, 160);
+  ray_level_add_line(s, 4950, 3760, 4950, 3940, 4, 0x0, 96);
+  ray_level_add_line(s, 4950, 4060, 4950, 4240, 4, 0x0, 96);
+  ray_level_add_line(s, 4760, 3700, 4760, 3560, 2, 0x4, 160);
+  ray_level_add_line(s, 4760, 3560, 4900, 3560, 2, 0x4, 160);
+  ray_level_add_line(s, 4900, 3560, 4900, 3700, 2, 0x4, 160);
+  // The low purple passage (its walls show the moving slots 160..164 in the sewer) and the blue
+  // door into room C.
+  const int passage = sewer ? 160 : 6;
+  ray_level_add_line(s, 5200, 3900, 5400, 3900, passage, 0x4, 64);
+  ray_level_add_line(s, 5400, 4100, 5200, 4100, passage, 0x4, 64);
+  ray_level_add_line(s, 5400, 3900, 5400, 3960, 6, 0x4, 64);
+  ray_level_add_line(s, 5400, 3960, 5400, 4040, door(6), 0x400 | 0x4, 64);
+  ray_level_add_line(s, 5400, 4040, 5400, 4100, 6, 0x4, 64);
+  // Room C.
+  ray_level_add_line(s, 5400, 3900, 5400, 3800, 1);
+  ray_level_add_line(s, 5400, 3800, 5800, 3800, 1);
+  ray_level_add_line(s, 5800, 3800, 5800, 4200, 1);
+  ray_level_add_line(s, 5800, 4200, 5400, 4200, 1);
+  ray_level_add_line(s, 5400, 4200, 5400, 4100, 1);
+  if (!sewer) {  // rails holding the boss in its cell
+    ray_level_add_line(s, 5602, 3988, 5630, 3988, kRailFrame, 0x0, 8);
+    ray_level_add_line(s, 5602, 4012, 5630, 4012, kRailFrame, 0x0, 8);
+  }
   ray_level_start(s, 3860, 4000, 0);
   s.startXFixed += 0x8000;   // half a unit off the vertex lines
   s.startYFixed += 0x8000;
@@ -297,19 +389,174 @@ RayLevelSpec ray_demo_level(int set) {
   auto floorTex = [](int u, int v) { return ((u / 16 + v / 16) % 2) ? Ramp(0, 20) : Ramp(7, 14); };
   ray_level_add_texture(s, 10, 128, 128, floorTex);
   ray_level_add_texture(s, 11, 128, 128, floorTex);
-  // A barrel for the decorations and a figure for the warehouse's boss.
+  // A barrel for the decorations.
   ray_level_add_texture(s, 20, 32, 64, [](int u, int v) -> int {
     if (u < 4 || u > 27) return 0;
     return v % 16 < 2 ? Ramp(0, 10) : Ramp(7, 12 + u / 3);
   });
-  ray_level_add_texture(s, 48, 32, 64, [](int u, int v) -> int {
-    const int dx = u - 16;
-    if (v < 16) return (dx * dx + (v - 8) * (v - 8) < 50) ? int(Ramp(4, 24)) : 0;
-    return (dx > -8 && dx < 8) || (v > 40 && (dx == -6 || dx == 6)) ? int(Ramp(6, 20)) : 0;
+  // The exit door: a green arch on black; the rails: two bars.
+  ray_level_add_texture(s, kExitFrame, 64, 64, [](int u, int v) -> int {
+    const int dx = u - 32, dy = v - 40;
+    return (dx * dx + dy * dy < 26 * 26 && v > 8) ? (v > 50 && u > 28 && u < 36 ? Ramp(4, 28) : Ramp(0, 2))
+                                                    : Ramp(2, 22);
   });
-  s.objects.push_back({1, 3950, 4120, 20, 0x20, 64, 0, 0});
-  s.objects.push_back({2, 5050, 3800, 20, 0x20, 64, 0, 0});
-  if (set == 1) s.objects.push_back({3, 5100, 4000, 48, 0x40, 64, 0, 0});
+  ray_level_add_texture(s, kRailFrame, 16, 16, [](int, int v) -> int { return v < 3 || (v > 8 && v < 11) ? Ramp(0, 24) : 0; });
+
+  // Pickups, each kind its own picture in the lower half of a 32 x 64 image.
+  auto pickup = [&](int slot, const std::function<int(int, int)>& f) {
+    ray_level_add_texture(s, slot, 32, 64, [&](int u, int v) { return v < 32 ? 0 : f(u, v - 32); });
+  };
+  pickup(kHealthFrame, [](int u, int v) -> int {   // a white box with a red cross
+    if (u < 4 || u > 27 || v < 8) return 0;
+    const bool cross = (u >= 13 && u <= 18 && v >= 12 && v <= 28) || (v >= 17 && v <= 22 && u >= 8 && u <= 23);
+    return cross ? Ramp(1, 28) : Ramp(0, 28);
+  });
+  pickup(kArmourFrame, [](int u, int v) -> int {   // a blue shield
+    const int dx = u - 16;
+    if (v < 6 || dx * dx > (32 - v) * 4) return 0;
+    return (dx == 0 || v == 14) ? Ramp(0, 30) : Ramp(3, 24);
+  });
+  for (int w = 0; w < 4; ++w)   // weapons: a bar in the weapon's colour with a grip
+    pickup(kWeaponFrame + w, [w](int u, int v) -> int {
+      static constexpr int kRamp[4] = {7, 0, 5, 6};
+      if (v >= 18 && v < 24 && u >= 2 && u < 30) return Ramp(kRamp[w], 26);
+      if (u >= 6 && u < 11 && v >= 24 && v < 31) return Ramp(0, 8);
+      return 0;
+    });
+  pickup(kAmmoFrame, [](int u, int v) -> int {   // a brown crate with stripes
+    if (u < 3 || u > 28 || v < 12) return 0;
+    return (u % 8 < 2 || v % 10 < 2) ? Ramp(7, 10) : Ramp(7, 18);
+  });
+  pickup(kClueFrame, [](int u, int v) -> int {   // a yellow scroll with lines
+    if (u < 5 || u > 26 || v < 6 || v > 30) return 0;
+    return (v % 5 == 0 && u > 8 && u < 24) ? Ramp(0, 6) : Ramp(4, 28);
+  });
+  // CDs spin through 239..243: a silver disc seen from ever narrower sides.
+  AddFrames(s, 239, 243, 32, 64, [](int u, int v, int f) -> int {
+    if (v < 32) return 0;
+    const int dx = u - 16, dy = v - 48;
+    const int squash = 1 + f;   // 1..5
+    if (dx * dx * squash * squash / 4 + dy * dy > 12 * 12) return 0;
+    return dx * dx + dy * dy < 9 ? Ramp(0, 6) : Ramp(5, 26 + (u + f) % 4);
+  });
+  // Keys in their colour, spinning (the ring turns into a line).
+  const int keyStart[2][4] = {{0, 227, 233, 230}, {0, 220, 226, 223}};
+  for (int k = 1; k <= 3; ++k)
+    AddFrames(s, keyStart[set][k], keyStart[set][k] + 2, 32, 64, [k](int u, int v, int f) -> int {
+      if (v < 40) return 0;
+      const int y = v - 40;
+      const int dx = (u - 10) * (f + 1), dy = y - 8;
+      const bool ring = dx * dx + dy * dy <= 36 && dx * dx + dy * dy >= 9;
+      const bool shaft = y >= 7 && y <= 9 && u >= 14 && u < 28;
+      const bool teeth = (u == 24 || u == 27) && y >= 10 && y <= 13;
+      return (ring || shaft || teeth) ? Ramp(k, 28) : 0;
+    });
+  // Doors: closed frame opaque, each further frame more open.
+  static constexpr int kDoorOpen[2][7] = {{139, 146, 0, 0, 224, 139, 146}, {195, 205, 213, 0, 213, 195, 205}};
+  static constexpr int kDoorRamp[7] = {0, 6, 7, 0, 1, 2, 3};
+  for (int type : {0, 1, 2, 4, 5, 6}) {
+    const int first = kDoorClosed[set][type], last = kDoorOpen[set][type];
+    if (first == 0) continue;
+    // Doors sharing frames with another type (set 0's key doors 5 and 6) keep the first drawing.
+    bool drawn = false;
+    for (const auto& t : s.textures) drawn = drawn || t.slot == first;
+    if (drawn) continue;
+    AddFrames(s, first, last, 64, 64, [&](int u, int v, int f) { return DoorTexel(u, v, kDoorRamp[type], f, last - first + 1); });
+  }
+  // Enemies: a figure per type in its colour, a pose per animation state.
+  static constexpr int kEnemyStates[5] = {0, 4, 5, 6, 7};
+  static constexpr int kAnim[2][4][5][2] = {
+      {{{117, 117}, {130, 133}, {126, 129}, {126, 129}, {207, 210}},
+       {{63, 64}, {65, 68}, {51, 54}, {51, 54}, {199, 202}},
+       {{101, 102}, {113, 116}, {93, 96}, {105, 108}, {211, 214}},
+       {{75, 76}, {85, 88}, {69, 72}, {69, 72}, {203, 206}}},
+      {{{48, 49}, {40, 43}, {56, 59}, {52, 55}, {174, 177}},
+       {{80, 81}, {82, 85}, {64, 67}, {78, 79}, {178, 181}},
+       {{92, 93}, {98, 101}, {106, 109}, {102, 105}, {182, 185}},
+       {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}}};
+  static constexpr int kEnemyRamp[4] = {6, 2, 5, 4};
+  for (int type = 0; type < 4; ++type)
+    for (int k = 0; k < 5; ++k) {
+      const int first = kAnim[set][type][k][0], last = kAnim[set][type][k][1];
+      if (first == 0) continue;
+      bool drawn = false;   // states sharing frames (shooting and walking) are drawn once
+      for (const auto& t : s.textures) drawn = drawn || t.slot == first;
+      if (drawn) continue;
+      AddFrames(s, first, last, 32, 64, [&](int u, int v, int f) { return FigureTexel(u, v, kEnemyRamp[type], kEnemyStates[k], f); });
+    }
+  // Shots (balls), their bursts (growing rings) and the splashes (red drops).
+  static constexpr int kShot[2][2][2] = {{{187, 192}, {193, 196}}, {{133, 133}, {129, 132}}};
+  static constexpr int kBurst[2][2][2] = {{{149, 154}, {166, 171}}, {{141, 146}, {135, 140}}};
+  static constexpr int kSplash[2][2] = {{155, 159}, {124, 128}};
+  for (int kind = 0; kind < 2; ++kind) {
+    const int ramp = kind == 0 ? 5 : 7;
+    AddFrames(s, kShot[set][kind][0], kShot[set][kind][1], 16, 16, [ramp](int u, int v, int f) -> int {
+      const int dx = u - 8, dy = v - 8, r = 5 + (f & 1);
+      return dx * dx + dy * dy < r * r ? Ramp(ramp, 31 - (dx * dx + dy * dy) / 2) : 0;
+    });
+    AddFrames(s, kBurst[set][kind][0], kBurst[set][kind][1], 32, 32, [ramp](int u, int v, int f) -> int {
+      const int d = (u - 16) * (u - 16) + (v - 16) * (v - 16), r = 3 + 2 * f;
+      return (d >= r * r && d < (r + 3) * (r + 3)) ? Ramp(ramp, 28 - f * 2) : 0;
+    });
+  }
+  AddFrames(s, kSplash[set][0], kSplash[set][1], 32, 32, [](int u, int v, int f) -> int {
+    const int spread = 2 + 2 * f;
+    for (int d = 0; d < 5; ++d) {
+      const int cx = 16 + ((d * 7) % 5 - 2) * spread, cy = 16 + ((d * 3) % 5 - 2) * spread + f;
+      if ((u - cx) * (u - cx) + (v - cy) * (v - cy) < 5) return Ramp(1, 26);
+    }
+    return 0;
+  });
+  if (sewer)   // five frames of one size that take turns on the passage walls
+    AddFrames(s, 160, 164, 32, 64, [](int u, int v, int f) {
+      return ((v + u / 2 + f * 6) % 30) < 6 ? Ramp(6, 28) : Ramp(6, 12);
+    });
+
+  // Objects, along the spine unless placed off it.
+  int slot = 1;
+  auto add = [&](int32_t x, int32_t y, int frame, int32_t flags, int subtype = 0, int top = 64) {
+    s.objects.push_back({slot++, x, y, frame, flags, top, 0, uint8_t(subtype)});
+  };
+  constexpr int32_t Y = 4000;
+  const int passive = sewer ? 1 : 2, guard = sewer ? 0 : 1;
+  auto enemy = [&](int32_t x, int32_t y, int type, int32_t extra = 0) {
+    add(x, y, kAnim[set][type][0][0], 0x40 | extra, type);
+  };
+  add(3960, Y, kHealthFrame, 0x1000);
+  add(4060, Y, kArmourFrame, 0x08);
+  enemy(4112, Y, passive, 0x01);
+  add(4176, Y, kWeaponFrame + 1, 0x800, 1);
+  add(4300, Y, kWeaponFrame + 2, 0x800, 2);
+  add(4440, 3916, keyStart[set][1], 0x04, 1);
+  add(4540, Y, 239, 0x400);
+  add(4640, Y, kAmmoFrame, 0x10);
+  enemy(4696, Y, guard);
+  add(4760, Y, kHealthFrame, 0x1000);
+  add(4840, Y, kWeaponFrame + 3, 0x800, 3);
+  if (sewer)
+    add(4900, Y, 239, 0x400);
+  else
+    add(4900, Y, kClueFrame, 0x4000);
+  add(4830, 4250, keyStart[set][2], 0x04, 2);
+  add(4830, 3620, keyStart[set][3], 0x04, 3);
+  if (sewer) {
+    enemy(5100, 3780, 0);
+    enemy(5100, 4220, 2);
+    enemy(4780, 4200, 3);
+  } else {
+    enemy(5100, 3780, 1);
+    enemy(5100, 4220, 2);
+  }
+  if (sewer) {
+    add(5300, Y, 239, 0x400);
+    for (int32_t x : {5480, 5560, 5640, 5720}) add(x, Y, 239, 0x400);
+    add(5776, Y, kClueFrame, 0x4000);
+  } else {
+    add(5300, Y, kHealthFrame, 0x1000);
+    enemy(5616, Y, 0);
+  }
+  add(3950, 4120, 20, 0x20);
+  add(5050, 3800, 20, 0x20);
   return s;
 }
 
