@@ -9,7 +9,6 @@
 #include "ray/palette.h"
 #include "ray/screen.h"
 #include "ray/sound.h"
-#include "ray/sound_names.h"
 #include "ray/startup.h"
 
 void SettlePalette() {

@@ -7,7 +7,6 @@
 #include "ray/mainloop.h"
 #include "ray/player.h"
 #include "ray/sound.h"
-#include "ray/sound_names.h"
 #include "ray/startup.h"
 
 std::array<int32_t, kDoorSlots> doorLine, doorTexture, doorTimer;

@@ -12,7 +12,6 @@
 #include "ray/raycast.h"
 #include "ray/rng.h"
 #include "ray/sound.h"
-#include "ray/sound_names.h"
 #include "ray/startup.h"
 #include "ray/weapons.h"
 

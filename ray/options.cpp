@@ -11,7 +11,6 @@
 #include "ray/player.h"
 #include "ray/screen.h"
 #include "ray/sound.h"
-#include "ray/sound_names.h"
 
 int32_t optionsItem = 1;
 

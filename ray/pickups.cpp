@@ -8,7 +8,6 @@
 #include "ray/objects.h"
 #include "ray/player.h"
 #include "ray/sound.h"
-#include "ray/sound_names.h"
 #include "ray/startup.h"
 
 const int32_t keyAnimStart[2][4] = {{0, 227, 233, 230}, {0, 220, 226, 223}};

@@ -16,7 +16,6 @@
 #include "ray/raycast.h"
 #include "ray/rng.h"
 #include "ray/sound.h"
-#include "ray/sound_names.h"
 #include "ray/startup.h"
 
 int32_t nextFireTick = 0;

@@ -115,6 +115,10 @@ TEST(RayProgram, IntroMessageShowsFromTheFirstFrameFor1024Passes) {
   TempDir tmp;
   const std::string dir = tmp.path;
   WriteInstall(dir);
+  // A still view: the demo level without its objects (enemies and pickups animate).
+  RayLevelSpec still = ray_demo_level(0);
+  still.objects.clear();
+  WriteBytes(dir + "/sw_test.lvl", ray_level_bytes(still));
   SetUpRay(dir);
   LoadFont("small.dat");
   const int textRows = fontHeight + 1;  // the text and its shadow one row lower

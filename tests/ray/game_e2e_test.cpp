@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ray/level.h"
 #include "ray/screen.h"
 #include "support.h"
+#include "tools/mkcd/wav.h"
 
 namespace {
 
@@ -212,7 +214,7 @@ TEST_F(RayGame, FiveShotsKillTheWarehouseBoss) {
   RunResult r = Run("226", script);
   EXPECT_EQ(r.exit_code, 114);
   EXPECT_EQ(r.out, kNotice);
-  EXPECT_EQ(PanelNumber(Shot("atBlue"), 142), 350);
+  EXPECT_EQ(PanelNumber(Shot("atBlue"), 142), 300);   // 100 from the hidden keys, 100 + 100 picked up
 }
 
 TEST_F(RayGame, TheExitDoorBehindTheStart) {
@@ -245,6 +247,33 @@ TEST_F(RayGame, OptionsScreenBarsAndItemKeptBetweenVisits) {
   EXPECT_EQ(RunOf(bars, 165, 85, 255), 34);
   EXPECT_EQ(RunOf(Shot("gone"), 165, 85, 255), 0);
   EXPECT_EQ(RunOf(Shot("again"), 165, 85, 255), 35);
+}
+
+// Every change of the background volume restarts the ambience, also at the limit 0.
+TEST_F(RayGame, OptionsRestartTheAmbienceAtEachChange) {
+  write_text(dir + "/DIG.INI", "DEVICE=default\n");
+  WavSound tone;
+  tone.length_ms = 1000;
+  tone.rate = 22050;
+  WriteBytes(dir + "/SOUND/SEWER.WAV", wav_make(tone));
+  const std::string log = dir + "/sound.log";
+  RunResult r = RunRay(dir, {"93"},
+                       "1500 key F1\n1700 key Left\n1800 key Left\n1900 key Left\n"
+                       "2100 keydown Left\n11000 keyup Left\n11200 key Esc\n11500 quit\n",
+                       {"VORLIX_SOUND_LOG=" + log});
+  EXPECT_EQ(r.exit_code, 124);
+  std::vector<std::string> starts;
+  std::istringstream in(read_text(log));
+  for (std::string line; std::getline(in, line);) {
+    const size_t at = line.find(" start 8 ");
+    if (at != std::string::npos) starts.push_back(line.substr(at + 1));
+  }
+  // The start-up's loop at 63, three presses, then the held key down to 0 and on at 0.
+  ASSERT_GT(starts.size(), 4u + 60u);
+  EXPECT_EQ(starts[0], "start 8 SOUND\\SEWER.WAV vol=7 pan=64 loops=0");
+  EXPECT_EQ(starts[3], "start 8 SOUND\\SEWER.WAV vol=7 pan=64 loops=0");
+  EXPECT_EQ(starts.back(), "start 8 SOUND\\SEWER.WAV vol=0 pan=64 loops=0");
+  EXPECT_EQ(starts[starts.size() - 2], starts.back());
 }
 
 }  // namespace
