@@ -46,7 +46,7 @@ const std::array<LocationRows, kSecondHalfLocations> SecondHalfRows = {
     Unwritten(19),  PlaceholderRows, Unwritten(13), PlaceholderRows, Unwritten(34),     // 75-79
     Unwritten(19),  PlaceholderRowsNoKick, Unwritten(23), PlaceholderRows, Unwritten(22),  // 80-84
     Unwritten(23),  Unwritten(11),  Unwritten(22),  PlaceholderRows, Unwritten(5),      // 85-89
-    Unwritten(10),  PlaceholderRows91, Unwritten(51), PlaceholderRows, Unwritten(20),   // 90-94
+    Unwritten(10),  PlaceholderRows91, Unwritten(52), PlaceholderRows, Unwritten(20),   // 90-94
     Unwritten(9),   PlaceholderRows, Unwritten(14), Unwritten(12),  PlaceholderRows,    // 95-99
     PlaceholderRows, Unwritten(32), PlaceholderRows, PlaceholderRows, PlaceholderRows,  // 100-104
     Unwritten(59),  Unwritten(24),  Unwritten(5),   Unwritten(32),  Unwritten(30),      // 105-109

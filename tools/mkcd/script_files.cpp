@@ -32,7 +32,9 @@ std::string subtitle_file_text() {
 LocationSpec placeholder_location_spec(int32_t number) {
   LocationSpec s;
   s.number = number;
-  s.areas.push_back(loc_rect_area(0, 330, 640, 480));
+  // Two halves of one floor: a new game enters at hotspot 1.
+  s.areas.push_back(loc_rect_area(0, 330, 320, 480));
+  s.areas.push_back(loc_rect_area(320, 330, 640, 480));
   s.objects.push_back({"object one", 90, 180, 200, 320, 144, 350, 0, {}});
   s.objects.push_back({"object two", 450, 160, 560, 300, 500, 350, 0, {}});
   s.object_records = 2;
@@ -44,6 +46,7 @@ LocationSpec example_location_spec() {
   s.number = kExampleLocation;
   s.areas.push_back(loc_rect_area(0, 330, 576, 480));
   s.areas.push_back(loc_rect_area(576, 330, 640, 480, 1, "TO 18"));   // the exit, area 1
+  s.areas.push_back(loc_rect_area(200, 260, 440, 330));
   s.objects.push_back({"speaker", 90, 180, 200, 320, 144, 350, 0, {}});
   s.objects.push_back({"box", 400, 180, 520, 320, 460, 350, 0, {}});
   s.object_records = 2;
