@@ -47,3 +47,16 @@ InstallInfoResult ReadInstallInfo(const char* dos_name, std::array<char, 70>& di
 std::string InstallInfoText(const std::string& install_dir, const std::string& cd_path) {
   return "[DIRECTORY]\r\n" + install_dir + "\r\n[CD DRIVE]\r\n" + cd_path + "\r\n";
 }
+
+bool WriteInstallInfo(const std::string& dos_name, const std::string& install_dir,
+                      const std::string& cd_path) {
+  const std::string text = InstallInfoText(install_dir, cd_path);
+  const std::string temporary = dos_name + ".$$$";
+  DosFile* f = dos_fopen(temporary.c_str(), "wb");
+  if (!f) return false;
+  const bool written = dos_fwrite(text.data(), 1, text.size(), f) == text.size();
+  const bool closed = dos_fclose(f) == 0;
+  if (written && closed && dos_rename(temporary.c_str(), dos_name.c_str())) return true;
+  dos_remove(temporary.c_str());
+  return false;
+}

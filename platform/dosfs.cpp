@@ -32,6 +32,7 @@ constexpr size_t kReadBuf = 4096;
 std::array<std::string, kDrives> drive_root;
 std::array<std::vector<std::string>, kDrives> drive_cwd;
 int current_drive = 2;
+std::array<bool, kDrives> drive_read_only{};
 
 int64_t write_limit = -1;
 int64_t written_total = 0;
@@ -233,6 +234,11 @@ DosFile* open_host(const char* dos_path, bool rd, bool wr, bool create, bool tru
   std::string host;
   if (!resolve(dos_path, host)) {
     errno = ENOENT;
+    return nullptr;
+  }
+  DosPath parsed;
+  if ((wr || create || trunc) && parse_path(dos_path, parsed) && drive_read_only[size_t(parsed.drive)]) {
+    errno = EROFS;
     return nullptr;
   }
   DosFile* slot = nullptr;
@@ -550,6 +556,7 @@ bool dosfs_init(const std::string& drives, const std::string& host_cwd, std::str
   }
   drive_root = roots;
   for (auto& c : drive_cwd) c.clear();
+  drive_read_only.fill(false);
   written_total = 0;
 
   // The current drive and directory follow the host folder by the longest mapped prefix.
@@ -651,9 +658,49 @@ bool dos_mkdir(const char* dos_path) {
   DosPath p;
   std::string host;
   bool found = true;
-  if (!parse_path(dos_path, p) || p.comps.empty()) return false;
+  if (!parse_path(dos_path, p) || p.comps.empty() || drive_read_only[size_t(p.drive)]) return false;
   if (!resolve_parts(p, host, nullptr, &found) || found) return false;
   return ::mkdir(host.c_str(), 0755) == 0;
+}
+
+void dosfs_set_drive_read_only(int drive, bool read_only) {
+  if (drive >= 0 && drive < kDrives) drive_read_only[size_t(drive)] = read_only;
+}
+
+namespace {
+
+// The host path of an existing regular file that may be changed (not read-only, drive writable).
+bool changeable_file(const char* dos_path, std::string& host, int& drive) {
+  DosPath p;
+  struct stat st;
+  if (!parse_path(dos_path, p) || p.comps.empty() || drive_read_only[size_t(p.drive)]) return false;
+  if (!resolve_parts(p, host, nullptr, nullptr) || ::lstat(host.c_str(), &st) != 0) return false;
+  drive = p.drive;
+  return S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR);
+}
+
+}  // namespace
+
+bool dos_remove(const char* dos_path) {
+  std::string host;
+  int drive = 0;
+  return changeable_file(dos_path, host, drive) && ::unlink(host.c_str()) == 0;
+}
+
+bool dos_rename(const char* from, const char* to) {
+  std::string from_host, to_host;
+  int from_drive = 0;
+  if (!changeable_file(from, from_host, from_drive)) return false;
+  DosPath p;
+  bool found = false;
+  if (!parse_path(to, p) || p.comps.empty() || p.drive != from_drive) return false;
+  if (!resolve_parts(p, to_host, nullptr, &found)) return false;
+  if (found) {
+    int to_drive = 0;
+    std::string existing;
+    if (!changeable_file(to, existing, to_drive)) return false;
+  }
+  return ::rename(from_host.c_str(), to_host.c_str()) == 0;
 }
 
 bool dos_exists(const char* dos_path) {

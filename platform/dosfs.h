@@ -31,6 +31,10 @@ bool dosfs_resolve(const char* dos_path, std::string& host_path);
 // starts at the call. A write that crosses the limit is cut short.
 void dosfs_set_write_limit(int64_t bytes);
 
+// Marks a drive read-only, as a CD-ROM drive is: creating, writing, removing and renaming
+// anything on it fails. dosfs_init clears the marks.
+void dosfs_set_drive_read_only(int drive, bool read_only);   // drive numbered as dos_getdrive
+
 // Drives and directories.
 int dos_getdrive();                         // 0 = A:, 2 = C:, ...
 bool dos_setdrive(int drive);               // false when the drive is not mapped
@@ -39,6 +43,12 @@ bool dos_getcwd(char* buf, size_t size);    // "D:\", "C:\GAMES" (no trailing "\
 bool dos_getcwd_drive(int drive, char* buf, size_t size);   // drive numbered as dos_getdrive
 bool dos_mkdir(const char* dos_path);       // last level only; fails when it exists
 bool dos_exists(const char* dos_path);
+
+// Removes a file (not a directory); fails when it is missing or read-only.
+bool dos_remove(const char* dos_path);
+// Renames a file within one drive, replacing an existing target file. Fails when the source is
+// missing, not a file or read-only, or the target is read-only or not a file.
+bool dos_rename(const char* from, const char* to);
 
 // Attributes (DOS bits): 01h read-only, 10h directory, 20h archive. -1 when missing.
 int dos_getattr(const char* dos_path);

@@ -20,3 +20,21 @@ TEST(InstallInfo, DefaultTextIsFortyOneBytesAndReadsBack) {
   EXPECT_STREQ(directory.data(), "c:\\vorlix\\");
   EXPECT_STREQ(cd.data(), "D:\\");
 }
+
+TEST(InstallInfo, WriterReplacesTheFileWholeOrNotAtAll) {
+  TempDir dir;
+  std::string error;
+  ASSERT_TRUE(dosfs_init("C=" + dir.path, dir.path, error)) << error;
+  write_text(dir.path + "/ip.dat", "old");
+  ASSERT_TRUE(WriteInstallInfo("C:\\ip.dat", "c:\\vorlix", "D:\\"));
+  EXPECT_EQ(read_text(dir.path + "/ip.dat"), InstallInfoText("c:\\vorlix", "D:\\"));
+
+  // A write cut short (a full disk) leaves the older file and no temporary.
+  dosfs_set_write_limit(10);
+  EXPECT_FALSE(WriteInstallInfo("ip.dat", "c:\\other", "D:\\"));
+  dosfs_set_write_limit(-1);
+  EXPECT_EQ(read_text(dir.path + "/ip.dat"), InstallInfoText("c:\\vorlix", "D:\\"));
+  EXPECT_FALSE(dos_exists("ip.dat.$$$"));
+
+  EXPECT_FALSE(WriteInstallInfo("C:\\missing\\ip.dat", "c:\\x", "D:\\"));
+}

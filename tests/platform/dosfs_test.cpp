@@ -528,3 +528,43 @@ TEST_F(DosFs, ReinitClosesWhatWasLeftOpen) {
 }
 
 }  // namespace
+
+TEST_F(DosFs, RemoveAndRenameHonourReadOnlyFilesAndDrives) {
+  put(c + "/new.tmp", "new");
+  put(c + "/old.dat", "old");
+  put(c + "/ro.dat", "keep");
+  ::chmod((c + "/ro.dat").c_str(), 0444);
+  EXPECT_TRUE(dos_rename("NEW.TMP", "old.dat"));          // replaces the target
+  EXPECT_EQ(get(c + "/old.dat"), "new");
+  EXPECT_FALSE(fs::exists(c + "/new.tmp"));
+  put(c + "/new.tmp", "again");
+  EXPECT_FALSE(dos_rename("new.tmp", "RO.DAT"));          // a read-only target stays
+  EXPECT_FALSE(dos_rename("ro.dat", "other.dat"));        // a read-only source stays
+  EXPECT_FALSE(dos_rename("new.tmp", "SAVE"));            // a folder is no target
+  EXPECT_FALSE(dos_rename("SAVE", "saves"));              // nor a source
+  EXPECT_FALSE(dos_rename("missing", "x.dat"));
+  EXPECT_FALSE(dos_rename("new.tmp", "D:\\new.tmp"));     // drives are not crossed
+  EXPECT_FALSE(dos_rename("new.tmp", "..\\x"));
+  EXPECT_EQ(get(c + "/ro.dat"), "keep");
+
+  EXPECT_FALSE(dos_remove("RO.DAT"));
+  EXPECT_FALSE(dos_remove("SAVE"));
+  EXPECT_FALSE(dos_remove("missing"));
+  EXPECT_TRUE(dos_remove("NEW.TMP"));
+  EXPECT_FALSE(fs::exists(c + "/new.tmp"));
+
+  // A read-only drive, as a CD-ROM drive is: nothing on it changes, reading still works.
+  dosfs_set_drive_read_only(3, true);
+  EXPECT_FALSE(dos_mkdir("D:\\newdir"));
+  EXPECT_EQ(dos_fopen("D:\\made.txt", "wb"), nullptr);
+  EXPECT_EQ(dos_open("D:\\2dsmacks\\money.smk", DOS_O_WRONLY | DOS_O_TRUNC | DOS_O_BINARY), -1);
+  EXPECT_FALSE(dos_remove("D:\\2dsmacks\\money.smk"));
+  EXPECT_FALSE(dos_rename("D:\\2dsmacks\\money.smk", "D:\\2dsmacks\\m.smk"));
+  DosFile* f = dos_fopen("D:\\2dsmacks\\money.smk", "rb");
+  ASSERT_NE(f, nullptr);
+  dos_fclose(f);
+  EXPECT_EQ(get(d + "/2dsmacks/money.smk"), "SMK2");
+  EXPECT_EQ(names_in(d), (std::vector<std::string>{"2dsmacks", "GFX"}));
+  Init("C=" + c + ";D=" + d, c);                          // a new table clears the mark
+  EXPECT_TRUE(dos_mkdir("D:\\newdir"));
+}
