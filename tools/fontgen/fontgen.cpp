@@ -1,6 +1,12 @@
-// fontgen: draws the LargeFont glyphs from an outline font and writes them as glyph art.
+// fontgen: draws the LargeFont glyphs (or with --small the SmallFont glyphs) from an outline
+// font and writes them as glyph art.
 //
 //   fontgen FONT OUT.cpp        e.g. fontgen /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf common/font_data.cpp
+//   fontgen --small FONT OUT.cpp                               ... common/smallfont_data.cpp
+//
+// SmallFont: each glyph's ink box is fitted to its row range (the table below) and to columns
+// 0..width-2 (1..13 for the ringed C), and the coverage of every cell picks its slot: 0 where the
+// stroke covers the cell, 1..5 from faint to strong on the edges. The capital A is fixed art.
 //
 // Each glyph is rendered large, then resampled into its box: the baseline lies under row 12,
 // the x-height spans 7 rows (lower case from row 6, outline from row 5), capitals 11 rows (from
@@ -23,6 +29,7 @@
 #include <vector>
 
 #include "common/font_art.h"
+#include "common/smallfont_art.h"
 
 namespace {
 
@@ -229,11 +236,126 @@ std::string Quote(int code) {
   return std::string("'") + char(code) + "'";
 }
 
+
+// ---- SmallFont ---------------------------------------------------------------------------------
+
+// Rows painted by each glyph (first, last); the rest of the 16 rows stays empty.
+struct RowRange {
+  const char* codes;
+  int first, last;
+};
+const RowRange kSmallRowRanges[] = {
+    {"*", 0, 6}, {"^", 0, 7}, {"\"'`", 1, 4},
+    {"!#%&/\\0123456789ABCDEFGHIJKLMNOPRSTUVWXYZbdfhikl", 1, 11},
+    {"?Q", 1, 12}, {"${", 1, 13}, {"()[]j", 1, 14}, {"@", 1, 15}, {"+", 2, 9}, {"t", 2, 11},
+    {":<>", 3, 10}, {"acemnorsuvwxz", 4, 11}, {";", 4, 13}, {"pqy", 4, 14}, {"g", 4, 15},
+    {"-", 5, 6}, {"=", 5, 9}, {".", 10, 11}, {",", 10, 13}, {"_", 12, 13},
+};
+
+const std::array<const char*, kSmallRows> kSmallA = {
+    "..........", "...505....", "..30003...", "..50305...", ".2002002..", ".305.503..",
+    ".503.305..", "200000002.", "300000003.", "503...305.", "002...200.", "00.....00.",
+    "..........", "..........", "..........", "..........",
+};
+
+constexpr double kSolid = 0.8;    // coverage from which a cell is body (slot 0)
+constexpr double kFaint = 0.12;   // coverage below which a cell stays empty
+
+using SmallCells = std::array<std::array<int, kSmallCols>, kSmallRows>;  // -1 empty, else slot
+
+// The glyph rendered and squeezed into its box: rows first..last, columns c0..c1-1.
+SmallCells SmallGlyph(FT_Face face, int code, int render_code) {
+  SmallCells out;
+  for (auto& row : out) row.fill(-1);
+  int first = -1, last = -1;
+  for (const RowRange& rr : kSmallRowRanges)
+    if (std::string_view(rr.codes).find(char(code)) != std::string_view::npos) {
+      first = rr.first;
+      last = rr.last;
+    }
+  const Raster ras = Render(face, render_code);
+  if (first < 0 || ras.width == 0) return out;
+  const int width = kSmallWidthTable[code - kGlyphFirst];
+  const int c0 = code == '{' ? 1 : 0, c1 = code == '{' ? 14 : width - 1;
+  const double px_per_col = double(ras.width) / (c1 - c0);
+  const double px_per_row = double(ras.rows) / (last + 1 - first);
+  for (int r = first; r <= last; ++r)
+    for (int c = c0; c < c1; ++c) {
+      const double x_lo = (c - c0) * px_per_col, x_hi = (c + 1 - c0) * px_per_col;
+      const double y_lo = (r - first) * px_per_row, y_hi = (r + 1 - first) * px_per_row;
+      double sum = 0, area = 0;
+      for (int y = int(std::floor(y_lo)); y < int(std::ceil(y_hi)); ++y)
+        for (int x = int(std::floor(x_lo)); x < int(std::ceil(x_hi)); ++x) {
+          const double wx = std::min<double>(x + 1, x_hi) - std::max<double>(x, x_lo);
+          const double wy = std::min<double>(y + 1, y_hi) - std::max<double>(y, y_lo);
+          if (wx <= 0 || wy <= 0) continue;
+          sum += wx * wy * ras.At(x, y) / 255.0;
+          area += wx * wy;
+        }
+      const double cov = area > 0 ? sum / area : 0;
+      if (cov >= kSolid) out[r][c] = 0;
+      else if (cov >= kFaint) out[r][c] = 1 + std::min(4, int((cov - kFaint) / (kSolid - kFaint) * 5));
+    }
+  return out;
+}
+
+int SmallMain(const char* font_path, const char* out_path) {
+  FT_Library lib;
+  FT_Face face;
+  if (FT_Init_FreeType(&lib) != 0 || FT_New_Face(lib, font_path, 0, &face) != 0) {
+    std::fprintf(stderr, "fontgen: cannot open font %s\n", font_path);
+    return 1;
+  }
+  FT_Set_Pixel_Sizes(face, 0, 400);
+  FILE* out = std::fopen(out_path, "w");
+  if (out == nullptr) {
+    std::fprintf(stderr, "fontgen: cannot write %s\n", out_path);
+    return 1;
+  }
+  std::fprintf(out,
+               "// The SmallFont glyph art, written by tools/fontgen --small from %s: regenerate rather than\n"
+               "// edit by hand. '.' is no ink, 0 the solid body, 1..5 the edge slots from faint to strong.\n"
+               "#include \"common/smallfont_art.h\"\n\n"
+               "namespace {\n\n"
+               "constexpr std::array<SmallGlyphArt, kGlyphCount> kSmallGlyphArt = {{\n",
+               FontName(font_path).c_str());
+  for (int code = kGlyphFirst; code <= kGlyphLast; ++code) {
+    const int width = kSmallWidthTable[code - kGlyphFirst];
+    SmallCells cells;
+    for (auto& row : cells) row.fill(-1);
+    if (code == 'A') {
+      for (int r = 0; r < kSmallRows; ++r)
+        for (int c = 0; kSmallA[r][c] != '\0'; ++c) cells[r][c] = kSmallA[r][c] == '.' ? -1 : kSmallA[r][c] - '0';
+    } else if (code != ' ') {
+      cells = SmallGlyph(face, code, code == '{' ? 0xA9 : code);
+    }
+    std::fprintf(out, "    // %d %s\n    {{\n", code, Quote(code).c_str());
+    for (int r = 0; r < kSmallRows; ++r) {
+      std::string line;
+      for (int c = 0; c < width; ++c) {
+        const int t = c < kSmallCols ? cells[r][c] : -1;
+        line += t < 0 ? '.' : char('0' + t);
+      }
+      std::fprintf(out, "        \"%s\",\n", line.c_str());
+    }
+    std::fprintf(out, "    }},\n");
+  }
+  std::fprintf(out,
+               "}};\n\n"
+               "}  // namespace\n\n"
+               "constinit const SmallGlyphCellTable kSmallGlyphCells = DecodeSmallGlyphArt(kSmallGlyphArt);\n");
+  std::fclose(out);
+  FT_Done_Face(face);
+  FT_Done_FreeType(lib);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string_view(argv[1]) == "--small") return SmallMain(argv[2], argv[3]);
   if (argc != 3) {
-    std::fprintf(stderr, "usage: fontgen FONT OUT.cpp\n");
+    std::fprintf(stderr, "usage: fontgen [--small] FONT OUT.cpp\n");
     return 2;
   }
   FT_Library lib;

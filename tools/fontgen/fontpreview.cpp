@@ -1,7 +1,9 @@
 // fontpreview: writes a PNG of every LargeFont glyph, drawn through DrawGlyph in several colour
-// sets over a patterned background, so that a person can check the glyphs read as text.
+// sets over a patterned background, so that a person can check the glyphs read as text. With
+// --small it shows SmallFont instead, its slots as grey levels (the body black, the edges from
+// light to dark) over light backgrounds.
 //
-//   fontpreview OUT.png
+//   fontpreview [--small] OUT.png
 #include <png.h>
 
 #include <array>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "common/font.h"
+#include "common/smallfont.h"
 
 namespace {
 
@@ -36,7 +39,25 @@ constexpr std::array<std::array<Rgb, 6>, kSets> kColourSets = {{
     {{{20, 0, 30}, {245, 220, 255}, {220, 170, 255}, {170, 100, 230}, {225, 180, 255}, {100, 40, 160}}},
 }};
 
+bool small = false;
+
+// A SmallFont glyph: every inked cell of value v writes tones[v - 1].
+void DrawSmallGlyph(std::vector<uint8_t>& plane, int height, int x, int y, const uint8_t tones[6], int code) {
+  const uint8_t* cells = SmallGlyphCells(code);
+  if (cells == nullptr) return;
+  for (int r = 0; r < kSmallRows && y + r < height; ++r)
+    for (int c = 0; c < kSmallCols && x + c < kWidth; ++c)
+      if (cells[r * kSmallCols + c] != 0) plane[size_t(y + r) * kWidth + size_t(x + c)] = tones[cells[r * kSmallCols + c] - 1];
+}
+
 int PenText(std::vector<uint8_t>& plane, int height, int x, int y, const uint8_t tones[6], std::string_view text) {
+  if (small) {
+    for (char ch : text) {
+      DrawSmallGlyph(plane, height, x, y, tones, uint8_t(ch));
+      x += SmallGlyphAdvance(uint8_t(ch));
+    }
+    return x;
+  }
   for (char ch : text) {
     DrawGlyph(plane.data(), kWidth, height, kWidth, x, y, tones, uint8_t(ch));
     x += GlyphAdvance(uint8_t(ch));
@@ -47,8 +68,11 @@ int PenText(std::vector<uint8_t>& plane, int height, int x, int y, const uint8_t
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: fontpreview OUT.png\n");
+  if (argc == 3 && std::string_view(argv[1]) == "--small") {
+    small = true;
+    ++argv;
+  } else if (argc != 2) {
+    std::fprintf(stderr, "usage: fontpreview [--small] OUT.png\n");
     return 2;
   }
   std::string all;
@@ -61,14 +85,15 @@ int main(int argc, char** argv) {
       "Hello, world? \"Yes\" (it's 10:45) - [a/b] 3+4=7",
       "mini, jilt, wavy; Qq Gg Jj Xx Zz & 50% #9 $8 @ {",
   };
-  const int height = kSets * (int(lines.size()) * kLineHeight + 6) + 4;
+  const int sets = small ? 1 : kSets;
+  const int height = sets * (int(lines.size()) * kLineHeight + 6) + 4;
   std::vector<uint8_t> plane(size_t(kWidth) * size_t(height));
   // A checked background shows that cells without ink are left untouched.
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < kWidth; ++x) plane[size_t(y) * kWidth + size_t(x)] = uint8_t(kBackground + (((x / 8) + (y / 8)) & 1));
 
   int y = 4;
-  for (int set = 0; set < kSets; ++set) {
+  for (int set = 0; set < sets; ++set) {
     uint8_t tones[6];
     for (int t = 0; t < 6; ++t) tones[t] = uint8_t(16 + 8 * set + t);
     for (std::string_view line : lines) {
@@ -83,6 +108,14 @@ int main(int argc, char** argv) {
   pal[kBackground + 1] = {60, 80, 90};
   for (int set = 0; set < kSets; ++set)
     for (int t = 0; t < 6; ++t) pal[size_t(16 + 8 * set + t)] = kColourSets[size_t(set)][size_t(t)];
+  if (small) {
+    pal[kBackground] = {235, 235, 225};
+    pal[kBackground + 1] = {215, 215, 205};
+    for (int set = 0; set < kSets; ++set) {
+      pal[size_t(16 + 8 * set)] = {0, 0, 0};
+      for (int t = 1; t < 6; ++t) pal[size_t(16 + 8 * set + t)] = {uint8_t(200 - 30 * t), uint8_t(200 - 30 * t), uint8_t(200 - 30 * t)};
+    }
+  }
 
   FILE* f = std::fopen(argv[1], "wb");
   if (f == nullptr) {
