@@ -712,9 +712,10 @@ bool dos_exists(const char* dos_path) {
 int dos_getattr(const char* dos_path) {
   std::string host;
   struct stat st;
-  if (!resolve(dos_path, host) || ::stat(host.c_str(), &st) != 0) return -1;
+  DosPath p;
+  if (!resolve(dos_path, host) || ::stat(host.c_str(), &st) != 0 || !parse_path(dos_path, p)) return -1;
   int a = S_ISDIR(st.st_mode) ? 0x10 : 0x20;
-  if (!(st.st_mode & S_IWUSR)) a |= 0x01;
+  if (!(st.st_mode & S_IWUSR) || drive_read_only[size_t(p.drive)]) a |= 0x01;
   return a;
 }
 

@@ -32,7 +32,8 @@ bool dosfs_resolve(const char* dos_path, std::string& host_path);
 void dosfs_set_write_limit(int64_t bytes);
 
 // Marks a drive read-only, as a CD-ROM drive is: creating, writing, removing and renaming
-// anything on it fails. dosfs_init clears the marks.
+// anything on it fails, and everything on it has the read-only attribute. dosfs_init clears the
+// marks.
 void dosfs_set_drive_read_only(int drive, bool read_only);   // drive numbered as dos_getdrive
 
 // Drives and directories.

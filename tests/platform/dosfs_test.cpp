@@ -560,6 +560,8 @@ TEST_F(DosFs, RemoveAndRenameHonourReadOnlyFilesAndDrives) {
   EXPECT_EQ(dos_open("D:\\2dsmacks\\money.smk", DOS_O_WRONLY | DOS_O_TRUNC | DOS_O_BINARY), -1);
   EXPECT_FALSE(dos_remove("D:\\2dsmacks\\money.smk"));
   EXPECT_FALSE(dos_rename("D:\\2dsmacks\\money.smk", "D:\\2dsmacks\\m.smk"));
+  EXPECT_EQ(dos_getattr("D:\\2dsmacks"), 0x11);
+  EXPECT_FALSE(dos_writable("D:\\2dsmacks\\money.smk"));
   DosFile* f = dos_fopen("D:\\2dsmacks\\money.smk", "rb");
   ASSERT_NE(f, nullptr);
   dos_fclose(f);

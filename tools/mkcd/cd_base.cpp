@@ -31,6 +31,12 @@ bool mkcd_prepare(const std::string& cd, const std::string& install, MkcdPaths& 
   std::error_code ec;
   fs::create_directories(cd, ec);
   if (ec) { error = "cannot create \"" + cd + "\": " + ec.message(); return false; }
+  if (install.empty()) {   // the CD alone
+    fs::path c = fs::canonical(cd, ec);
+    if (ec) { error = "cannot resolve the folders: " + ec.message(); return false; }
+    paths.cd = c.string();
+    return true;
+  }
   fs::create_directories(install, ec);
   if (ec) { error = "cannot create \"" + install + "\": " + ec.message(); return false; }
   fs::path c = fs::canonical(cd, ec);
@@ -50,6 +56,7 @@ bool mkcd_prepare(const std::string& cd, const std::string& install, MkcdPaths& 
 }
 
 std::string mkcd_drives_value(const MkcdPaths& paths) {
+  if (paths.install.empty()) return "D=" + paths.cd;
   return "C=" + paths.install_parent + ";D=" + paths.cd;
 }
 

@@ -13,11 +13,12 @@ struct MkcdPaths {
 };
 
 // Makes both folders, checks that the install directory's name is a DOS 8.3 name and fills
-// `paths`. Returns false with a message otherwise.
+// `paths`. Returns false with a message otherwise. An empty `install` prepares the CD alone.
 bool mkcd_prepare(const std::string& cd, const std::string& install, MkcdPaths& paths,
                   std::string& error);
 
-// The VORLIX_DRIVES value that fits the two folders: "C=<install parent>;D=<cd>".
+// The VORLIX_DRIVES value that fits the two folders: "C=<install parent>;D=<cd>" ("D=<cd>" for
+// the CD alone).
 std::string mkcd_drives_value(const MkcdPaths& paths);
 
 // The install directory's "ip.dat" and "dig.ini" (naming `audio_device`, or "none").

@@ -1,13 +1,23 @@
-// mkcd --cd DIR --install DIR [--audio DEVICE] [--install-only]
+// mkcd --cd DIR [--install DIR] [--audio DEVICE] [--install-only]
 //
 // Writes a synthetic CD into the first folder and an install directory into the second, and
-// prints the VORLIX_DRIVES value that fits them. With --install-only the CD folder is left as it
-// is (a real CD) and only the install directory's files are written.
+// prints the VORLIX_DRIVES value that fits them. Without --install only the CD is written. With
+// --install-only the CD folder is left as it is (a real CD) and only the install directory's
+// files are written.
+//
+// The install directory's program files are written into a fresh staging folder first; from
+// there they go to the CD, listed in its "install.ini" (what install copies), and to the install
+// directory, so that an installation from the CD and --install give the same tree.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
+
+#include <stdlib.h>
 
 #include "tools/mkcd/mkcd.h"
+#include "tools/mkcd/install_files.h"
 #include "tools/mkcd/script_files.h"
 #include "tools/mkcd/location_files.h"
 #include "tools/mkcd/ray_files.h"
@@ -15,7 +25,7 @@
 #include "tools/mkcd/zeb_files.h"
 
 static int usage() {
-  std::fprintf(stderr, "usage: mkcd --cd DIR --install DIR [--audio DEVICE|none] [--install-only]\n");
+  std::fprintf(stderr, "usage: mkcd --cd DIR [--install DIR] [--audio DEVICE|none] [--install-only]\n");
   return 2;
 }
 
@@ -31,20 +41,37 @@ int main(int argc, char** argv) {
     else if (a == "--audio") audio = argv[++i];
     else return usage();
   }
-  if (cd.empty() || install.empty()) return usage();
+  if (cd.empty() || (install.empty() && install_only)) return usage();
 
   MkcdPaths paths;
   std::string error;
   bool ok = mkcd_prepare(cd, install, paths, error) &&
-            mkcd_write_install(paths, audio, error) &&
+            (install.empty() || mkcd_write_install(paths, audio, error)) &&
             (install_only || mkcd_write_cd_marker(paths, error));
+  std::string stage;
   if (ok && !install_only) {
-    // program files: each program's writer of the files it reads
-    ok = mkcd_write_ray_files(paths.install, error);
+    char tmpl[] = "/tmp/mkcd_stage_XXXXXX";
+    if (::mkdtemp(tmpl)) stage = tmpl;
+    else { error = "cannot create a staging folder"; ok = false; }
+  }
+  if (ok && !install_only) {
+    // program files: each program's writer of the files it reads (the install directory's into
+    // the staging folder)
+    ok = mkcd_write_ray_files(stage, error);
     ok = ok && mkcd_write_zeb_files(paths.cd, error);
     ok = ok && mkcd_write_zeb_locations(paths.cd, error);
     ok = ok && mkcd_write_screen_files(paths.cd, error);
     ok = ok && mkcd_write_script_files(paths.cd, error);
+    ok = ok && mkcd_write_installer_files(paths.cd, error);
+    const std::vector<std::string> list = mkcd_install_list(stage);
+    const std::string ini = install_ini_text(list);
+    ok = ok && mkcd_copy_listed(stage, paths.cd, list, error) &&
+         mkcd_write_file(paths.cd, "install.ini", ini.data(), ini.size(), error) &&
+         (paths.install.empty() || mkcd_copy_listed(stage, paths.install, list, error));
+  }
+  if (!stage.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(stage, ec);
   }
   if (!ok) {
     std::fprintf(stderr, "mkcd: %s\n", error.c_str());

@@ -1,0 +1,119 @@
+#include "install/copying.h"
+
+#include <array>
+#include <cstring>
+
+#include "common/ipdat.h"
+#include "install/draw.h"
+#include "install/installer.h"
+#include "install/screen.h"
+#include "install/text.h"
+#include "install/widgets.h"
+#include "platform/dosfs.h"
+#include "platform/memory.h"
+
+float FilesTotal = 0, FilesDone = 0;
+
+namespace {
+
+constexpr int kLineRead = 80;
+constexpr size_t kChunk = 30000, kCopyBuffer = 30010;
+const char* const kSubfolders[] = {"smack", "save", "hands", "sound"};
+
+DosFile* OpenList() {
+  DosFile* list = dos_fopen("install.ini", "rb");
+  if (!list) ExitInstaller("Error: Couldn't open install.ini\n");
+  return list;
+}
+
+[[noreturn]] void DiskFull() {
+  DrawBaseScreen();
+  ShowMessage("Insufficient disk space to complete installation!", -85, 60);
+  ExitInstaller("");
+}
+
+void DrawProgress() {
+  SetFillColour(239);
+  FillRect(159, 310, 482, 330);
+  SetFillColour(48);
+  FrameRect(159, 310, 482, 330);
+  FillRect(161, 312, ProgressBarEnd(FilesDone, FilesTotal), 329);
+}
+
+}  // namespace
+
+bool ReadListEntry(DosFile* list, std::string& name) {
+  std::array<char, kLineRead> line{};
+  if (!dos_fgets(line.data(), kLineRead, list)) return false;
+  name.assign(line.data(), std::strcspn(line.data(), "\r"));
+  return true;
+}
+
+int32_t ProgressBarEnd(float done, float total) { return int32_t(done / total * 319.0f + 162.0f); }
+
+void CopyInstallFile(const std::string& source, const std::string& name) {
+  FilesDone += 1;
+  const std::string destination = InstallDir + "\\" + name;
+  const std::string temporary = destination + ".$$$";
+  auto* buffer = static_cast<uint8_t*>(platform_alloc(kCopyBuffer));
+  if (!buffer) ExitInstaller("Memory allocation error at 1\n");
+  const int in = dos_open(source.c_str(), DOS_O_RDONLY | DOS_O_BINARY);
+  if (in < 0) ExitInstaller("ERROR: File not found: \"" + source + "\" !\n");
+  const std::string cannot_create = "Cannot create file " + destination + "!\n";
+  // A folder or a read-only file of that name is never replaced.
+  const int attributes = dos_getattr(destination.c_str());
+  if (attributes >= 0 && (attributes & 0x11)) ExitInstaller(cannot_create);
+  const int out = dos_open(temporary.c_str(), DOS_O_WRONLY | DOS_O_CREAT | DOS_O_TRUNC | DOS_O_BINARY);
+  if (out < 0) ExitInstaller(cannot_create);
+  for (;;) {
+    const long n = dos_read(in, buffer, kChunk);
+    if (n < 0) {
+      dos_close(out);
+      dos_remove(temporary.c_str());
+      ExitInstaller("ERROR: Could not read file: \"" + source + "\" !\n");
+    }
+    const long m = dos_write(out, buffer, size_t(n));
+    if (m != n) {
+      dos_close(out);
+      dos_remove(temporary.c_str());
+      DiskFull();
+    }
+    ShowFrame();
+    if (size_t(n) < kChunk) break;
+  }
+  dos_close(in);
+  if (dos_close(out) != 0) {
+    dos_remove(temporary.c_str());
+    DiskFull();
+  }
+  if (!dos_rename(temporary.c_str(), destination.c_str())) {
+    dos_remove(temporary.c_str());
+    ExitInstaller(cannot_create);
+  }
+  platform_free(buffer);
+  DrawProgress();
+  ShowFrame();
+}
+
+int32_t InstallFiles() {
+  FilesTotal = 0;
+  DrawBaseScreen();
+  DrawPanel(150, 240, 490, 400);
+  SetText("Installing Vorlix...");
+  SetTextPos(255, 250);
+  PrintTextSmall();
+  for (const char* sub : kSubfolders) dos_mkdir((InstallDir + "\\" + sub).c_str());
+
+  std::string name;
+  DosFile* list = OpenList();
+  while (ReadListEntry(list, name)) FilesTotal += 1;
+  dos_fclose(list);
+  list = OpenList();
+  while (ReadListEntry(list, name)) CopyInstallFile(name, name);
+  dos_fclose(list);
+
+  if (!WriteInstallInfo(InstallDir + "\\ip.dat", InstallDir, SourceDir))
+    ExitInstaller("Error: couldn't create ip.dat\n");
+  Installed = 1;
+  return 1;
+}
