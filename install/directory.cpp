@@ -20,11 +20,10 @@ constexpr int32_t kOk = 1, kCancel = 2, kField = 3;
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsLetterOrDigit(char c) { return IsLetter(c) || (c >= '0' && c <= '9'); }
 
-void PathMessage(const char* text) { ShowMessage(text, -100, 75); }
-
 }  // namespace
 
-int32_t CheckInstallPath(std::string& path) {
+int32_t InstallPathForm(const std::string& path, const char*& message) {
+  message = nullptr;
   if (path.size() < 3 || !IsLetter(path[0]) || path[1] != ':' || path[2] != '\\') return 0;
   int level = 0;
   // The fourth character is examined even when it is the end of the text.
@@ -32,21 +31,28 @@ int32_t CheckInstallPath(std::string& path) {
     const char c = i < path.size() ? path[i] : '\0';
     if (c == '\\') {
       if (level == 0) {
-        PathMessage("len=0");
+        message = "len=0";
         return 0;
       }
       level = 0;
-      continue;
-    }
-    if (!IsLetterOrDigit(c)) {
-      PathMessage("isalphnum()!");
+    } else if (!IsLetterOrDigit(c)) {
+      message = "isalphnum()!";
       return 0;
-    }
-    if (level == 8) {
-      PathMessage("ERROR:Dos path names are limited to 8 characters!");
+    } else if (level == 8) {
+      message = "ERROR:Dos path names are limited to 8 characters!";
       return 0;
+    } else {
+      ++level;
     }
-    ++level;
+  }
+  return 1;
+}
+
+int32_t CheckInstallPath(std::string& path) {
+  const char* message = nullptr;
+  if (InstallPathForm(path, message) == 0) {
+    if (message) ShowMessage(message, -100, 75);
+    return 0;
   }
   if (path.back() == '\\') path.pop_back();
   return 1;

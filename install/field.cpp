@@ -1,6 +1,5 @@
 #include "install/field.h"
 
-#include <array>
 #include <cstring>
 
 #include "install/draw.h"
@@ -37,39 +36,45 @@ int ReadKey() {
 
 }  // namespace
 
+void FieldStart(FieldEdit& e, const char* text, int32_t width) {
+  e.length = strnlen(text, e.work.size() - 2);
+  std::memcpy(e.work.data(), text, e.length);
+  e.work[e.length] = kCursor;
+  e.work[e.length + 1] = 0;
+  e.width = width;
+  e.drawn = 0;
+}
+
+void FieldKey(FieldEdit& e, int key) {
+  if (key == kBackspace && e.length > 0) --e.length;
+  if (key >= 32 && key <= 123 && e.drawn + kMargin < e.width && e.length + 2 < e.work.size())
+    e.work[e.length++] = char(key);
+  e.work[e.length] = kCursor;
+  e.work[e.length + 1] = 0;
+}
+
 void EditText(char* text, int32_t x, int32_t y, int32_t width) {
   FillRect(x - 1, y - 1, x + width, y + 18);
   UnhookKeyboard();
-  // Keys typed before the field opened were swallowed by the installer's handler; nothing is
-  // waiting in the BIOS buffer, but drop anything left over all the same.
+  // Keys typed before the field opened were swallowed by the installer's handler; drop anything
+  // left in the BIOS buffer all the same, so that none of them appears in the field.
   while (keyboard_bios_key_waiting()) keyboard_bios_read();
-  std::array<char, 256> work{};
-  size_t length = strnlen(text, work.size() - 2);
-  std::memcpy(work.data(), text, length);
-  work[length] = kCursor;
-  work[length + 1] = 0;
-  int32_t drawn = DrawField(work.data(), x, y, width);
+  FieldEdit e;
+  FieldStart(e, text, width);
+  e.drawn = DrawField(e.work.data(), x, y, width);
   int key = 0;
   do {
     key = ReadKey();
-    if (key == 0) {
-      key = ReadKey();
-    } else {
-      if (key == kBackspace && length > 0) --length;
-      if (key >= 32 && key <= 123 && drawn + kMargin < width && length + 2 < work.size()) {
-        work[length++] = char(key);
-      }
-      work[length] = kCursor;
-      work[length + 1] = 0;
-    }
-    drawn = DrawField(work.data(), x, y, width);
+    if (key == 0) key = ReadKey();   // an extended key: its second code, the text unchanged
+    else FieldKey(e, key);
+    e.drawn = DrawField(e.work.data(), x, y, width);
   } while (key != kEnter && key != kEsc);
   if (key == kEsc) {
     DrawField(text, x, y, width);
   } else {
-    work[length] = 0;
-    DrawField(work.data(), x, y, width);
-    std::memcpy(text, work.data(), length + 1);
+    e.work[e.length] = 0;
+    DrawField(e.work.data(), x, y, width);
+    std::memcpy(text, e.work.data(), e.length + 1);
   }
   HookKeyboard();
 }

@@ -107,10 +107,15 @@ void ReadMouse() {
 
 void MouseTick() {
   ReadMouse();
-  PointerX += MouseMotionX;
+  MouseStep(MouseButtons, MouseMotionX, MouseMotionY);
+}
+
+void MouseStep(uint16_t buttons, int16_t motion_x, int16_t motion_y) {
+  MouseButtons = buttons;
+  PointerX += motion_x;
   if (PointerX > kScreenWidth - 1) PointerX = kScreenWidth - 1;
   if (PointerX < 0) PointerX = 0;
-  PointerY += MouseMotionY;
+  PointerY += motion_y;
   if (PointerY > kScreenHeight - 1) PointerY = kScreenHeight - 1;
   if (PointerY < 0) PointerY = 0;
   if (MouseButtons != 0) {

@@ -23,6 +23,8 @@ void SetVesaMode(int32_t mode);
 uint16_t ResetMouse();
 void ReadMouse();
 void MouseTick();
+// One tick's pointer and click logic on the driver's button bits and motion counts.
+void MouseStep(uint16_t buttons, int16_t motion_x, int16_t motion_y);
 void StartMouse(int32_t x, int32_t y);
 // Takes the pending click as one pair (both -1 afterwards); (-1, -1) when none is pending.
 void TakeClick(int32_t& x, int32_t& y);
