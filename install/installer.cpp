@@ -58,7 +58,8 @@ void OnQuit() { QuitRequested = true; }
 void StartUp() {
   AIL_startup();
   char cwd[128];
-  if (!platform_config().drives_set || !dos_getcwd_drive(kDriveC, cwd, sizeof cwd) ||
+  if (!platform_config().drives_set || platform_config().drives.empty() ||
+      !dos_getcwd_drive(kDriveC, cwd, sizeof cwd) ||
       !dos_getcwd_drive(kDriveD, cwd, sizeof cwd))
     ExitInstaller("Error: VORLIX_DRIVES must map C: and D:\n");
   // The CD is read-only, as a CD-ROM drive is.
