@@ -1,0 +1,131 @@
+// vorlix: copied beside stand-in zeb and ray scripts that log their arguments and end with the
+// codes a test gives them, every row of the flow; and the real zeb started by the real vorlix.
+#include "launcher/launcher.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder with vorlix and the two stand-ins, and an install directory holding ip.dat. The n-th
+// program started ends with the n-th code of codes.txt (0 when there is none).
+struct StandIns {
+  TempDir dir;
+  std::string bin, install;
+  StandIns() {
+    bin = dir.sub("bin");
+    install = dir.sub("c/vorlix");
+    fs::copy_file(built("vorlix"), bin + "/vorlix");
+    const std::string script =
+        "#!/bin/sh\n"
+        "echo \"$(basename \"$0\") $*\" >> log.txt\n"
+        "n=$(wc -l < log.txt)\n"
+        "code=$(sed -n \"${n}p\" codes.txt)\n"
+        "exit \"${code:-0}\"\n";
+    for (const char* name : {"zeb", "ray"}) {
+      write_text(bin + "/" + name, script);
+      ::chmod((bin + "/" + name).c_str(), 0755);
+    }
+    write_text(install + "/ip.dat", "[DIRECTORY]\r\nC:\\vorlix\r\n[CD DRIVE]\r\nD:\\\r\n");
+  }
+  RunResult Run(const std::vector<int>& codes, std::vector<std::pair<std::string, std::string>> env = {}) {
+    std::string text;
+    for (int c : codes) text += std::to_string(c) + "\n";
+    write_text(install + "/codes.txt", text);
+    fs::remove(install + "/log.txt");
+    bool drives = false;
+    for (auto& [k, v] : env) drives |= k == "VORLIX_DRIVES";
+    if (!drives) env.emplace_back("VORLIX_DRIVES", "C=" + dir.path + "/c");
+    return run_program(bin + "/vorlix", {}, env, install);
+  }
+  std::string Log() { return read_text(install + "/log.txt"); }
+};
+
+TEST(Launcher, EveryRowOfTheFlow) {
+  struct Case { std::vector<int> codes; std::string log; int exit_code; };
+  const Case cases[] = {
+      {{0}, "zeb 92\n", 0},
+      {{124}, "zeb 92\n", 124},
+      {{40, 114, 0}, "zeb 92\nray 93\nzeb 1 doomend\n", 0},
+      {{50, 114}, "zeb 92\nray 226\n", 0},
+      {{40, 111, 3, 186}, "zeb 92\nray 93\nray 93\nray 93\n", 186},
+      {{50, 111, 3, 255}, "zeb 92\nray 226\nray 226\nray 226\n", 255},
+      {{40, 114, 50, 114}, "zeb 92\nray 93\nzeb 1 doomend\nray 226\n", 0},
+      {{40, 114, 40, 1}, "zeb 92\nray 93\nzeb 1 doomend\nray 93\n", 1},
+      {{40, 0}, "zeb 92\nray 93\n", 0},
+      {{50, 124}, "zeb 92\nray 226\n", 124},
+  };
+  StandIns t;
+  for (const Case& c : cases) {
+    RunResult r = t.Run(c.codes);
+    EXPECT_EQ(r.exit_code, c.exit_code) << c.log;
+    EXPECT_EQ(t.Log(), c.log);
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST(Launcher, RefusesABadStart) {
+  StandIns t;
+  RunResult r = t.Run({0}, {{"VORLIX_DRIVES", "C=" + t.dir.path + "/missing"}});
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_NE(r.err.find("VORLIX_DRIVES"), std::string::npos) << r.err;
+  fs::remove(t.install + "/ip.dat");
+  r = t.Run({0});
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_EQ(r.err, "vorlix: start me in the install directory\n");
+  EXPECT_FALSE(fs::exists(t.install + "/log.txt"));
+  write_text(t.install + "/ip.dat", "");
+  r = run_program(t.bin + "/vorlix", {"92"}, {{"VORLIX_DRIVES", "C=" + t.dir.path + "/c"}}, t.install);
+  EXPECT_EQ(r.exit_code, 2);
+  fs::remove(t.bin + "/ray");
+  r = t.Run({40});
+  EXPECT_EQ(r.exit_code, 127);
+  EXPECT_EQ(r.err, "vorlix: cannot start ray\n");
+  EXPECT_EQ(t.Log(), "zeb 92\n");
+}
+
+TEST(Launcher, NextStepTable) {
+  LaunchStep next;
+  int code = -1;
+  EXPECT_EQ(FirstStep(), (LaunchStep{"zeb", {"92"}}));
+  ASSERT_TRUE(NextStep({"zeb", {"1", "doomend"}}, 50, next, code));
+  EXPECT_EQ(next, (LaunchStep{"ray", {"226"}}));
+  EXPECT_FALSE(NextStep({"ray", {"226"}}, 114, next, code));
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(NextStep({"ray", {"93"}}, 186, next, code));
+  EXPECT_EQ(code, 186);
+}
+
+// The real vorlix in mkcd's install directory starts the real zeb at the opening location.
+TEST(Launcher, StartsZebAtTheOpeningLocation) {
+  TempDir dir;
+  const std::string cd = dir.path + "/cd", install = dir.path + "/c/vorlix";
+  RunResult m = run_program(built("tools/mkcd/mkcd"), {"--cd", cd, "--install", install}, {}, dir.path);
+  ASSERT_EQ(m.exit_code, 0) << m.err;
+  const std::string drives = m.out.substr(0, m.out.find('\n'));
+  write_text(dir.path + "/input.txt", "2500 shot shown\n");
+  auto run = [&](const std::string& program, const std::vector<std::string>& args, const std::string& frames) {
+    return run_program(program, args,
+                       {{"VORLIX_DRIVES", drives}, {"VORLIX_STOP_MS", "3000"}, {"VORLIX_INPUT", dir.path + "/input.txt"},
+                        {"VORLIX_FRAMES", dir.sub(frames)}},
+                       install);
+  };
+  RunResult r = run(built("vorlix"), {}, "vorlix");
+  EXPECT_EQ(r.exit_code, 124) << r.err;
+  RunResult z = run(built("zeb"), {"92"}, "zeb");
+  EXPECT_EQ(z.exit_code, 124) << z.err;
+  Image a, b;
+  ASSERT_TRUE(read_png(dir.path + "/vorlix/shown.png", a));
+  ASSERT_TRUE(read_png(dir.path + "/zeb/shown.png", b));
+  EXPECT_TRUE(a.rgb == b.rgb);
+}
+
+}  // namespace
