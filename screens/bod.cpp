@@ -2,6 +2,7 @@
 
 #include "engine/palette.h"
 #include "engine/screen.h"
+#include "screens/overlays.h"
 #include "screens/toolkit.h"
 
 namespace {
@@ -42,6 +43,7 @@ void DrawPressed(int32_t x, int32_t y) {
 }  // namespace
 
 int32_t bod(int32_t ca, int32_t cb, int32_t cc, int32_t cd, int32_t ce, int32_t cf) {
+  if (int32_t r; TakeOverlayResult(NextOverlayResults.bod, r)) return r;
   ScreenEnter();
   if (!ScreenReadFiles({{"bod\\nums.bin", Screen2, kStrip},
                         {"bod\\nums.bin", Screen2 + kStrip, kStrip},

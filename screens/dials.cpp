@@ -5,6 +5,7 @@
 
 #include "engine/palette.h"
 #include "engine/screen.h"
+#include "screens/overlays.h"
 #include "screens/screens.h"
 #include "screens/toolkit.h"
 
@@ -105,6 +106,7 @@ void MoveDials() {
 }  // namespace
 
 int32_t dials() {
+  if (int32_t r; TakeOverlayResult(NextOverlayResults.dials, r)) return r;
   ScreenEnter();
   if (!ScreenReadFiles({{"dials\\all.pal", Pal1.data(), 768},
                         {"dials\\all.bin", Screen1, kPlaneSize},

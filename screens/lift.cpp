@@ -3,6 +3,7 @@
 #include "engine/palette.h"
 #include "engine/screen.h"
 #include "engine/sound.h"
+#include "screens/overlays.h"
 #include "screens/toolkit.h"
 
 namespace {
@@ -30,6 +31,7 @@ void DrawRaised(int32_t gotbut) {
 }  // namespace
 
 int32_t lift(int32_t gotbut) {
+  if (int32_t r; TakeOverlayResult(NextOverlayResults.floor, r)) return r;
   gotbut = gotbut != 0 ? 1 : 0;
   ScreenEnter();
   if (!ScreenReadFiles({{"lift\\all.pal", Pal1.data(), 768},

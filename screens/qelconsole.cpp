@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "screens/qelbert2.h"
+#include "screens/overlays.h"
 #include "screens/toolkit.h"
 
 namespace {
@@ -110,6 +111,7 @@ bool CodeOnRow() {
 }  // namespace
 
 void qelconsole() {
+  if (TakeOverlayResult(NextOverlayResults.code, qelcode)) return;
   PaletteFadeOff();
   consoleon = 0;
   qelcode = 0;

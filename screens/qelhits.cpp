@@ -8,6 +8,7 @@
 #include "engine/screen.h"
 #include "platform/clock.h"
 #include "screens/qelbert2.h"
+#include "screens/overlays.h"
 #include "screens/storyflags.h"
 #include "screens/toolkit.h"
 
@@ -209,6 +210,7 @@ bool RunDestination(const Sounds& s) {
 }  // namespace
 
 void qelhits() {
+  if (TakeOverlayResult(NextOverlayResults.destination, qellocation)) return;
   qelcango1 = qelcango2 = qelcango3 = qelcango4 = qelcango6 = 1;
   qelcango5 = day != 1 ? 1 : 0;
   qelcango7 = NB_BAR_VISITED == 1 ? 1 : 0;

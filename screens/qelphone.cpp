@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "screens/qelbert2.h"
+#include "screens/overlays.h"
 #include "screens/toolkit.h"
 
 namespace {
@@ -118,6 +119,7 @@ struct Dial {
 }  // namespace
 
 void qelphone() {
+  if (TakeOverlayResult(NextOverlayResults.phoned, qelphoned)) return;
   PaletteFadeOff();
   qelphoned = 0;
   int32_t key_sound = ScreenLoadSample("hits\\phone1.wav");
