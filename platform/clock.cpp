@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/scheduler.h"
 #include "platform/sound.h"
+#include "platform/video.h"
 
 namespace {
 
@@ -170,6 +171,7 @@ uint64_t next_due(bool retrace, uint64_t bound = kNever) {
   // A sample that ends is news for a program waiting on its status; one that has already
   // ended (its status not yet read) is not a future event.
   if (uint64_t end = sound_next_end_ns(); end > now) t = std::min(t, end);
+  t = std::min(t, video_next_due_ns());   // a player waiting for its next frame
   if (retrace) t = std::min(t, display_next_retrace_edge_ns(now));
   else if (!host().headless()) t = std::min(t, display_next_refresh_ns(now));   // to show it
   if (host().headless() && t == kNever) {

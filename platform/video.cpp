@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -23,6 +24,8 @@ namespace {
 
 constexpr uint32_t kMaxSide = 4096;   // larger frames are refused
 constexpr uint64_t kMs = 1'000'000;
+constexpr uint64_t kMaxPeriodNs = 10'000 * kMs;   // slower videos are refused
+constexpr size_t kHeaderSize = 104;
 
 void* default_alloc(uint32_t size) { return platform_alloc(size); }
 void default_free(void* p) { platform_free(p); }
@@ -51,9 +54,14 @@ struct SmackState {
   Target target = Target::None;
   uint8_t* buffer = nullptr;
   uint32_t left = 0, top = 0, pitch = 0, rows = 0;
-  // The clock: when the current frame is due.
+  // The clock: when the current frame is due, and whether the current frame has been drawn and
+  // not yet stepped past (it then holds the screen for one period after it became due).
   uint64_t due_ns = 0;
+  bool shown = false;
   bool rect_pending = false;
+  // The demuxer's next video packet when it belongs to a later frame than the one asked for (the
+  // frames between were dropped): kept for the frame it is stamped with.
+  bool held = false;
   uint32_t volume = 32768, pan = 0x8000;
 };
 
@@ -64,6 +72,7 @@ uint32_t get32(const uint8_t* p) {
 }
 
 void close_decoder(SmackState& st) {
+  st.held = false;
   av_packet_free(&st.packet);
   av_frame_free(&st.frame);
   avcodec_free_context(&st.codec);
@@ -104,77 +113,99 @@ bool open_decoder(SmackState& st, uint32_t width, uint32_t height) {
   return true;
 }
 
-// Decodes the next frame of the file into the handle's picture and palette; false at the end of
-// the file or on damaged data (the picture is then left as it was).
-bool decode_next(Smack& s) {
+// Copies the decoder's PAL8 frame into the handle's picture and palette; false when it is not
+// a picture of the handle's size.
+bool take_picture(Smack& s) {
   SmackState& st = *s.state;
-  if (!st.format) return false;
+  const AVFrame* fr = st.frame;
+  if (fr->format != AV_PIX_FMT_PAL8 || uint32_t(fr->width) != s.Width ||
+      uint32_t(fr->height) != s.Height || !fr->data[0] || !fr->data[1])
+    return false;
+  for (uint32_t y = 0; y < s.Height; ++y)
+    std::memcpy(st.picture + size_t(y) * s.Width, fr->data[0] + ptrdiff_t(y) * fr->linesize[0], s.Width);
+  uint8_t pal[768];
+  for (int i = 0; i < 256; ++i) {
+    uint32_t argb;
+    std::memcpy(&argb, fr->data[1] + 4 * i, 4);
+    pal[3 * i] = uint8_t(argb >> 16);
+    pal[3 * i + 1] = uint8_t(argb >> 8);
+    pal[3 * i + 2] = uint8_t(argb);
+  }
+  if (std::memcmp(pal, s.Palette, 768) != 0) s.NewPalette = 1;
+  std::memcpy(s.Palette, pal, 768);
+  return true;
+}
+
+// Decodes frame `n` (0-based) of the file into the handle's picture and palette. Frame n is the
+// video packet stamped n: when the demuxer dropped it, or it does not decode, the picture stays
+// as it was and the count goes on. The packets of other streams are skipped.
+void decode_frame(Smack& s, uint32_t n) {
+  SmackState& st = *s.state;
+  if (!st.format) return;
   for (;;) {
-    int r = avcodec_receive_frame(st.codec, st.frame);
-    if (r == 0) {
-      if (st.frame->format != AV_PIX_FMT_PAL8 || uint32_t(st.frame->width) != s.Width ||
-          uint32_t(st.frame->height) != s.Height || !st.frame->data[0] || !st.frame->data[1]) {
-        av_frame_unref(st.frame);
-        return false;
+    if (!st.held) {
+      if (av_read_frame(st.format, st.packet) < 0) return;   // end of the file or damaged
+      if (st.packet->stream_index != st.stream) {
+        av_packet_unref(st.packet);
+        continue;
       }
-      for (uint32_t y = 0; y < s.Height; ++y)
-        std::memcpy(st.picture + size_t(y) * s.Width,
-                    st.frame->data[0] + ptrdiff_t(y) * st.frame->linesize[0], s.Width);
-      uint8_t pal[768];
-      for (int i = 0; i < 256; ++i) {
-        uint32_t argb;
-        std::memcpy(&argb, st.frame->data[1] + 4 * i, 4);
-        pal[3 * i] = uint8_t(argb >> 16);
-        pal[3 * i + 1] = uint8_t(argb >> 8);
-        pal[3 * i + 2] = uint8_t(argb);
-      }
-      if (std::memcmp(pal, s.Palette, 768) != 0) s.NewPalette = 1;
-      std::memcpy(s.Palette, pal, 768);
-      av_frame_unref(st.frame);
-      return true;
+      st.held = true;
     }
-    if (r != AVERROR(EAGAIN)) return false;
-    // Feed the decoder the next packet of the video stream; other streams are skipped.
-    for (;;) {
-      if (av_read_frame(st.format, st.packet) < 0) {
-        avcodec_send_packet(st.codec, nullptr);
-        break;
-      }
-      bool ours = st.packet->stream_index == st.stream;
-      int sent = ours ? avcodec_send_packet(st.codec, st.packet) : 0;
+    int64_t stamp = st.packet->pts != AV_NOPTS_VALUE ? st.packet->pts : st.packet->dts;
+    if (stamp > int64_t(n)) return;   // frame n was dropped: the packet waits for its own frame
+    st.held = false;
+    if (stamp < int64_t(n)) {
       av_packet_unref(st.packet);
-      if (sent < 0 && sent != AVERROR(EAGAIN)) return false;
-      if (ours) break;
+      continue;
     }
+    int sent = avcodec_send_packet(st.codec, st.packet);
+    av_packet_unref(st.packet);
+    if (sent < 0) return;
+    while (avcodec_receive_frame(st.codec, st.frame) == 0) {
+      take_picture(s);
+      av_frame_unref(st.frame);
+    }
+    return;
   }
 }
 
-// Back to the first frame, decoded; the clock makes it due at once.
+// Back to the first frame, decoded; the clock makes it due at once. False when the decoder
+// cannot be opened again.
 bool rewind(Smack& s) {
   SmackState& st = *s.state;
   close_decoder(st);
   s.FrameNum = 0;
   s.NewPalette = 1;
   st.due_ns = clock_now_ns();
-  return open_decoder(st, s.Width, s.Height) && decode_next(s);
+  st.shown = false;
+  if (s.Frames == 0) return true;   // nothing to decode: the video draws nothing
+  if (!open_decoder(st, s.Width, s.Height)) return false;
+  decode_frame(s, 0);
+  return true;
 }
 
 // SMK2 header: signature, width, height, frames, frame rate (ms when positive, 10 us units when
-// negative, 10 frames a second when 0).
+// negative, 100 ms when 0), flags (bit 0: a ring frame follows the last). Refused: a size of 0
+// or above kMaxSide, a period above 10 s, and frame tables (a size and a type per frame) that
+// do not fit in the file.
 bool read_header(const std::string& path, uint32_t& width, uint32_t& height, uint32_t& frames,
                  uint64_t& period_ns) {
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return false;
-  uint8_t h[20];
-  bool ok = std::fread(h, 1, sizeof h, f) == sizeof h;
+  uint8_t h[kHeaderSize];
+  bool ok = std::fread(h, 1, sizeof h, f) == sizeof h && std::fseek(f, 0, SEEK_END) == 0;
+  long file_size = ok ? std::ftell(f) : -1;
   std::fclose(f);
-  if (!ok || std::memcmp(h, "SMK2", 4) != 0) return false;
+  if (!ok || file_size < 0 || std::memcmp(h, "SMK2", 4) != 0) return false;
   width = get32(h + 4);
   height = get32(h + 8);
   frames = get32(h + 12);
   int64_t rate = int32_t(get32(h + 16));
   period_ns = rate > 0 ? uint64_t(rate) * kMs : rate < 0 ? uint64_t(-rate) * 10'000 : 100 * kMs;
-  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && frames > 0;
+  uint64_t table_frames = uint64_t(frames) + (get32(h + 20) & 1);
+  uint64_t tables_end = kHeaderSize + table_frames * 5;
+  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+         period_ns <= kMaxPeriodNs && tables_end <= uint64_t(file_size);
 }
 
 void destroy(Smack* s) {
@@ -212,6 +243,13 @@ bool g_vesa_listed = false;
 const ModeChoice* g_chosen = nullptr;
 const char g_window_table[1] = {0};   // opaque tokens handed to SMACKTOSCREEN
 const char g_set_bank[1] = {0};
+
+// When the next SMACKWAIT answers 0: the current frame's due time, or one period later once the
+// frame has been drawn and not stepped past (the last frame of a player holds for its period).
+uint64_t due_time(const SmackState& st) { return st.shown ? st.due_ns + st.period_ns : st.due_ns; }
+
+// Every open handle, for the clock's scheduler.
+std::vector<Smack*> g_open;
 
 bool offered(const ModeChoice& m) {
   if (!m.vesa) return true;
@@ -253,14 +291,24 @@ Smack* SMACKOPEN(const char* dos_path, uint32_t, int32_t) {
   s->state->host_path = host;
   s->state->period_ns = period;
   s->state->picture = static_cast<uint8_t*>(g_alloc(width * height));
-  if (!s->state->picture || !rewind(*s)) {
+  if (!s->state->picture) {
     destroy(s);
     return nullptr;
   }
+  std::memset(s->state->picture, 0, size_t(width) * height);   // a first frame that does not decode
+  if (!rewind(*s)) {
+    destroy(s);
+    return nullptr;
+  }
+  g_open.push_back(s);
   return s;
 }
 
-void SMACKCLOSE(Smack* s) { destroy(s); }
+void SMACKCLOSE(Smack* s) {
+  if (!s) return;
+  g_open.erase(std::remove(g_open.begin(), g_open.end(), s), g_open.end());
+  destroy(s);
+}
 
 void SMACKTOBUFFER(Smack* s, uint32_t left, uint32_t top, uint32_t pitch, uint32_t height,
                    void* buffer, uint32_t) {
@@ -289,6 +337,8 @@ void SMACKTOSCREEN(Smack* s, uint32_t left, uint32_t top, uint32_t bytes_per_sca
 uint32_t SMACKDOFRAME(Smack* s) {
   if (!s) return 0;
   SmackState& st = *s->state;
+  st.shown = true;
+  if (s->Frames == 0) return 0;
   if (st.target == Target::Buffer) {
     blit(*s, st.buffer, st.left, st.top, st.pitch, st.rows);
   } else if (st.target == Target::Screen && st.pitch > 0) {
@@ -307,8 +357,9 @@ void SMACKNEXTFRAME(Smack* s) {
   uint64_t now = clock_now_ns();
   uint64_t due = st.due_ns + st.period_ns;
   st.due_ns = now >= due ? now + st.period_ns : due;   // late by a whole period: start afresh
+  st.shown = false;
   s->NewPalette = 0;
-  if (s->Frames == 1) {   // a still: its one frame is already decoded
+  if (s->Frames <= 1) {   // a still (or nothing): its one frame is already decoded
     s->NewPalette = 1;
     return;
   }
@@ -319,29 +370,34 @@ void SMACKNEXTFRAME(Smack* s) {
     return;
   }
   ++s->FrameNum;
-  decode_next(*s);   // damaged data keeps the picture it had
+  decode_frame(*s, s->FrameNum);
 }
 
 uint32_t SMACKWAIT(Smack* s) {
   if (!s) return 0;
   if (!clock_in_handler()) clock_poll();
-  uint64_t due = s->state->due_ns;
-  if (clock_now_ns() >= due) return 0;
-  // Let time pass towards the due time (the headless clock moves only when someone waits).
-  if (!clock_in_handler()) clock_delay_ms(1);
-  return clock_now_ns() >= due ? 0 : 1;
+  return clock_now_ns() >= due_time(*s->state) ? 0 : 1;
 }
 
 void SMACKGOTO(Smack* s, uint32_t frame) {
   if (!s) return;
   rewind(*s);
-  uint32_t target = std::min(std::max(frame, 1u), s->Frames) - 1;
+  uint32_t target = s->Frames ? std::min(std::max(frame, 1u), s->Frames) - 1 : 0;
   while (s->FrameNum < target) {
     ++s->FrameNum;
-    decode_next(*s);
+    decode_frame(*s, s->FrameNum);
   }
   s->NewPalette = 1;
   s->state->due_ns = clock_now_ns();
+}
+
+uint64_t video_next_due_ns() {
+  uint64_t now = clock_now_ns(), next = UINT64_MAX;
+  for (const Smack* s : g_open) {
+    uint64_t due = due_time(*s->state);
+    if (due > now) next = std::min(next, due);
+  }
+  return next;
 }
 
 void SMACKVOLUMEPAN(Smack* s, uint32_t, uint32_t volume, uint32_t pan) {

@@ -6,9 +6,16 @@
 // bound target without advancing, so a second call draws the same frame again. `Palette` and
 // `NewPalette` describe the current frame, so a caller may read them before or after DOFRAME.
 //
+// Frame n is the video packet stamped n: a frame the demuxer drops or the decoder cannot decode
+// shows the picture before it, and the count, the timing and the wrap go on.
+//
 // Timing: the first frame is due at once after open or goto; each later frame one frame period
 // after the due time of the one before, or one period after the advance when the caller was a
-// whole period late (no burst of frames to catch up). SMACKWAIT is an interrupt point.
+// whole period late (no burst of frames to catch up). A frame drawn by SMACKDOFRAME and not
+// stepped past holds the screen until one period after it became due, so a player's last frame
+// shows for a period too. SMACKWAIT is a query and an interrupt point: it never waits. Loops that
+// wait on it call platform_yield(); the clock knows when each open video's frame falls due and
+// wakes then.
 //
 // Audio tracks are not played yet: volume, pan and the sound driver are only stored.
 #pragma once
@@ -35,8 +42,10 @@ using SmackAllocFn = void* (*)(uint32_t size);
 using SmackFreeFn = void (*)(void* p);
 void SMACKSETMEMORY(SmackAllocFn alloc, SmackFreeFn free);
 
-// Opens a video by DOS path. Null when the file is missing, is not an SMK2 video, cannot be
-// decoded, or memory runs out. `flags` (audio tracks, options) and `extra_buf` are accepted.
+// Opens a video by DOS path. Null when the file is missing, is not an SMK2 video, has a size of
+// 0 or above 4096, a frame period above 10 s or frame tables that do not fit in the file, cannot
+// be decoded, or memory runs out. A period field of 0 means 100 ms. A video of 0 frames opens
+// and draws nothing. `flags` (audio tracks, options) and `extra_buf` are accepted.
 Smack* SMACKOPEN(const char* dos_path, uint32_t flags, int32_t extra_buf);
 void SMACKCLOSE(Smack* s);   // null is fine
 
@@ -51,12 +60,16 @@ void SMACKTOSCREEN(Smack* s, uint32_t left, uint32_t top, uint32_t bytes_per_sca
 
 uint32_t SMACKDOFRAME(Smack* s);     // draws the current frame into the target; 0
 void SMACKNEXTFRAME(Smack* s);       // steps to the next frame, after the last to the first
-uint32_t SMACKWAIT(Smack* s);        // 1 while the current frame is not yet due, else 0
+uint32_t SMACKWAIT(Smack* s);        // 1 while the next frame is not yet due, else 0
 void SMACKGOTO(Smack* s, uint32_t frame);   // 1 = the first frame
 void SMACKVOLUMEPAN(Smack* s, uint32_t track_mask, uint32_t volume, uint32_t pan);
 void SMACKSOUNDUSEMSS(int32_t driver, uint32_t timer_rate);
 // After a decode: non-zero once, with the drawn rectangle in LastRect*; then 0.
 uint32_t SMACKTOBUFFERRECT(Smack* s, uint32_t sound_track);
+
+// Internal to platform/: the earliest future time at which an open video's SMACKWAIT turns 0,
+// or UINT64_MAX.
+uint64_t video_next_due_ns();
 
 // What the handle stores for the sound (for tests until the audio is mixed).
 uint32_t smack_volume(const Smack* s);

@@ -157,10 +157,34 @@ TEST_F(Video, EveryFrameDecodesBackToItsPixelsAndPalette) {
   }
 }
 
+TEST_F(Video, DeltaFramesKeepTheBlocksThatDidNotChange) {
+  // A still background of 160x64 with a 4x4 square moving one block a frame, and one frame
+  // identical to the one before (every block a skip run, longer than the longest run code).
+  SmkVideo v;
+  v.width = 160;
+  v.height = 64;
+  v.frame_period_us = 50'000;
+  for (uint32_t f = 0; f < 6; ++f) {
+    SmkFrame fr = make_frame(160, 64, 0, 0);
+    uint32_t at = f == 3 ? 2 : f;
+    for (uint32_t y = 0; y < 4; ++y)
+      for (uint32_t x = 0; x < 4; ++x) fr.pixels[size_t(20 + y) * 160 + at * 4 + x] = 200;
+    v.frames.push_back(fr);
+  }
+  Smack* s = open_video(v);
+  ASSERT_NE(s, nullptr);
+  for (int pass = 0; pass < 2; ++pass)   // and again after the wrap
+    for (const SmkFrame& f : v.frames) {
+      EXPECT_EQ(picture(s), f.pixels);
+      SMACKNEXTFRAME(s);
+    }
+  SMACKCLOSE(s);
+}
+
 TEST_F(Video, AudioTrackLeavesThePicturesIntact) {
   SmkVideo v = make_video(16, 8, 3);
   v.audio_rate = 22050;
-  for (size_t f = 0; f < v.frames.size(); ++f) v.frames[f].audio.assign(1103, uint8_t(100 + f));
+  for (size_t f = 0; f < v.frames.size(); ++f) v.frames[f].audio.assign(1103, int16_t(100 * f));
   Smack* s = open_video(v);
   ASSERT_NE(s, nullptr);
   for (const SmkFrame& f : v.frames) {
@@ -197,18 +221,18 @@ TEST_F(Video, WaitFollowsTheFrameClockWithoutCatchingUp) {
   SMACKDOFRAME(s);
   SMACKNEXTFRAME(s);
   int spins = 0;
-  while (SMACKWAIT(s)) ++spins;   // a busy wait ends: SMACKWAIT lets virtual time pass
-  EXPECT_GT(spins, 0);
-  EXPECT_GE(clock_now_ns(), t0 + 40 * kMs);
-  EXPECT_LT(clock_now_ns(), t0 + 41 * kMs);
+  while (SMACKWAIT(s)) {   // a waiting loop yields; the clock wakes it when the frame is due
+    platform_yield();
+    ++spins;
+  }
+  EXPECT_EQ(spins, 1);
+  EXPECT_EQ(clock_now_ns(), t0 + 40 * kMs);
   // On time: the next frame is due one period after the last due time.
   SMACKNEXTFRAME(s);
   clock_delay_ms(38);
   EXPECT_EQ(SMACKWAIT(s), 1u);
-  while (SMACKWAIT(s)) {
-  }
-  EXPECT_GE(clock_now_ns(), t0 + 80 * kMs);
-  EXPECT_LT(clock_now_ns(), t0 + 81 * kMs);
+  while (SMACKWAIT(s)) platform_yield();
+  EXPECT_EQ(clock_now_ns(), t0 + 80 * kMs);
   // Late by far: one frame at once, the next a full period later, not a burst.
   clock_delay_ms(1000);
   EXPECT_EQ(SMACKWAIT(s), 0u);
@@ -319,9 +343,15 @@ TEST_F(Video, JunkAndTruncatedFilesGiveNullNeverACrash) {
   std::vector<uint8_t> huge = good;
   huge[5] = 0x40;   // width 16392
   bad.push_back(huge);
-  std::vector<uint8_t> no_frames = good;
-  std::memset(no_frames.data() + 12, 0, 4);
-  bad.push_back(no_frames);
+  std::vector<uint8_t> slow = good;   // a period of 10.00001 s
+  uint32_t units = uint32_t(-1000001);
+  std::memcpy(slow.data() + 16, &units, 4);
+  bad.push_back(slow);
+  std::vector<uint8_t> tables_cut(good.begin(), good.begin() + 104 + 3 * 5 - 1);   // frame types cut
+  bad.push_back(tables_cut);
+  std::vector<uint8_t> many_frames = good;   // frame tables far beyond the end of the file
+  many_frames[14] = 0x10;
+  bad.push_back(many_frames);
   for (size_t i = 0; i < bad.size(); ++i) {
     write("bad.smk", bad[i]);
     EXPECT_EQ(SMACKOPEN("C:\\bad.smk", 0, -1), nullptr) << i;
@@ -348,6 +378,76 @@ TEST_F(Video, JunkAndTruncatedFilesGiveNullNeverACrash) {
     }
     SMACKCLOSE(s);
   }
+}
+
+TEST_F(Video, PeriodFieldZeroIsATenthOfASecondAndTenSecondsIsTheLongest) {
+  std::vector<uint8_t> bytes = smk_encode(make_video(8, 8, 2));
+  struct Case {
+    int32_t field;
+    uint32_t ms;
+  } cases[] = {{0, 100}, {40, 40}, {10000, 10000}, {-1000000, 10000}, {-6667, 66}};
+  for (const Case& c : cases) {
+    std::memcpy(bytes.data() + 16, &c.field, 4);
+    write("p.smk", bytes);
+    Smack* s = SMACKOPEN("C:\\p.smk", 0, -1);
+    ASSERT_NE(s, nullptr) << c.field;
+    EXPECT_EQ(s->MSPerFrame, c.ms) << c.field;
+    SMACKCLOSE(s);
+  }
+}
+
+TEST_F(Video, AVideoOfNoFramesOpensAndDrawsNothing) {
+  std::vector<uint8_t> bytes = smk_encode(make_video(8, 8, 1));
+  std::memset(bytes.data() + 12, 0, 4);
+  write("none.smk", bytes);
+  Smack* s = SMACKOPEN("C:\\none.smk", 0, -1);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->Frames, 0u);
+  std::vector<uint8_t> buf(64, 0xEE);
+  SMACKTOBUFFER(s, 0, 0, 8, 8, buf.data(), 0);
+  SMACKDOFRAME(s);
+  SMACKNEXTFRAME(s);
+  SMACKGOTO(s, 1);
+  SMACKDOFRAME(s);
+  EXPECT_EQ(buf, std::vector<uint8_t>(64, 0xEE));
+  SMACKCLOSE(s);
+}
+
+TEST_F(Video, TheLastFrameDrawnHoldsForItsPeriodAndTheClockWakesExactlyAtEachDueTime) {
+  // A player's loop: draw, step unless last, wait. Frame n shows from (n-1)P to nP.
+  Smack* s = open_video(make_video(4, 4, 3, 40'000));
+  ASSERT_NE(s, nullptr);
+  uint64_t t0 = clock_now_ns();
+  std::vector<uint64_t> shown;
+  for (uint32_t n = 1; n <= s->Frames; ++n) {
+    shown.push_back(clock_now_ns() - t0);
+    SMACKDOFRAME(s);
+    if (n != s->Frames) SMACKNEXTFRAME(s);
+    while (SMACKWAIT(s)) platform_yield();
+  }
+  EXPECT_EQ(shown, (std::vector<uint64_t>{0, 40 * kMs, 80 * kMs}));
+  EXPECT_EQ(clock_now_ns() - t0, 120 * kMs);
+  EXPECT_EQ(video_next_due_ns(), UINT64_MAX);   // nothing more falls due
+  SMACKCLOSE(s);
+}
+
+TEST_F(Video, AFrameTheDemuxerDropsShowsThePictureBeforeItAndTheCountGoesOn) {
+  // An 8-bit raw audio chunk under 4 bytes makes FFmpeg drop its whole frame.
+  SmkVideo v = make_video(8, 8, 4);
+  v.audio_rate = 11025;
+  v.audio_bits = 8;
+  for (auto& f : v.frames) f.audio.assign(64, 1000);
+  v.frames[1].audio.assign(2, 1000);
+  Smack* s = open_video(v);
+  ASSERT_NE(s, nullptr);
+  std::vector<std::vector<uint8_t>> want = {v.frames[0].pixels, v.frames[0].pixels, v.frames[2].pixels,
+                                            v.frames[3].pixels, v.frames[0].pixels};
+  for (size_t f = 0; f < want.size(); ++f) {
+    EXPECT_EQ(s->FrameNum, f % 4) << f;
+    EXPECT_EQ(picture(s), want[f]) << f;
+    SMACKNEXTFRAME(s);
+  }
+  SMACKCLOSE(s);
 }
 
 int g_live_blocks = 0;

@@ -119,7 +119,20 @@ void write_header_tree(BitWriter& w, const ValueTree& t) {
 uint32_t table_size(const ValueTree& t) { return uint32_t(4 * (2 * t.values.size() + 8)); }
 
 constexpr uint16_t kTypeFull = 1;
+constexpr uint16_t kTypeSkip = 2;
 constexpr uint16_t kTypeSolid = 3;
+
+// The run lengths a type code can carry (bits 2..7 index them).
+constexpr uint32_t kRuns[64] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,
+                                33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
+                                49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 128, 256, 512, 1024, 2048};
+
+// One coded run: the type value and, for a full block, its pixel pairs.
+struct Code {
+  uint16_t type;
+  std::array<uint16_t, 8> pairs;
+};
 
 struct BlockCoder {
   const SmkVideo& v;
@@ -142,6 +155,39 @@ struct BlockCoder {
     }
     return solid ? uint16_t(kTypeSolid | (first << 8)) : kTypeFull;
   }
+  bool same_block(const SmkFrame& a, const SmkFrame& b, uint32_t bx, uint32_t by) const {
+    for (uint32_t y = 0; y < 4; ++y)
+      for (uint32_t x = 0; x < 4; ++x)
+        if (pixel(a, bx * 4 + x, by * 4 + y) != pixel(b, bx * 4 + x, by * 4 + y)) return false;
+    return true;
+  }
+  // A frame's codes: every block of the first frame; later, runs of unchanged blocks skipped
+  // (each run split into the longest lengths the table holds).
+  std::vector<Code> code_frame(const SmkFrame& f, const SmkFrame* prev) const {
+    std::vector<Code> out;
+    uint32_t n = bw * bh, skip = 0;
+    auto flush = [&] {
+      while (skip > 0) {
+        int i = 63;
+        while (kRuns[i] > skip) --i;
+        out.push_back({uint16_t(kTypeSkip | (i << 2)), {}});
+        skip -= kRuns[i];
+      }
+    };
+    for (uint32_t b = 0; b < n; ++b) {
+      uint32_t bx = b % bw, by = b / bw;
+      if (prev && same_block(f, *prev, bx, by)) {
+        ++skip;
+        continue;
+      }
+      flush();
+      Code c{};
+      c.type = code_block(f, bx, by, c.pairs);
+      out.push_back(c);
+    }
+    flush();
+    return out;
+  }
 };
 
 }  // namespace
@@ -151,7 +197,7 @@ uint8_t smk_palette_8bit(uint8_t v6) { return uint8_t((v6 << 2) | (v6 >> 4)); }
 std::vector<uint8_t> smk_encode(const SmkVideo& v) {
   if (v.frames.empty() || v.width == 0 || v.height == 0 || v.width % 4 || v.height % 4 || v.width > 0xFFFF || v.height > 0xFFFF) return {};
   if (v.frame_period_us == 0 || v.frame_period_us % 10 != 0 || v.frame_period_us / 10 > 0x7FFFFFFF) return {};
-  if (v.audio_rate > 0xFFFFFF) return {};
+  if (v.audio_rate > 0xFFFFFF || (v.audio_bits != 8 && v.audio_bits != 16)) return {};
   for (const SmkFrame& f : v.frames) {
     if (f.pixels.size() != size_t(v.width) * v.height) return {};
     for (uint8_t c : f.palette)
@@ -161,14 +207,14 @@ std::vector<uint8_t> smk_encode(const SmkVideo& v) {
 
   // First pass: the values each tree must hold.
   std::vector<uint16_t> types, fulls;
-  std::array<uint16_t, 8> pairs{};
-  for (const SmkFrame& f : v.frames)
-    for (uint32_t by = 0; by < coder.bh; ++by)
-      for (uint32_t bx = 0; bx < coder.bw; ++bx) {
-        uint16_t t = coder.code_block(f, bx, by, pairs);
-        types.push_back(t);
-        if (t == kTypeFull) fulls.insert(fulls.end(), pairs.begin(), pairs.end());
-      }
+  std::vector<std::vector<Code>> coded;
+  for (size_t i = 0; i < v.frames.size(); ++i) {
+    coded.push_back(coder.code_frame(v.frames[i], i ? &v.frames[i - 1] : nullptr));
+    for (const Code& c : coded.back()) {
+      types.push_back(c.type);
+      if (c.type == kTypeFull) fulls.insert(fulls.end(), c.pairs.begin(), c.pairs.end());
+    }
+  }
   ValueTree type_tree = make_tree(types);
   ValueTree full_tree = make_tree(fulls);
   ValueTree none;
@@ -184,7 +230,9 @@ std::vector<uint8_t> smk_encode(const SmkVideo& v) {
   std::vector<uint8_t> frame_types;
   uint32_t max_audio = 0;
   const std::array<uint8_t, 768>* last_palette = nullptr;
-  for (const SmkFrame& f : v.frames) {
+  const uint32_t sample_bytes = v.audio_bits / 8;
+  for (size_t fi = 0; fi < v.frames.size(); ++fi) {
+    const SmkFrame& f = v.frames[fi];
     std::vector<uint8_t> chunk;
     uint8_t ftype = 0;
     if (!last_palette || *last_palette != f.palette) {
@@ -197,18 +245,24 @@ std::vector<uint8_t> smk_encode(const SmkVideo& v) {
     }
     if (v.audio_rate && !f.audio.empty()) {
       ftype |= 2;
-      put32(chunk, uint32_t(4 + f.audio.size()));
-      chunk.insert(chunk.end(), f.audio.begin(), f.audio.end());
-      max_audio = std::max(max_audio, uint32_t(f.audio.size()));
+      uint32_t bytes = uint32_t(f.audio.size()) * sample_bytes;
+      put32(chunk, 4 + bytes);
+      for (int16_t a : f.audio) {
+        if (sample_bytes == 1) {
+          chunk.push_back(uint8_t((a >> 8) + 128));
+        } else {
+          chunk.push_back(uint8_t(a));
+          chunk.push_back(uint8_t(uint16_t(a) >> 8));
+        }
+      }
+      max_audio = std::max(max_audio, bytes);
     }
     BitWriter w;
-    for (uint32_t by = 0; by < coder.bh; ++by)
-      for (uint32_t bx = 0; bx < coder.bw; ++bx) {
-        uint16_t t = coder.code_block(f, bx, by, pairs);
-        w.code(type_tree.codes[size_t(type_tree.index_of(t))]);
-        if (t == kTypeFull)
-          for (uint16_t p : pairs) w.code(full_tree.codes[size_t(full_tree.index_of(p))]);
-      }
+    for (const Code& c : coded[fi]) {
+      w.code(type_tree.codes[size_t(type_tree.index_of(c.type))]);
+      if (c.type == kTypeFull)
+        for (uint16_t p : c.pairs) w.code(full_tree.codes[size_t(full_tree.index_of(p))]);
+    }
     chunk.insert(chunk.end(), w.bytes.begin(), w.bytes.end());
     chunk.resize((chunk.size() + 3) / 4 * 4, 0);
     chunks.push_back(std::move(chunk));
@@ -228,9 +282,10 @@ std::vector<uint8_t> smk_encode(const SmkVideo& v) {
   put32(out, table_size(none));
   put32(out, table_size(full_tree));
   put32(out, table_size(type_tree));
-  for (int i = 0; i < 7; ++i) put32(out, i == 0 && v.audio_rate ? (0x40000000u | v.audio_rate) : 0);
+  const uint32_t audio_flags = 0x40000000u | (v.audio_bits == 16 ? 0x20000000u : 0);
+  for (int i = 0; i < 7; ++i) put32(out, i == 0 && v.audio_rate ? (audio_flags | v.audio_rate) : 0);
   put32(out, 0);
-  for (const auto& c : chunks) put32(out, uint32_t(c.size()) | 1u);   // every frame stands alone
+  for (size_t i = 0; i < chunks.size(); ++i) put32(out, uint32_t(chunks[i].size()) | (i == 0 ? 1u : 0u));
   out.insert(out.end(), frame_types.begin(), frame_types.end());
   out.insert(out.end(), trees.bytes.begin(), trees.bytes.end());
   for (const auto& c : chunks) out.insert(out.end(), c.begin(), c.end());
