@@ -140,6 +140,7 @@ void SetAnimation(int32_t object, int32_t speed, int32_t mode, int32_t frame) {
       r->mode = mode;
       r->current_frame = frame;
       r->state = mode;
+      r->tick_counter = 0;   // a count left from before must not stall a smaller delay
     }
   }
   ZEBONOFFSWITCH = 1;
@@ -181,6 +182,7 @@ void SetZebAnimation(int32_t object, int32_t speed, int32_t mode, int32_t frame)
       r->mode = mode;
       r->current_frame = frame;
       r->state = 0;
+      r->tick_counter = 0;
     }
     ZebOff = 1;
     ZebyX = ZebXs;

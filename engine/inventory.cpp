@@ -14,6 +14,7 @@ std::array<int32_t, kItemEntries> InventTracker{};
 std::array<int32_t, kItemEntries> InventLife{};
 std::array<int32_t, kItemEntries> InventLocObjects{};
 int32_t InventPocketTaken = -1;
+int32_t FlipCursPos = 0;
 
 namespace {
 
@@ -79,3 +80,5 @@ int32_t InTheInventory(int32_t item) {
 // that the frame loop does not ask again on every pass.
 void ResetClickAreaScreen() {}
 void InventoryScreen() { InventOn = 0; }
+void TheObectExistance() {}
+void print_money(int32_t) {}

@@ -13,6 +13,7 @@ extern int32_t NewObject;       // item being received, 0 = none
 extern int32_t IconOffset;      // offset of the carried item's pointer picture in object.bin
 extern std::array<uint8_t, 2200> ObjectGFX;
 extern int32_t frominfo, outopt;
+extern int32_t FlipCursPos;   // 1: the inventory screen puts its cursor on the new item
 
 // The item in each pocket (0 = empty).
 extern std::array<int32_t, kPockets> InventPockets;
@@ -36,3 +37,7 @@ int32_t InTheInventory(int32_t item);
 void ResetClickAreaScreen();
 // One run of the inventory screen (frame loop, when InventOn is 1).
 void InventoryScreen();
+// Hands NewObject over to the pockets at the end of a hero animation.
+void TheObectExistance();
+// Draws the money in digits over the information picture on the display.
+void print_money(int32_t money);

@@ -26,12 +26,14 @@
 #include "engine/text.h"
 #include "engine/verbs.h"
 #include "engine/walk.h"
+#include "platform/clock.h"
 #include "platform/dosfs.h"
 #include "script/script.h"
 
 int32_t oldroom = 0;
 int32_t MemReserved = 0;
 uint8_t* locbuffer = nullptr;
+size_t LocBufferSize = 0;
 int32_t OBJNUMBUFFER = 0, ObjectBuffer = 0, BackBuffer = 0, WalkBuffer = 0;
 LocationFile CurrentLocation;
 int32_t roomdelaytimer = 0;
@@ -81,6 +83,7 @@ void LoadLocation(int32_t room, int32_t hotsp, int32_t speed) {
     end("Could not allocate locbuffer");
   }
   MemReserved = 1;
+  LocBufferSize = length;
   std::memcpy(locbuffer, bytes.data() + file.object_buffer, length);
   CurrentLocation = file;
 }
@@ -198,6 +201,7 @@ void GotoRoom(int32_t room, int32_t hotsp, int32_t direction, int32_t speed) {
     locbuffer = nullptr;
   }
   MemReserved = 0;
+  LocBufferSize = 0;
   CurrentLocation = LocationFile{};
   CloseSmack();
   CloseSmacks();
@@ -226,7 +230,7 @@ void GotoRoom(int32_t room, int32_t hotsp, int32_t direction, int32_t speed) {
   SetZebCoords(hotsp);
   ReadHeroFile();
   UnpackJTable();
-  SetAnimationTables(locbuffer);
+  SetAnimationTables(locbuffer, LocBufferSize, CurrentLocation);
   MakeScaleTables(HeroFrameWidth, HeroFrameHeight);
   DoMouse();
   MakeZTable();
@@ -254,6 +258,7 @@ void GotoRoom(int32_t room, int32_t hotsp, int32_t direction, int32_t speed) {
   for (int32_t pass = 0; pass < kFirstFramePasses; ++pass) {
     PrintAnim();
     if (CheckFirstFrame() == 1) break;
+    platform_yield();   // the clock wakes when a video's frame falls due
   }
 
   BackReplace();

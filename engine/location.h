@@ -3,6 +3,7 @@
 // and the saving of the location's screens around a full-screen screen.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/locfile.h"
@@ -10,6 +11,7 @@
 extern int32_t oldroom;
 extern int32_t MemReserved;      // 1 while a location object block is allocated
 extern uint8_t* locbuffer;       // the object section of the current location
+extern size_t LocBufferSize;     // its size in bytes
 // The header of the current location file: object count and the offsets of the object section,
 // the picture block and the walk block.
 extern int32_t OBJNUMBUFFER, ObjectBuffer, BackBuffer, WalkBuffer;

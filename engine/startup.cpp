@@ -27,6 +27,7 @@
 #include "platform/mouse.h"
 #include "platform/platform.h"
 #include "platform/ports.h"
+#include "platform/video.h"
 #include "screens/screens.h"
 #include "script/script.h"
 
@@ -257,6 +258,7 @@ InstallInfoResult ReadInstallInfo(const char* name) { return ReadInstallInfo(nam
 
 void zeb_start(int argc, char** argv) {
   platform_start(argc, argv);
+  SMACKSETMEMORY(RADMALLOC, RADFREE);
   dial1f = 48;
   if (startmouse() == 0) end("Mouse driver is not installed....  Please install a DOS mouse driver!\n");
 
@@ -296,7 +298,9 @@ void zeb_start(int argc, char** argv) {
   for (const ResidentFile& r : kResidentFiles) read_file_bytes(CD(r.name), r.buffer, r.size);
 
   setvesa(0x101);
-  // The video kit's display layer needs nothing more than the 640 x 480 mode set above.
+  SVGADETECT(1);
+  SVGASETUP(640, 480);
+  SVGASETGRAPH();
   transfer = 2;
   InitSpriteDescs();
   InitTextSlots();
