@@ -85,7 +85,6 @@ bool CheckObjects(const uint8_t* data, size_t size, LocationFile& out, std::stri
   const uint64_t section = out.object_buffer;
   if (!Inside(section, 4 * uint64_t(out.objects), size))
     return Fail(error, "object table at %lld runs past the end of the file", (long long)section);
-  int32_t animated = 0;
   for (int32_t k = 1; k <= out.objects; ++k) {
     const uint64_t rec = U32(data + section + 4 * size_t(k - 1));
     if (rec < section || !Inside(rec, kObjectRecordSize, size))
@@ -107,9 +106,7 @@ bool CheckObjects(const uint8_t* data, size_t size, LocationFile& out, std::stri
       obj.walkto_y = 2 * wy;
     }
     obj.animated = r[33] == 1;
-    if (obj.animated) {
-      if (++animated > kMaxAnimatedObjects)
-        return Fail(error, "more than %lld animated objects", kMaxAnimatedObjects);
+    if (obj.animated) {   // only the first four animate; the others stay still
       if (!CheckAnimation(data, size, rec + kObjectRecordSize, obj, k, error)) return false;
       obj.anim -= uint32_t(section);
     }

@@ -250,6 +250,7 @@ uint64_t due_time(const SmackState& st) { return st.shown ? st.due_ns + st.perio
 
 // Every open handle, for the clock's scheduler.
 std::vector<Smack*> g_open;
+std::vector<VideoDraw>* g_draw_log = nullptr;
 
 bool offered(const ModeChoice& m) {
   if (!m.vesa) return true;
@@ -339,6 +340,7 @@ uint32_t SMACKDOFRAME(Smack* s) {
   SmackState& st = *s->state;
   st.shown = true;
   if (s->Frames == 0) return 0;
+  if (g_draw_log) g_draw_log->push_back({s->Width, s->FrameNum + 1});
   if (st.target == Target::Buffer) {
     blit(*s, st.buffer, st.left, st.top, st.pitch, st.rows);
   } else if (st.target == Target::Screen && st.pitch > 0) {
@@ -390,6 +392,8 @@ void SMACKGOTO(Smack* s, uint32_t frame) {
   s->NewPalette = 1;
   s->state->due_ns = clock_now_ns();
 }
+
+void video_record_draws(std::vector<VideoDraw>* log) { g_draw_log = log; }
 
 uint64_t video_next_due_ns() {
   uint64_t now = clock_now_ns(), next = UINT64_MAX;

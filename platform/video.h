@@ -20,6 +20,7 @@
 // Audio tracks are not played yet: volume, pan and the sound driver are only stored.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 struct SmackState;   // the decoder behind a handle
 
@@ -70,6 +71,14 @@ uint32_t SMACKTOBUFFERRECT(Smack* s, uint32_t sound_track);
 // Internal to platform/: the earliest future time at which an open video's SMACKWAIT turns 0,
 // or UINT64_MAX.
 uint64_t video_next_due_ns();
+
+// For tests: while a log is set, every SMACKDOFRAME of a video with frames appends the video's
+// width and the frame it draws (1 = the first).
+struct VideoDraw {
+  uint32_t width, frame;
+  bool operator==(const VideoDraw&) const = default;
+};
+void video_record_draws(std::vector<VideoDraw>* log);
 
 // What the handle stores for the sound (for tests until the audio is mixed).
 uint32_t smack_volume(const Smack* s);

@@ -146,7 +146,9 @@ TEST(LocationFile, MalformedFilesAreRefusedWithAMessage) {
   }
 }
 
-TEST(LocationFile, FiveAnimatedObjectsAreTooMany) {
+// Only the first four animate (the background animations' records); the fifth loads and stays
+// still.
+TEST(LocationFile, FiveAnimatedObjectsLoad) {
   LocationSpec s = Sample();
   s.objects.clear();
   for (int i = 0; i < 5; ++i)
@@ -154,8 +156,8 @@ TEST(LocationFile, FiveAnimatedObjectsAreTooMany) {
   const auto bytes = location_file_bytes(s);
   LocationFile f;
   std::string error;
-  EXPECT_FALSE(ParseLocationFile(bytes.data(), bytes.size(), f, error));
-  EXPECT_NE(error.find("more than 4 animated"), std::string::npos) << error;
+  ASSERT_TRUE(ParseLocationFile(bytes.data(), bytes.size(), f, error)) << error;
+  EXPECT_TRUE(f.object[4].animated);
 }
 
 TEST(LocationFile, EntryValuesAreChecked) {

@@ -418,3 +418,13 @@ bool mkcd_write_zeb_locations(const std::string& cd_root, std::string& error) {
   return mkcd_write_file(cd_root, "gfx/zebgfx/adbig.wlk", hero_walk_file_bytes(), error) &&
          mkcd_write_file(cd_root, "gfx/invent/object.bin", invent_object_bin_bytes(), error);
 }
+
+std::vector<uint8_t> loc_block_strip(int32_t x, int32_t y, int32_t w, int32_t h, int32_t frames,
+                                     uint8_t base) {
+  std::vector<std::vector<uint8_t>> coded;
+  for (int32_t f = 0; f < frames; ++f) {
+    std::vector<uint8_t> pixels(size_t(w) * size_t(h), uint8_t(base + f));
+    coded.push_back(zerocomp_code_frame(pixels, w, h, 640, false));
+  }
+  return zerocomp_strip_bytes(x, y, uint32_t(w - 1), uint32_t(h - 1), coded);
+}

@@ -43,6 +43,10 @@ constexpr uint32_t kLocObjectBuffer = 769907;
 // A rectangular area over screen pixels x0..x1-1, y0..y1-1 with its waypoint at the centre.
 LocFloorArea loc_rect_area(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t type = 2,
                            const std::string& label = "");
+// An object animation: `frames` frames of a w x h block at (x, y), frame f painted in colour
+// base + f, coded for the 640-pixel work screen.
+std::vector<uint8_t> loc_block_strip(int32_t x, int32_t y, int32_t w, int32_t h, int32_t frames,
+                                     uint8_t base);
 // The floor grid cells of a spec (320 x 240, 0xFF = no floor), as the file will hold them.
 std::vector<uint8_t> location_floor_cells(const LocationSpec& spec);
 // The route matrix the file will hold.
