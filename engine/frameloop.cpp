@@ -243,12 +243,7 @@ void module_out() {
     transfer = 1;
   }
   if (InventOn == 1) {
-    sprtpoint.x = sprtcursor.x + 48;
-    sprtpoint.y = sprtcursor.y;
-    MouseRegs m;
-    m.ax = 0x0B;
-    mouse_int33(m);
-    ReadMouse();
+    PointerToInventCursor();
     InterruptMoveStuff();
     buf2vesascn();
     PaletteFadeOn();

@@ -260,11 +260,6 @@ void playinfo(const char* fname, int32_t moneyon, const char* sname) {
   if (outopt != 1) PaletteFadeOn();
   outopt = 0;
   frominfo = 0;
-  sprtpoint.x = sprtcursor.x + 48;
-  sprtpoint.y = sprtcursor.y;
-  MouseRegs m;
-  m.ax = 0x0B;
-  mouse_int33(m);
-  ReadMouse();
+  PointerToInventCursor();
   stopallsound();
 }

@@ -293,3 +293,12 @@ void DoMouse() {
   PointerPass();
   DoMouseBusy = 0;
 }
+
+void PointerToInventCursor() {
+  sprtpoint.x = sprtcursor.x + 48;
+  sprtpoint.y = sprtcursor.y;
+  MouseRegs m;
+  m.ax = 0x0B;
+  mouse_int33(m);
+  ReadMouse();
+}

@@ -50,6 +50,9 @@ int32_t PointerOverInventIcon();
 void FINDFLOORPOINT(HotPoint hot);
 void set_ison(int32_t object);
 void set_cross();
+// The pointer back at the inventory cursor (48 pixels to its right), the motion made meanwhile
+// discarded.
+void PointerToInventCursor();
 void DoMouse();
 // The name shown for an object number of the click map: its record's name, or the unknown-object
 // text for 254 and for numbers the location has no record for.
