@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anims.h"
+#include "engine/calllib.h"
 #include "engine/frameloop.h"
 #include "engine/fullvideo.h"
 #include "engine/hero.h"
@@ -444,10 +445,11 @@ struct AnimTest : ::testing::Test {
 
 TEST_F(AnimTest, OnlyTheFirstFourAnimatedObjectsGetRecords) {
   EXPECT_EQ(AnimCount, 4);
-  for (int32_t o = 1; o <= 4; ++o) EXPECT_EQ(ObjectAnimRecord(o), &AMIM_1[size_t(o - 1)]);
-  EXPECT_EQ(ObjectAnimRecord(5), nullptr);
-  EXPECT_EQ(ObjectAnimRecord(48), nullptr);
-  AnimationSet(5, 1, 1, 0, 1);   // ignored
+  for (int32_t o = 1; o <= 4; ++o) EXPECT_EQ(AnimRecordForObject(o), &AMIM_1[size_t(o - 1)]);
+  EXPECT_EQ(AnimRecordForObject(5), nullptr);
+  EXPECT_EQ(AnimRecordForObject(48), nullptr);
+  AniThere = 0;
+  SetAnimation(5, 1, 1, 0);   // ignored
   EXPECT_EQ(AMIM_1[0].x, 100);
   EXPECT_EQ(AMIM_1[0].width, 8);
   EXPECT_EQ(AMIM_1[0].height, 6);
@@ -468,7 +470,8 @@ TEST_F(AnimTest, ModesStepFramesByTick) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     AMIM_1[0].tick_counter = 7;   // a stale counter from before does not stall the start
-    AnimationSet(1, c.delay, c.mode, c.start, c.mode);
+    AniThere = 0;
+    SetAnimation(1, c.delay, c.mode, c.start);
     AnimationFullCopy();
     std::vector<int32_t> shown;
     for (size_t t = 0; t < c.shown.size(); ++t) {
@@ -482,9 +485,10 @@ TEST_F(AnimTest, ModesStepFramesByTick) {
 }
 
 TEST_F(AnimTest, AOnceAnimationStandingInForTheHeroShowsHimAgainAtItsEnd) {
-  ZebOff = 1;
-  ZEBONOFFSWITCH = 0;
-  AnimationSet(2, 1, 0, 0, 0);
+  AniThere = 0;
+  SetZebAnimation(2, 1, 0, 0);
+  EXPECT_EQ(ZebOff, 1);
+  EXPECT_EQ(ZEBONOFFSWITCH, 0);
   for (int t = 0; t < 3; ++t) IntDoAnimations();
   EXPECT_EQ(ZebOff, 1);
   IntDoAnimations();
@@ -493,7 +497,8 @@ TEST_F(AnimTest, AOnceAnimationStandingInForTheHeroShowsHimAgainAtItsEnd) {
 
 TEST_F(AnimTest, FramesDrawTransparentlyAndClipToTheScreen) {
   std::memset(Screen1, 0, size_t(kPlaneSize));
-  AnimationSet(1, 1, 4, 2, 4);
+  AniThere = 0;
+  SetAnimation(1, 1, 4, 2);
   AnimationFullCopy();
   PrintAnimations();
   int drawn = 0;
@@ -512,7 +517,8 @@ TEST_F(AnimTest, FramesDrawTransparentlyAndClipToTheScreen) {
 }
 
 TEST_F(AnimTest, ANewLocationResetsEveryRecord) {
-  AnimationSet(1, 1, 1, 0, 1);
+  AniThere = 0;
+  SetAnimation(1, 1, 1, 0);
   LocationSpec one = CorridorSpec(21);
   std::vector<uint8_t> b = location_file_bytes(one);
   LocationFile f;
@@ -521,7 +527,7 @@ TEST_F(AnimTest, ANewLocationResetsEveryRecord) {
   SetAnimationTables(b.data() + f.object_buffer, b.size() - f.object_buffer, f);
   EXPECT_EQ(AnimCount, 0);
   for (const AnimRecord& r : AMIM_1) EXPECT_EQ(r.state, -1);
-  EXPECT_EQ(ObjectAnimRecord(1), nullptr);
+  EXPECT_EQ(AnimRecordForObject(1), nullptr);
 }
 
 }  // namespace
