@@ -159,6 +159,7 @@ void playvids(const char* fname, int32_t framecount) {
   PaletteFadeOff();
   PalFadeOff = 0;
   if (StdPlaySmackVid(fname, framecount, 0, 0, 1) != 0) {
+    stopvoice(1);
     stopallsound();
     clearallsamples();
   }
@@ -211,6 +212,7 @@ int32_t intro() {
       {"smack\\intro\\l3.smk", 224},    {"smack\\intro\\l4.smk", 238}, {"smack\\intro\\l5.smk", 110},
   };
   const std::array<uint8_t, 768> kept = Pal1;
+  PlaySnd(CD("wavs\\h4.wav"), 1, 1, 150);
   gameloopplay();
   SVGACLEAR(0);
   PalFadeOff = 0;
@@ -244,7 +246,14 @@ void playinfo(const char* fname, int32_t moneyon, const char* sname) {
     SMACKCLOSE(smk1);
     smk1 = nullptr;
   }
-  if (moneyon == 0) gameloopplay();
+  // Without the money the picture comes with a sound (a slot that could not be loaded plays
+  // nothing).
+  int32_t slot = kNoSample;
+  if (moneyon == 0) {
+    slot = loadsample(CD(sname));
+    if (slot != kNoSample) playfx(slot, 200, 64);
+    gameloopplay();
+  }
   while (!ButtonPressed() && outopt != 1) {
     mouseread();
     ReadMouse();
@@ -261,5 +270,6 @@ void playinfo(const char* fname, int32_t moneyon, const char* sname) {
   outopt = 0;
   frominfo = 0;
   PointerToInventCursor();
+  if (moneyon == 0 && slot != kNoSample) killsample(slot);
   stopallsound();
 }
