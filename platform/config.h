@@ -21,6 +21,7 @@ struct PlatformConfig {
   int64_t write_after = -1;             // VORLIX_WRITE_AFTER: file writes fail after N bytes
   std::string sound_log;                // VORLIX_SOUND_LOG: file the sound kit logs its events to
   bool trace = false;                   // VORLIX_TRACE=1: zeb writes its dispatch trace "dlog.txt"
+  bool fullscreen = false;              // VORLIX_FULLSCREEN=1: the sdl host starts fullscreen
 };
 
 // Reads the environment. Returns false and fills `error` when a value is malformed.

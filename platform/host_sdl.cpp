@@ -1,13 +1,26 @@
-// The sdl host: a resizable window that shows the current mode with the right aspect (every
-// mode fills a 4:3 picture), the mouse in relative mode while the window has focus, and waits
-// that sleep until the next due event.
+// The sdl host: a resizable window that shows the current mode as a 4:3 picture with black bars,
+// scaled by the largest whole multiple and smoothed only over the remainder; the pointer captured
+// in relative mode; waits that sleep until the next due event.
+//
+// The host keeps a few keys for itself, never passed to the programs (none of which reads them):
+// Alt+F12 releases the captured pointer (a click in the window captures it again, and that click
+// is not passed on either), Alt+Enter toggles desktop fullscreen. An Alt press is held back until
+// the next key shows whether it begins one of these combinations.
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#if defined(VORLIX_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+#define VORLIX_POINTER_QUERY 1
+#endif
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
+#include "platform/config.h"
 #include "platform/display.h"
 #include "platform/host.h"
 #include "platform/lowmem.h"
@@ -62,28 +75,71 @@ constexpr KeyMap kKeys[] = {
     {SDL_SCANCODE_INSERT, 0x52, true}, {SDL_SCANCODE_DELETE, 0x53, true},
 };
 
+constexpr int kPictureW = 640, kPictureH = 480;   // every mode is shown as this 4:3 picture
+constexpr uint64_t kPumpIntervalNs = 2'000'000;
+constexpr uint64_t kPointerQueryNs = 20'000'000;   // how often an absolute pointer is read
+constexpr int kAltIdx = 0x38, kRightAltIdx = 0x38 + 128;
+
+int key_index(const KeyMap& k) { return k.code + (k.ext ? 128 : 0); }
+
+// SDL falls back to drivers that draw nowhere when there is no display; only a user who names
+// one of them in SDL_VIDEODRIVER gets it.
+bool invisible_driver_unasked(const char* driver) {
+  if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0))
+    return false;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return !asked || !std::strstr(asked, driver);
+}
+
+[[noreturn]] void refuse_no_display() {
+  platform_log("no display: start the game from a desktop session, or use VORLIX_HOST=headless");
+  SDL_Quit();
+  platform_exit(2);
+}
+
 class SdlHost final : public Host {
  public:
   SdlHost() : start_(std::chrono::steady_clock::now()) {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    bool no_display = !(display && *display) && !(wayland && *wayland);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      if (no_display) refuse_no_display();
       platform_log("cannot start SDL: %s", SDL_GetError());
       platform_exit(1);
     }
-    window_ = SDL_CreateWindow("Vorlix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
-                               SDL_WINDOW_RESIZABLE);
+    if (invisible_driver_unasked(SDL_GetCurrentVideoDriver())) refuse_no_display();
+
+    // The largest whole multiple of the picture that fits the desktop (less a title bar).
+    int scale = 1;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+      scale = std::max(1, std::min(usable.w / kPictureW, (usable.h - 40) / kPictureH));
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (platform_config().fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Vorlix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kPictureW * scale, kPictureH * scale, flags);
     if (!window_) {
       platform_log("cannot open a window: %s", SDL_GetError());
       platform_exit(1);
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    SDL_SetWindowMinimumSize(window_, kPictureW / 2, kPictureH / 2);
+    // An accelerated renderer where there is one; SDL's software renderer otherwise.
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
       platform_log("cannot create a renderer: %s", SDL_GetError());
       platform_exit(1);
     }
-    SDL_RenderSetLogicalSize(renderer_, 640, 480);   // every mode is shown 4:3
-    SDL_SetRelativeMouseMode(SDL_TRUE);
-    SDL_ShowCursor(SDL_DISABLE);
+#ifdef VORLIX_POINTER_QUERY
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (SDL_GetWindowWMInfo(window_, &wm) && wm.subsystem == SDL_SYSWM_X11) {
+      x_display_ = wm.info.x11.display;
+      x_window_ = wm.info.x11.window;
+    }
+#endif
+    capture(true);
     rgb_.resize(size_t(1280) * 1024 * 3);
     shown_vram_.resize(size_t(1280) * 1024);
     start_ = std::chrono::steady_clock::now();   // time starts once the window is up
@@ -97,56 +153,48 @@ class SdlHost final : public Host {
   }
 
   void pump(std::vector<InputEvent>& out) override {
-    SDL_Event e;
+    // Programs reach an interrupt point hundreds of times a second; asking the window system
+    // each time is most of what an idle program costs. It is asked after a wait that input
+    // ended, and otherwise at most every 2 ms, not counting a wait that simply ran out.
     uint64_t t = now_ns();
+    absolute_motion(out, t);
+    if (!input_woke_ && t - last_pump_ns_ < kPumpIntervalNs) return;
+    input_woke_ = false;
+    last_pump_ns_ = t;
+    SDL_Event e;
     while (SDL_PollEvent(&e)) {
-      InputEvent ev;
-      ev.t_ns = t;
       switch (e.type) {
         case SDL_QUIT:
           sched_request_quit();
           break;
         case SDL_MOUSEMOTION:
-          if (!focused_) break;
-          ev.kind = InputEvent::Kind::MouseMove;
-          ev.a = e.motion.xrel;
-          ev.b = e.motion.yrel;
-          out.push_back(ev);
+          if (!captured_ || e.motion.which == SDL_TOUCH_MOUSEID) break;
+          if (e.motion.xrel || e.motion.yrel) relative_seen_ = true;
+          motion(out, t, e.motion.xrel, e.motion.yrel);
           break;
         case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP:
-          if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
-          ev.kind = InputEvent::Kind::MouseButton;
-          ev.a = e.button.button == SDL_BUTTON_LEFT ? 0 : 1;
-          ev.b = e.type == SDL_MOUSEBUTTONDOWN;
-          if (ev.b) buttons_ |= 1u << ev.a; else buttons_ &= ~(1u << ev.a);
-          out.push_back(ev);
+          button(out, t, e.button);
           break;
-        case SDL_KEYDOWN: case SDL_KEYUP: {
+        case SDL_KEYDOWN: case SDL_KEYUP:
           if (e.key.repeat) break;   // the virtual keyboard makes its own typematic repeat
-          for (const KeyMap& k : kKeys) {
-            if (k.sc != e.key.keysym.scancode) continue;
-            ev.kind = InputEvent::Kind::Key;
-            ev.a = k.code;
-            ev.extended = k.ext;
-            ev.b = e.type == SDL_KEYDOWN;
-            int idx = k.code + (k.ext ? 128 : 0);
-            held_[idx] = ev.b != 0;
-            out.push_back(ev);
-            break;
-          }
+          for (const KeyMap& k : kKeys)
+            if (k.sc == e.key.keysym.scancode) {
+              key(out, t, k, e.type == SDL_KEYDOWN);
+              break;
+            }
           break;
-        }
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             focused_ = false;
-            SDL_SetRelativeMouseMode(SDL_FALSE);
+            recapture_on_focus_ = captured_;
+            capture(false);
             release_all(out, t);
+          } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            focused_ = true;
+            if (recapture_on_focus_) capture(true);
           } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                      e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             must_present_ = true;
-          } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-            focused_ = true;
-            SDL_SetRelativeMouseMode(SDL_TRUE);
           }
           break;
         default:
@@ -161,7 +209,9 @@ class SdlHost final : public Host {
     // Sleep, waking early when input arrives. Rounding up keeps an idle program from spinning;
     // a wake-up up to a millisecond late is invisible at these rates.
     uint64_t ms = (t - now + 999'999) / 1'000'000;
-    SDL_WaitEventTimeout(nullptr, int(std::min<uint64_t>(ms, 20)));
+    uint64_t before = now_ns();
+    if (SDL_WaitEventTimeout(nullptr, int(std::min<uint64_t>(ms, 20)))) input_woke_ = true;
+    else last_pump_ns_ += now_ns() - before;   // nothing arrived while waiting
   }
 
   void refresh() override {
@@ -180,43 +230,265 @@ class SdlHost final : public Host {
     shown_dac_ = dac;
     std::copy(vram, vram + visible, shown_vram_.begin());
 
+    // The picture goes straight into a 32-bit texture, the format renderers take without a
+    // conversion of their own.
     int w = 0, h = 0;
-    display_snapshot_rgb(rgb_.data(), &w, &h);
+    const uint8_t* src = nullptr;
+    if (display_mode() == 3) {
+      display_snapshot_rgb(rgb_.data(), &w, &h);
+    } else {
+      w = display_width();
+      h = display_height();
+      src = display_vram();
+    }
     if (!texture_ || w != tex_w_ || h != tex_h_) {
       if (texture_) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, w, h);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   w, h);
+      if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
       tex_w_ = w;
       tex_h_ = h;
     }
-    if (!texture_) return;
-    SDL_UpdateTexture(texture_, nullptr, rgb_.data(), w * 3);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture_ || SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+    auto wide = [](uint8_t v) { return uint32_t((v << 2) | (v >> 4)); };
+    std::array<uint32_t, 256> colour;
+    for (int i = 0; i < 256; ++i)
+      colour[i] = wide(dac[3 * i]) << 16 | wide(dac[3 * i + 1]) << 8 | wide(dac[3 * i + 2]);
+    for (int y = 0; y < h; ++y) {
+      uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * pitch);
+      if (src) {
+        const uint8_t* line = src + size_t(y) * w;
+        for (int x = 0; x < w; ++x) row[x] = colour[line[x]];
+      } else {
+        const uint8_t* line = rgb_.data() + size_t(y) * w * 3;
+        for (int x = 0; x < w; ++x)
+          row[x] = uint32_t(line[3 * x]) << 16 | uint32_t(line[3 * x + 1]) << 8 | line[3 * x + 2];
+      }
+    }
+    SDL_UnlockTexture(texture_);
+    present();
   }
 
   void shutdown() override {
+    if (sharp_) SDL_DestroyTexture(sharp_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    texture_ = nullptr; renderer_ = nullptr; window_ = nullptr;
+    sharp_ = nullptr; texture_ = nullptr; renderer_ = nullptr; window_ = nullptr;
     SDL_Quit();
   }
 
  private:
-  // Focus lost: every held key and button is released, so nothing stays stuck.
-  void release_all(std::vector<InputEvent>& out, uint64_t t) {
-    for (int i = 0; i < 256; ++i) {
-      if (!held_[i]) continue;
-      held_[i] = false;
-      InputEvent ev;
-      ev.t_ns = t;
-      ev.kind = InputEvent::Kind::Key;
-      ev.a = i & 0x7F;
-      ev.extended = i >= 128;
-      ev.b = 0;
-      out.push_back(ev);
+  // The picture's place in the window: the largest 4:3 rectangle, centred.
+  SDL_Rect picture_rect() {
+    int ow = kPictureW, oh = kPictureH;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    SDL_Rect r;
+    if (int64_t(ow) * 3 >= int64_t(oh) * 4) { r.h = oh; r.w = oh * 4 / 3; }
+    else { r.w = ow; r.h = ow * 3 / 4; }
+    r.x = (ow - r.w) / 2;
+    r.y = (oh - r.h) / 2;
+    return r;
+  }
+
+  // Sharp scaling: the mode's pixels are first repeated by the largest whole factors that fit
+  // the picture rectangle, and only that enlarged picture is smoothed to the rectangle's size,
+  // so every pixel comes out the same size and only their edges are blended.
+  void present() {
+    SDL_Rect dst = picture_rect();
+    int fx = std::max(1, dst.w / tex_w_), fy = std::max(1, dst.h / tex_h_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    bool whole = fx * tex_w_ == dst.w && fy * tex_h_ == dst.h;
+    if (!whole && (fx > 1 || fy > 1)) {
+      if (!sharp_ || fx * tex_w_ != sharp_w_ || fy * tex_h_ != sharp_h_) {
+        if (sharp_) SDL_DestroyTexture(sharp_);
+        sharp_w_ = fx * tex_w_;
+        sharp_h_ = fy * tex_h_;
+        sharp_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   sharp_w_, sharp_h_);
+        if (sharp_) SDL_SetTextureScaleMode(sharp_, SDL_ScaleModeLinear);
+      }
+      if (sharp_ && SDL_SetRenderTarget(renderer_, sharp_) == 0) {
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, sharp_, nullptr, &dst);
+        SDL_RenderPresent(renderer_);
+        return;
+      }
     }
+    SDL_SetTextureScaleMode(texture_, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    SDL_RenderPresent(renderer_);
+  }
+
+  // The title shows the host's keys while the pointer is captured (and what Alt+Enter would do),
+  // and how to capture it while it is not.
+  void update_title() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+    std::string title = "Vorlix";
+    if (!captured_) title += " (click in the picture to capture the pointer)";
+    else title += full ? " (Alt+F12 releases the pointer, Alt+Enter leaves fullscreen)"
+                       : " (Alt+F12 releases the pointer, Alt+Enter: fullscreen)";
+    SDL_SetWindowTitle(window_, title.c_str());
+  }
+
+  void capture(bool on) {
+    captured_ = on;
+    SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+    SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
+    have_absolute_ = false;   // the pointer's place before a capture is no motion
+    abs_dx_ = abs_dy_ = 0;
+    update_title();
+  }
+
+  // Motion in window pixels becomes motion in picture pixels, the remainder carried over.
+  void motion(std::vector<InputEvent>& out, uint64_t t, int dx, int dy) {
+    SDL_Rect r = picture_rect();
+    int pw = 0, ph = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &pw, &ph);
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    // Window coordinates to output pixels (they differ on high-density screens).
+    int64_t wx = pw > 0 ? int64_t(r.w) * pw / std::max(ow, 1) : r.w;
+    int64_t wy = ph > 0 ? int64_t(r.h) * ph / std::max(oh, 1) : r.h;
+    frac_x_ += int64_t(dx) * kPictureW;
+    frac_y_ += int64_t(dy) * kPictureH;
+    int64_t mx = frac_x_ / std::max<int64_t>(wx, 1), my = frac_y_ / std::max<int64_t>(wy, 1);
+    frac_x_ -= mx * std::max<int64_t>(wx, 1);
+    frac_y_ -= my * std::max<int64_t>(wy, 1);
+    if (!mx && !my) return;
+    InputEvent ev;
+    ev.t_ns = t;
+    ev.kind = InputEvent::Kind::MouseMove;
+    ev.a = int32_t(std::clamp<int64_t>(mx, -32768, 32767));
+    ev.b = int32_t(std::clamp<int64_t>(my, -32768, 32767));
+    out.push_back(ev);
+  }
+
+  // An absolute pointer (a remote desktop, some virtual machines) gives no relative motion while
+  // captured. Until relative motion has been seen, the change of the pointer's place in the
+  // window, read from the window system 50 times a second, stands in for it. A change is passed
+  // on at the next reading, and dropped when relative motion came meanwhile: a mouse that moves
+  // the pointer also reports the move as relative motion, a little after.
+  void absolute_motion(std::vector<InputEvent>& out, uint64_t t) {
+#ifdef VORLIX_POINTER_QUERY
+    if (!captured_ || relative_seen_ || !x_display_) return;
+    if (have_absolute_ && t - abs_t_ < kPointerQueryNs) return;
+    abs_t_ = t;
+    if (abs_dx_ || abs_dy_) motion(out, t, abs_dx_, abs_dy_);
+    abs_dx_ = abs_dy_ = 0;
+    Window root, child;
+    int rx = 0, ry = 0, x = 0, y = 0;
+    unsigned mask = 0;
+    if (!XQueryPointer(x_display_, x_window_, &root, &child, &rx, &ry, &x, &y, &mask)) return;
+    if (have_absolute_) {
+      abs_dx_ = x - abs_x_;
+      abs_dy_ = y - abs_y_;
+    }
+    abs_x_ = x;
+    abs_y_ = y;
+    have_absolute_ = true;
+#else
+    (void)out; (void)t;
+#endif
+  }
+
+  void button(std::vector<InputEvent>& out, uint64_t t, const SDL_MouseButtonEvent& b) {
+    if (b.button != SDL_BUTTON_LEFT && b.button != SDL_BUTTON_RIGHT) return;
+    int n = b.button == SDL_BUTTON_LEFT ? 0 : 1;
+    unsigned bit = 1u << n;
+    bool down = b.state == SDL_PRESSED;
+    if (!captured_) {   // a click in the window captures the pointer and goes no further
+      if (down && focused_) {
+        capture(true);
+        swallow_buttons_ |= bit;
+      }
+      return;
+    }
+    if (!down && (swallow_buttons_ & bit)) {
+      swallow_buttons_ &= ~bit;
+      return;
+    }
+    if (down == bool(buttons_ & bit)) return;
+    if (down) buttons_ |= bit; else buttons_ &= ~bit;
+    InputEvent ev;
+    ev.t_ns = t;
+    ev.kind = InputEvent::Kind::MouseButton;
+    ev.a = n;
+    ev.b = down;
+    out.push_back(ev);
+  }
+
+  void send_key(std::vector<InputEvent>& out, uint64_t t, int idx, bool down) {
+    if (held_[idx] == down) return;   // nothing the program saw go down is released twice
+    held_[idx] = down;
+    InputEvent ev;
+    ev.t_ns = t;
+    ev.kind = InputEvent::Kind::Key;
+    ev.a = idx & 0x7F;
+    ev.extended = idx >= 128;
+    ev.b = down;
+    out.push_back(ev);
+  }
+
+  void flush_alt(std::vector<InputEvent>& out) {
+    if (pending_alt_ < 0) return;
+    send_key(out, pending_alt_t_, pending_alt_, true);
+    pending_alt_ = -1;
+  }
+
+  void key(std::vector<InputEvent>& out, uint64_t t, const KeyMap& k, bool down) {
+    int idx = key_index(k);
+    bool alt = idx == kAltIdx || idx == kRightAltIdx;
+    if (!down) {
+      if (alt) alt_down_[idx == kRightAltIdx] = false;
+      if (swallowed_[idx]) {
+        swallowed_[idx] = false;
+        if (pending_alt_ == idx) pending_alt_ = -1;
+        return;
+      }
+      if (pending_alt_ == idx) flush_alt(out);
+      send_key(out, t, idx, false);
+      return;
+    }
+    if (alt) {
+      flush_alt(out);   // the other Alt, if it was waiting
+      alt_down_[idx == kRightAltIdx] = true;
+      pending_alt_ = idx;
+      pending_alt_t_ = t;
+      return;
+    }
+    bool combination = (alt_down_[0] || alt_down_[1]) &&
+                       (k.sc == SDL_SCANCODE_F12 || k.sc == SDL_SCANCODE_RETURN);
+    if (combination) {
+      swallowed_[idx] = true;
+      if (pending_alt_ >= 0) {   // the Alt that began it never reaches the program either
+        swallowed_[pending_alt_] = true;
+        pending_alt_ = -1;
+      }
+      if (k.sc == SDL_SCANCODE_F12) {
+        if (captured_) {
+          capture(false);
+          recapture_on_focus_ = false;
+          release_buttons(out, t);
+        }
+      } else {
+        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        must_present_ = true;
+        update_title();
+      }
+      return;
+    }
+    flush_alt(out);
+    send_key(out, t, idx, true);
+  }
+
+  void release_buttons(std::vector<InputEvent>& out, uint64_t t) {
     for (int b = 0; b < 2; ++b) {
       if (!(buttons_ & (1u << b))) continue;
       InputEvent ev;
@@ -227,20 +499,51 @@ class SdlHost final : public Host {
       out.push_back(ev);
     }
     buttons_ = 0;
+    swallow_buttons_ = 0;
+  }
+
+  // Focus lost: every held key and button is released, so nothing stays stuck.
+  void release_all(std::vector<InputEvent>& out, uint64_t t) {
+    pending_alt_ = -1;
+    alt_down_[0] = alt_down_[1] = false;
+    for (int i = 0; i < 256; ++i) {
+      swallowed_[i] = false;
+      send_key(out, t, i, false);
+    }
+    release_buttons(out, t);
   }
 
   std::chrono::steady_clock::time_point start_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int tex_w_ = 0, tex_h_ = 0;
+  SDL_Texture* texture_ = nullptr;   // the mode's pixels
+  SDL_Texture* sharp_ = nullptr;     // the same, enlarged by whole factors
+  int tex_w_ = 0, tex_h_ = 0, sharp_w_ = 0, sharp_h_ = 0;
   std::vector<uint8_t> rgb_, shown_vram_;
   std::array<uint8_t, 768> shown_dac_{};
   int shown_mode_ = -1;
   bool must_present_ = true;
   bool focused_ = true;
-  bool held_[256] = {};
+  bool captured_ = false;
+  bool recapture_on_focus_ = true;
+  bool relative_seen_ = false;
+  bool have_absolute_ = false;
+  int abs_x_ = 0, abs_y_ = 0, abs_dx_ = 0, abs_dy_ = 0;
+  uint64_t abs_t_ = 0;
+  uint64_t last_pump_ns_ = 0;
+  bool input_woke_ = true;
+#ifdef VORLIX_POINTER_QUERY
+  Display* x_display_ = nullptr;
+  Window x_window_ = 0;
+#endif
+  int64_t frac_x_ = 0, frac_y_ = 0;
+  bool held_[256] = {};         // keys the program has seen go down
+  bool swallowed_[256] = {};    // keys of a host combination: their release is dropped too
+  bool alt_down_[2] = {};       // left, right Alt physically down
+  int pending_alt_ = -1;        // an Alt press held back, by key index
+  uint64_t pending_alt_t_ = 0;
   unsigned buttons_ = 0;
+  unsigned swallow_buttons_ = 0;   // the capturing click's release
 };
 
 }  // namespace

@@ -2,10 +2,10 @@
 # Sourced by test.sh and play.sh.
 VORLIX_PACKAGES=(
   cmake make g++ pkg-config clang
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev libx11-dev
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
   libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth xdotool x11-utils
 )
 
 vorlix_ensure_packages() {

@@ -1,12 +1,14 @@
 // vpcprobe: a tiny program on the virtual PC that uses it the way the games do, for the layer's
 // tests and outside checks.
 //
-//   vpcprobe 13h|101h
+//   vpcprobe 13h|101h [events]
 //
 // Sets the mode, sets a palette, draws a fixed pattern (in 101h through the bank window, across
 // every bank boundary), installs a keyboard handler that prints each byte it receives as
 // "key XX", a 50 Hz timer, and a mouse reader that prints each change as "mouse DX DY BUTTONS".
-// Prints "second S ticks T" at every whole second of the clock. Runs until the input script quits
+// Prints "second S ticks T" at every whole second of the clock. With `events`, a mouse event
+// handler also prints each button event as "button AX at MS" (AX as the driver passes it, MS the
+// clock's milliseconds when it was delivered). Runs until the input script quits
 // or Esc is held for a second. Exits 1 when there is no mouse driver.
 #include <cstdio>
 #include <cstring>
@@ -28,6 +30,10 @@ bool g_extended = false;
 uint32_t g_esc_since = 0;
 
 void on_tick() { g_ticks = g_ticks + 1; }
+
+void on_mouse(const MouseRegs& r) {
+  std::printf("button %02X at %llu\n", unsigned(r.ax), (unsigned long long)(clock_now_us() / 1000));
+}
 
 void on_key() {
   uint8_t b = port_in8(0x60);
@@ -98,8 +104,10 @@ int setup_101h() {
 int main(int argc, char** argv) {
   platform_start(argc, argv);
   bool vesa = argc > 1 && (std::strcmp(argv[1], "101h") == 0 || std::strcmp(argv[1], "101H") == 0);
-  if (argc < 2 || (!vesa && std::strcmp(argv[1], "13h") != 0 && std::strcmp(argv[1], "13H") != 0)) {
-    std::printf("usage: vpcprobe 13h|101h\n");
+  bool events = argc > 2 && std::strcmp(argv[2], "events") == 0;
+  if (argc < 2 || (!vesa && std::strcmp(argv[1], "13h") != 0 && std::strcmp(argv[1], "13H") != 0) ||
+      argc > 3 || (argc == 3 && !events)) {
+    std::printf("usage: vpcprobe 13h|101h [events]\n");
     platform_exit(2);
   }
   MouseRegs m;
@@ -132,6 +140,7 @@ int main(int argc, char** argv) {
   }
   set_palette();
 
+  if (events) mouse_set_handler(0x1E, on_mouse);
   KeyboardHandler old = keyboard_get_handler();
   keyboard_set_handler(on_key);
   int timer = clock_timer_register(on_tick);

@@ -1,0 +1,92 @@
+#!/bin/sh
+# The sdl host's window, pointer and keys under a virtual X server, driven with xdotool: the
+# window opens at a whole multiple of the picture; an absolute pointer and a relative one both
+# move the program's pointer; Alt+F12 releases the pointer (no motion or click reaches the
+# program then, and the capturing click neither); Alt+Enter toggles fullscreen; neither
+# combination reaches the program, while Alt with another key does; a press and release 10 ms
+# apart reach the program held for 60 ms. Without a display the host refuses to start unless
+# SDL's invisible driver was asked for.
+# Skipped (77) where xvfb-run, xdotool or xwininfo is missing.
+probe=$1
+zeb=$2
+for tool in xvfb-run xdotool xwininfo; do
+  command -v $tool >/dev/null 2>&1 || { echo "$tool is missing"; exit 77; }
+done
+fail() { echo "FAIL: $*"; [ -f "${out:-}" ] && cat "$out"; exit 1; }
+
+if [ "${3:-}" != inner ]; then
+  # No display: the refusal, and SDL's offscreen driver when it is asked for.
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  msg=$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u VORLIX_HOST SDL_AUDIODRIVER=dummy \
+        timeout 10 "$zeb" 2>&1 >/dev/null)
+  code=$?
+  [ "$code" -eq 2 ] || fail "zeb without a display: exit code $code, expected 2 ($msg)"
+  echo "$msg" | grep -qx "vorlix: no display: start the game from a desktop session, or use VORLIX_HOST=headless" ||
+    fail "zeb without a display printed: $msg"
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VORLIX_STOP_MS=300 \
+    ASAN_OPTIONS=detect_leaks=0 timeout 20 "$probe" 13h >/dev/null 2>&1
+  code=$?
+  [ "$code" -eq 124 ] || fail "the offscreen driver, asked for: exit code $code, expected 124"
+  exec timeout 120 xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$probe" "$zeb" inner
+fi
+
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+VORLIX_HOST=sdl VORLIX_STOP_MS=9000 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
+  "$probe" 101h events >"$out" 2>&1 &
+pid=$!
+w=""
+for i in $(seq 50); do
+  w=$(xdotool search --name '^Vorlix' 2>/dev/null | head -1)
+  [ -n "$w" ] && break
+  sleep 0.1
+done
+[ -n "$w" ] || fail "no window"
+sleep 0.5
+title() { xdotool getwindowname "$w"; }
+step() { sleep 0.3; }   # lets the program see what was sent before the next step
+
+# 1920x1080 less a title bar holds the 640x480 picture twice.
+geometry=$(xwininfo -id "$w" | sed -n 's/^ *\(Width\|Height\): *//p' | tr '\n' ' ')
+[ "$geometry" = "1280 960 " ] || fail "window size $geometry, expected 1280 960"
+title | grep -q "Alt+F12 releases the pointer" || fail "title while captured: $(title)"
+
+# Motion between marker keys 1..4; the picture is shown at twice its size.
+eval "$(xwininfo -id "$w" | sed -n 's/^ *Absolute upper-left \([XY\]\): *\([0-9]*\)/win\1=\2/p')"
+xdotool mousemove $((winX + 600)) $((winY + 500)); step
+xdotool key 1; step
+xdotool mousemove $((winX + 700)) $((winY + 560)); step    # absolute: +100 +60
+xdotool key 2; step
+xdotool mousemove_relative -- 40 -20; step                   # relative: +40 -20
+xdotool key 3; step
+xdotool key alt+F12; step
+title | grep -q "click in the picture" || fail "title while released: $(title)"
+xdotool mousemove_relative -- 40 0; step                     # released: nothing
+xdotool click 1; step                                        # captures, not passed on
+title | grep -q "Alt+F12 releases the pointer" || fail "title after the capturing click: $(title)"
+xdotool key 4; step
+xdotool key alt+Return; step
+title | grep -q "leaves fullscreen" || fail "title after Alt+Enter: $(title)"
+xdotool key alt+Return; step
+title | grep -q "Alt+Enter: fullscreen" || fail "title after the second Alt+Enter: $(title)"
+xdotool key alt+a; step                                      # Alt with another key reaches it
+xdotool mousedown 1; sleep 0.01; xdotool mouseup 1; step
+wait $pid
+code=$?
+[ "$code" -eq 124 ] || fail "exit code $code, expected 124"
+
+# The sums of motion between the markers, and every key byte the program saw.
+sums=$(awk '
+  /^key 0[2-5]$/ { if (seen) printf "%d,%d ", dx, dy; seen = 1; dx = 0; dy = 0 }
+  /^mouse / { dx += $2; dy += $3 }
+  END { printf "%d,%d", dx, dy }' "$out")
+[ "$sums" = "50,30 20,-10 0,0 0,0" ] || fail "motion between the markers: $sums"
+keys=$(sed -n 's/^key //p' "$out" | tr '\n' ' ')
+[ "$keys" = "02 82 03 83 04 84 05 85 38 1E B8 9E " ] || fail "key bytes: $keys"
+grep -q "^mouse 0 0 1" "$out" || fail "the quick click never reached the program"
+[ "$(grep -c '^button 02' "$out")" -eq 1 ] || fail "the capturing click reached the program"
+held=$(awk '/^button 02/ { down = $4 } /^button 04/ { print $4 - down }' "$out")
+# Delivered 60 ms after the press; the press's own delivery may come a millisecond late.
+[ -n "$held" ] && [ "$held" -ge 58 ] || fail "the quick click was held $held ms"
+exit 0
