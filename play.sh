@@ -45,7 +45,7 @@ log=build/play-build.log
 mkdir -p build
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
 mapfile -t targets < <(cmake --build build --target help | sed -n 's/^\.\.\. //p' |
-  grep -E '^(zeb|ray|mkcd|vorlix|setsound|cinerun|vpcprobe|install_[a-z]+)$' |
+  grep -E '^(zeb|ray|mkcd|vorlix|setsound|cinerun|install_[a-z]+)$' |
   grep -vE '_(test|lib|bench)$')
 progress() {
   local line pct="" last=""
@@ -66,16 +66,8 @@ if ! cmake --build build -j"$(nproc)" --target "${targets[@]}" 2>&1 | tee -a "$l
 fi
 printf '\rBuilding Vorlix: done%-26s\n' ''
 
-# Where a built program lies (build/bin, or its own folder under build/).
-program() {
-  local p
-  for p in "build/bin/$1" "build/$2/$1"; do
-    if [ -x "$top/$p" ]; then echo "$top/$p"; return 0; fi
-  done
-  return 0
-}
-
-mkcd=$(program mkcd tools/mkcd)
+bin="$top/build/bin"
+mkcd="$top/build/tools/mkcd/mkcd"
 if [ -n "$own_cd" ]; then
   drives=$("$mkcd" --install-only --cd "$cd_dir" --install "$install_dir")
 elif [ ! -f "$cd_dir/VORLIX.ID" ] || [ ! -f "$install_dir/ip.dat" ]; then
@@ -86,17 +78,10 @@ fi
 
 export VORLIX_DRIVES="$drives"
 cd "$install_dir"
-p=$(program vorlix launcher)
-if [ -n "$p" ]; then exec "$p"; fi
-p=$(program zeb engine)
-if [ -n "$p" ]; then
+if [ -x "$bin/vorlix" ]; then exec "$bin/vorlix"; fi
+if [ -x "$bin/zeb" ]; then
   echo "The launcher is not built yet: starting zeb alone."
-  exec "$p"
+  exec "$bin/zeb"
 fi
-p=$(program ray ray)
-if [ -n "$p" ]; then
-  echo "zeb is not built yet: starting the 3D level 93 alone."
-  exec "$p" 93
-fi
-echo "No game program is built yet: showing the virtual PC's test picture (vpcprobe). Hold Esc to end."
-exec "$(program vpcprobe tools/vpcprobe)" 101h
+echo "zeb is not built yet: starting the 3D level 93 alone."
+exec "$bin/ray" 93
