@@ -55,6 +55,8 @@ DefaultLines Lines(const int32_t (&t)[N]) {
 // Whether the current walk-and-repeat request comes from RepeatAtPositionFor (a walk that can
 // fail) rather than from RepNow.
 bool walk_repeat = false;
+// A step after a voice that waits for the speech slots instead (the voice could not be played).
+bool wait_for_speech = false;
 
 // With sound off there is no voice to wait for. Waiting for nothing would run a dialogue chain
 // back to back in one pass, each subtitle replacing the last before it can be read; so a step
@@ -102,6 +104,7 @@ void Schedule(int32_t kind, int32_t due, int32_t qelloc, int32_t qelrepnum, int3
   qelrep = kind;
   if (due) qelrepgo = 1;
   walk_repeat = false;
+  wait_for_speech = false;
   RepVarSet(qelloc, qelrepnum, qelsmak, qelobj);
 }
 
@@ -165,8 +168,19 @@ void DoScript() {
 }
 
 void DoScriptRept() {
-  if (qelrep == kAfterVoice && pnosound == 1 && !SpeechShowing()) qelrepgo = 1;
+  if (qelrep == kAfterVoice) {
+    // A line whose voice could not be played counts as finished at once; like silent play, it
+    // waits for its subtitle instead.
+    const int32_t ch = 3 + qelrepn;
+    if (qelrepgo == 1 && pnosound == 0 && ch >= 3 && ch < kSoundChannels && chsm[size_t(ch)] == -1 &&
+        SpeechShowing()) {
+      qelrepgo = 0;
+      wait_for_speech = true;
+    }
+    if ((pnosound == 1 || wait_for_speech) && !SpeechShowing()) qelrepgo = 1;
+  }
   if (qelrepgo != 1) return;
+  wait_for_speech = false;
   int32_t repeats = 0;
   do {
     qelrepgo = 0;
@@ -294,6 +308,7 @@ void ClearContinuation() {
   qela = qelb = qelc = qeld = 0;
   qelrep = qelrepgo = 0;
   walk_repeat = false;
+  wait_for_speech = false;
 }
 
 void ScriptOff() {

@@ -23,30 +23,30 @@ constexpr std::array<HandlerRow, 15> kRows = {{
      }},
     // 2: look at the speaker: a two-line speech, then step 1 of sequence 1 after the voice
     {1, 0, 1, [] {
-       say("59.1", 0, 1, 1);
+       say(1900, 0, 1, 1);
        after_voice(L, 1, 1);
      }},
     // 3: the reply
-    {13, 1, 1, [] { say("59.2", 2, 0); }},
+    {13, 1, 1, [] { say(1901, 2, 0); }},
     // 4: talk to the speaker: at object 1, face him, then the menu
     {5, 0, 1, [] {
        if (!at(1)) return;
        face(26);
-       menu(0, {"59.3", "59.4"});
+       menu(0, {1902, 1903});
      }},
     // 5: choice 1 of menu 0: ask; the conversation goes on
     {9, 0, 1, [] {
        close_menu(2);
-       say("59.3", 0, 0);
+       say(1902, 0, 0);
        after_voice(L, 1, 2);
      }},
     // 6: choice 2 of menu 0: leave the conversation
     {9, 0, 2, [] {
        close_menu(2);
-       say("59.4", 0, 0);
+       say(1903, 0, 0);
      }},
     // 7: step 1 of sequence 2: the menu again
-    {13, 1, 2, [] { menu(0, {"59.3", "59.4"}); }},
+    {13, 1, 2, [] { menu(0, {1902, 1903}); }},
     // 8: pick up the box: item 40 into a pocket (no scene video), once
     {3, 0, 2, [] {
        if (!at(2)) return;
@@ -64,7 +64,7 @@ constexpr std::array<HandlerRow, 15> kRows = {{
     // 12-14: the chain
     {13, 1, 3, [] { now(L, 2, 3); }},
     {13, 2, 3, [] { now(L, 3, 3); }},
-    {13, 3, 3, [] { caption("59.2", 0, 1); }},
+    {13, 3, 3, [] { caption(1901, 0, 1); }},
     // 15: the exit, floor area 1
     {6, 0, 1, [] { exit_to(L, 18, 0, 78, 5); }},
 }};

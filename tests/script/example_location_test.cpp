@@ -3,6 +3,7 @@
 // placeholder locations' answers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/calllib.h"
@@ -10,6 +11,7 @@
 #include "engine/inventory.h"
 #include "engine/location.h"
 #include "engine/pointer.h"
+#include "engine/sound.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
 #include "engine/walk.h"
@@ -40,6 +42,28 @@ TEST(ExampleLocation, SpeechThenTheStepAfterItOnceTheLinesRanOut) {
   scene.Run();
   EXPECT_TRUE(Dispatched(59, 13, 1, 1));
   EXPECT_EQ(qelrep, 0);
+}
+
+TEST(ExampleLocation, WithSoundTheStepWaitsForTheVoice) {
+  Scene scene(59, ExampleLocationRows, true);
+  scene.Click(1, 1);
+  scene.Run(2);
+  EXPECT_EQ(qelrep, kAfterVoice);
+  EXPECT_EQ(soundfinished(1), 0);   // the voice plays; the reply waits for it
+  EXPECT_FALSE(Dispatched(59, 13, 1, 1));
+  scene.Run();
+  EXPECT_TRUE(Dispatched(59, 13, 1, 1));
+}
+
+TEST(ExampleLocation, AVoiceThatCannotBePlayedWaitsForItsSubtitle) {
+  Scene scene(59, ExampleLocationRows, true);
+  std::filesystem::remove(scene.cd.dir.path + "/wavs/1900.wav");
+  scene.Click(1, 1);
+  scene.Run(20);
+  EXPECT_STREQ(scene.Slot(0), "[example line 1 of 2]");
+  EXPECT_FALSE(Dispatched(59, 13, 1, 1));   // not flashed away with the speech still showing
+  scene.Run();
+  EXPECT_TRUE(Dispatched(59, 13, 1, 1));
 }
 
 TEST(ExampleLocation, TheGuardWalksFirstAndTheMenuWaitsForAChoice) {

@@ -21,6 +21,9 @@
 #include "script/script.h"
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/script_files.h"
+#include "tools/mkcd/wav.h"
+#include "platform/sound.h"
+#include "tests/support/support.h"
 
 Scene::Scene(int32_t location, LocationRows rows, bool sound) {
   std::string error;
@@ -31,7 +34,23 @@ Scene::Scene(int32_t location, LocationRows rows, bool sound) {
   }
   const std::string text = subtitle_file_text();
   ParseSubtitles(text.data(), text.size());
-  pnosound = sound ? 0 : 1;
+  if (sound) {
+    // The virtual sound device plays each voice for its length in virtual time.
+    sound_select_backend(SoundBackend::Virtual);
+    write_text(cd.dir.path + "/dig.ini", "DEVICE=default\n");
+    for (int32_t voice = 1900; voice <= 1903; ++voice) {
+      WavSound w;
+      w.length_ms = 800;
+      char name[32];
+      std::snprintf(name, sizeof name, "wavs/%d.wav", int(voice));
+      EXPECT_TRUE(mkcd_write_file(cd.dir.path, name, wav_make(w), error)) << error;
+    }
+    pnosound = 0;
+    initsound();
+    EXPECT_EQ(pnosound, 0);
+  } else {
+    pnosound = 1;
+  }
   text_on = 1;
   DelayOn = 60;
   initint();
@@ -50,6 +69,10 @@ Scene::Scene(int32_t location, LocationRows rows, bool sound) {
 Scene::~Scene() {
   TestLocationRows = {};
   ShutdownSoundKit();
+  stopallsound();
+  clearallsamples();
+  loopsoundset = soundplay = voiceoff = fadeon = 0;
+  sound_select_backend(SoundBackend::ByHost);
   ClearSubtitles();
 }
 

@@ -22,10 +22,10 @@ std::string subtitle_file_text() {
   t += "=placeholder3\nKicking it does nothing.\n";
   t += "=placeholder4\nOuch.@ It doesn't care.\n";
   // The example location's lines: a two-line speech and the menu of its conversation.
-  t += "=59.1\n[example line 1 of 2]\n[example line 2 of 2]\n";
-  t += "=59.2\n[example reply]\n";
-  t += "=59.3\n[example choice: ask]\n";
-  t += "=59.4\n[example choice: leave]\n";
+  t += "=1900\n[example line 1 of 2]\n[example line 2 of 2]\n";
+  t += "=1901\n[example reply]\n";
+  t += "=1902\n[example choice: ask]\n";
+  t += "=1903\n[example choice: leave]\n";
   return t;
 }
 
@@ -56,7 +56,16 @@ LocationSpec example_location_spec() {
 bool mkcd_write_script_files(const std::string& cd_root, std::string& error) {
   const std::string text = subtitle_file_text();
   if (!mkcd_write_file(cd_root, "wavs/subtitle.txt", text.data(), text.size(), error)) return false;
-  for (const LocationSpec& s : {example_location_spec(), placeholder_location_spec(18)}) {
+  // Every location with rows gets a file, so that any start number can be entered: the demo
+  // locations have their own; the others show their number and two objects.
+  std::vector<LocationSpec> specs = {example_location_spec()};
+  const std::vector<LocationSpec> demo = demo_location_specs();
+  for (int32_t n = 0; n <= 130; ++n) {
+    bool has_file = n == kExampleLocation;
+    for (const LocationSpec& d : demo) has_file = has_file || d.number == n;
+    if (!has_file) specs.push_back(placeholder_location_spec(n));
+  }
+  for (const LocationSpec& s : specs) {
     char name[40];
     std::snprintf(name, sizeof name, "location/dfile%03d.dat", int(s.number));
     if (!mkcd_write_file(cd_root, name, location_file_bytes(s), error)) return false;
