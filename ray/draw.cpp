@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "ray/fixed.h"
 #include "ray/level.h"
@@ -296,6 +297,11 @@ void DrawColumns() {
       const uint8_t* const colours = rec.colours;
       const uint32_t vMask = rec.vMask, vStep = uint32_t(rec.vStep);
       uint32_t v = uint32_t(rec.v) + skipped * vStep;
+      if (OpaqueColumn(rec)) {  // no texel to leave out
+        for (int n = count; n > 0; --n, dst += kScreenWidth, v += vStep)
+          *dst = colours[column[(v >> 16) & vMask]];
+        continue;
+      }
       for (int n = count; n > 0; --n, dst += kScreenWidth, v += vStep) {
         const uint8_t texel = column[(v >> 16) & vMask];
         if (texel != 0) *dst = colours[texel];
@@ -313,7 +319,21 @@ void DrawFlatSpans() {
     const uint8_t* const colours = rec.colours;
     const uint32_t uStep = uint32_t(rec.uStep), vStep = uint32_t(rec.vStep);
     uint32_t u = uint32_t(rec.u), v = uint32_t(rec.v);
-    for (int n = rec.count; n > 0; --n, u += uStep, v += vStep)
-      *dst++ = colours[texels[((v >> 17) & 63) * 256 + ((u >> 16) & 127)]];
+    auto texel = [&] {
+      const uint8_t c = colours[texels[((v >> 17) & 63) * 256 + ((u >> 16) & 127)]];
+      u += uStep;
+      v += vStep;
+      return c;
+    };
+    // Four pixels to a store.
+    int n = rec.count;
+    for (; n >= 4; n -= 4, dst += 4) {
+      uint32_t four = texel();
+      four |= uint32_t(texel()) << 8;
+      four |= uint32_t(texel()) << 16;
+      four |= uint32_t(texel()) << 24;
+      std::memcpy(dst, &four, 4);
+    }
+    for (; n > 0; --n) *dst++ = texel();
   }
 }
