@@ -297,11 +297,6 @@ void DrawColumns() {
       const uint8_t* const colours = rec.colours;
       const uint32_t vMask = rec.vMask, vStep = uint32_t(rec.vStep);
       uint32_t v = uint32_t(rec.v) + skipped * vStep;
-      if (OpaqueColumn(rec)) {  // no texel to leave out
-        for (int n = count; n > 0; --n, dst += kScreenWidth, v += vStep)
-          *dst = colours[column[(v >> 16) & vMask]];
-        continue;
-      }
       for (int n = count; n > 0; --n, dst += kScreenWidth, v += vStep) {
         const uint8_t texel = column[(v >> 16) & vMask];
         if (texel != 0) *dst = colours[texel];

@@ -85,6 +85,9 @@ void FindLineFreeRadii() {
     }
 }
 
+// The walk's constants of the ray steps along every angle (from BuildGrid).
+std::array<std::array<ray_walk::Axis, 2>, 2049> stepAxes;
+
 // Casts one view column's ray; the public CastRay looks at every cell.
 void CastViewRay(int32_t a, bool skipClear);
 
@@ -258,6 +261,8 @@ void BuildGrid() {
   }
   RasterAllLines(true);
   FindLineFreeRadii();
+  for (size_t k = 0; k < stepAxes.size(); ++k)
+    stepAxes[k] = {ray_walk::Axis(RayStepX[k]), ray_walk::Axis(RayStepY[k])};
   platform_free(gridScratch);
   gridScratch = nullptr;
 }
@@ -334,9 +339,9 @@ void CastViewRay(int32_t a, bool skipClear) {
   RayState ray{a & kAngleMask};
   uint64_t visits = 0;
   ++rayStamp;
-  WalkRay(
+  WalkRayAxes(
       uint32_t(playerXFixed), uint32_t(playerYFixed), RayStepX[size_t(dir)], RayStepY[size_t(dir)],
-      500,
+      stepAxes[size_t(dir)][0], stepAxes[size_t(dir)][1], 500,
       [&](int32_t cellIndex, int, uint32_t, uint32_t) {
         ++visits;
         const GridCell& cell = worldGrid[size_t(cellIndex)];
@@ -364,8 +369,8 @@ int CastCollisionRay(int32_t a) {
   const int32_t dir = a & kAngleMask;
   const int32_t r = WrapNeg(a) & kAngleMask;
   int32_t lastTested = -1, lastHit = -1;
-  const int end = WalkRay(uint32_t(playerXFixed), uint32_t(playerYFixed), RayStepX[dir],
-                          RayStepY[dir], 30, [&](int32_t cellIndex, int, uint32_t, uint32_t) {
+  const int end = WalkRay(uint32_t(playerXFixed), uint32_t(playerYFixed), RayStepX[size_t(dir)],
+                          RayStepY[size_t(dir)], 30, [&](int32_t cellIndex, int, uint32_t, uint32_t) {
     const GridCell& cell = worldGrid[size_t(cellIndex)];
     if (cell.count == 0) return false;
     for (auto& h : hitList) h.distance = kNoHit;

@@ -57,7 +57,7 @@ namespace ray_walk {
 // a reciprocal, corrected once.
 class Axis {
  public:
-  explicit Axis(int32_t step)
+  explicit Axis(int32_t step = 0)
       : size_(step < 0 ? 0u - uint32_t(step) : uint32_t(step)),
         inverse_(size_ == 0 ? 0 : 0xFFFFFFFFu / size_),
         flip_(step > 0 ? 0xFFFFFFFFu : 0),
@@ -104,7 +104,7 @@ class Axis {
   uint32_t quotient_ = 0, rest_ = 0, remainder_ = 0;
 
  public:
-  const int32_t cellStep;
+  int32_t cellStep;
 };
 
 struct NothingClear {
@@ -112,12 +112,12 @@ struct NothingClear {
 };
 }  // namespace ray_walk
 
+// The walk with the two coordinates' Axis(stepX) and Axis(stepY) made beforehand.
 template <class Visit, class Clear = ray_walk::NothingClear>
-int WalkRay(uint32_t x, uint32_t y, int32_t stepX, int32_t stepY, int lastStep, Visit&& visit,
-            Clear&& clear = {}) {
+int WalkRayAxes(uint32_t x, uint32_t y, int32_t stepX, int32_t stepY, ray_walk::Axis ax,
+                ray_walk::Axis ay, int lastStep, Visit&& visit, Clear&& clear = {}) {
   x &= kWorldMaskFixed;
   y &= kWorldMaskFixed;
-  ray_walk::Axis ax(stepX), ay(stepY);
   ax.Start(x, 0);
   ay.Start(y, 0);
   int32_t cellX = int32_t(x >> kCellShift), cellY = int32_t(y >> kCellShift);
@@ -145,6 +145,13 @@ int WalkRay(uint32_t x, uint32_t y, int32_t stepX, int32_t stepY, int lastStep, 
     ax.Step(i, cellX);
     ay.Step(i, cellY);
   }
+}
+
+template <class Visit, class Clear = ray_walk::NothingClear>
+int WalkRay(uint32_t x, uint32_t y, int32_t stepX, int32_t stepY, int lastStep, Visit&& visit,
+            Clear&& clear = {}) {
+  return WalkRayAxes(x, y, stepX, stepY, ray_walk::Axis(stepX), ray_walk::Axis(stepY), lastStep,
+                     visit, clear);
 }
 
 // Rebuilds the line lists from the level's lines; fails through FatalExit when the pool is full.
