@@ -116,31 +116,29 @@ struct NothingClear {
 template <class Visit, class Clear = ray_walk::NothingClear>
 int WalkRayAxes(uint32_t x, uint32_t y, int32_t stepX, int32_t stepY, ray_walk::Axis ax,
                 ray_walk::Axis ay, int lastStep, Visit&& visit, Clear&& clear = {}) {
-  x &= kWorldMaskFixed;
-  y &= kWorldMaskFixed;
-  ax.Start(x, 0);
-  ay.Start(y, 0);
-  int32_t cellX = int32_t(x >> kCellShift), cellY = int32_t(y >> kCellShift);
+  // The position at step i, from the start (worked out only where it is used).
+  const uint32_t x0 = x & kWorldMaskFixed, y0 = y & kWorldMaskFixed;
+  auto px = [&](int i) { return (x0 + uint32_t(i) * uint32_t(stepX)) & kWorldMaskFixed; };
+  auto py = [&](int i) { return (y0 + uint32_t(i) * uint32_t(stepY)) & kWorldMaskFixed; };
+  ax.Start(x0, 0);
+  ay.Start(y0, 0);
+  int32_t cellX = int32_t(x0 >> kCellShift), cellY = int32_t(y0 >> kCellShift);
   for (int i = 0;;) {
     const int32_t cell = cellY * 256 + cellX;
     if (const int r = clear(cell); r > 0) {
-      const int sx = ax.StepsToLeave(x, r), sy = ay.StepsToLeave(y, r);
+      const int sx = ax.StepsToLeave(px(i), r), sy = ay.StepsToLeave(py(i), r);
       const int leave = sx < sy ? sx : sy;
       if (leave > lastStep - i) return -1;
-      x = (x + uint32_t(leave) * uint32_t(stepX)) & kWorldMaskFixed;
-      y = (y + uint32_t(leave) * uint32_t(stepY)) & kWorldMaskFixed;
       i += leave;
-      ax.Start(x, i);
-      ay.Start(y, i);
-      cellX = int32_t(x >> kCellShift);
-      cellY = int32_t(y >> kCellShift);
+      ax.Start(px(i), i);
+      ay.Start(py(i), i);
+      cellX = int32_t(px(i) >> kCellShift);
+      cellY = int32_t(py(i) >> kCellShift);
       continue;
     }
-    if (visit(cell, i, x, y)) return i;
+    if (visit(cell, i, px(i), py(i))) return i;
     const int next = ax.next < ay.next ? ax.next : ay.next;
     if (next > lastStep) return -1;
-    x = (x + uint32_t(next - i) * uint32_t(stepX)) & kWorldMaskFixed;
-    y = (y + uint32_t(next - i) * uint32_t(stepY)) & kWorldMaskFixed;
     i = next;
     ax.Step(i, cellX);
     ay.Step(i, cellY);
