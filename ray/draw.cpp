@@ -249,6 +249,21 @@ bool OpaqueColumn(const ColumnRecord& rec) {
   return (e & 1) != 0;
 }
 
+// Which texture slots have no transparent texel at all, worked out at most once per DrawColumns
+// call like the columns above: pass << 1 | opaque.
+std::array<uint64_t, kTextureSlots> opaqueSlot;
+
+bool OpaqueSlot(int slot) {
+  uint64_t& e = opaqueSlot[size_t(slot)];
+  if ((e >> 1) != drawPass) {
+    const TextureSlot& t = textureSlot[size_t(slot)];
+    const size_t size = size_t(t.width) * t.height;
+    const bool opaque = size > 0 && std::memchr(textureData[size_t(slot)], 0, size) == nullptr;
+    e = drawPass << 1 | (opaque ? 1u : 0u);
+  }
+  return (e & 1) != 0;
+}
+
 // The rows of each record left to draw.
 std::array<uint16_t, kMaxColumns> drawTop, drawCount;
 
@@ -297,6 +312,11 @@ void DrawColumns() {
       const uint8_t* const colours = rec.colours;
       const uint32_t vMask = rec.vMask, vStep = uint32_t(rec.vStep);
       uint32_t v = uint32_t(rec.v) + skipped * vStep;
+      if (OpaqueSlot(rec.slot)) {  // no texel to leave out
+        for (int n = count; n > 0; --n, dst += kScreenWidth, v += vStep)
+          *dst = colours[column[(v >> 16) & vMask]];
+        continue;
+      }
       for (int n = count; n > 0; --n, dst += kScreenWidth, v += vStep) {
         const uint8_t texel = column[(v >> 16) & vMask];
         if (texel != 0) *dst = colours[texel];
