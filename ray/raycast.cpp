@@ -135,18 +135,18 @@ struct LineMemo {
 };
 std::array<LineMemo, kMaxLines> lineMemo;
 
-[[gnu::noinline]] bool RayLineTest(int32_t l, int32_t r, int32_t& distance, int32_t& u) {
+[[gnu::noinline]] void FillLineMemo(LineMemo& m, int32_t l, int32_t r) {
+  const LevelLine& line = lineTable[size_t(l)];
+  const Vertex& va = vertexFixed[size_t(line.a)];
+  const Vertex& vb = vertexFixed[size_t(line.b)];
+  m.stamp = rayStamp;
+  m.hit = TestLine(va.x, va.y, vb.x, vb.y, r, m.distance, m.u, nullptr);
+}
+
+const LineMemo& RayLineTest(int32_t l, int32_t r) {
   LineMemo& m = lineMemo[size_t(l)];
-  if (m.stamp != rayStamp) {
-    const LevelLine& line = lineTable[size_t(l)];
-    const Vertex& va = vertexFixed[size_t(line.a)];
-    const Vertex& vb = vertexFixed[size_t(line.b)];
-    m.stamp = rayStamp;
-    m.hit = TestLine(va.x, va.y, vb.x, vb.y, r, m.distance, m.u, nullptr);
-  }
-  distance = m.distance;
-  u = m.u;
-  return m.hit;
+  if (m.stamp != rayStamp) FillLineMemo(m, l, r);
+  return m;
 }
 
 void MarkCell(int32_t x, int32_t y, int32_t line, bool fill) {
@@ -303,12 +303,12 @@ struct RayState {
     if (l == ray.lastTested) continue;
     ray.lastTested = l;
     if (l == ray.lastHit) continue;
-    int32_t distance = 0, u = 0;
-    if (!RayLineTest(l, ray.r, distance, u)) continue;
+    const LineMemo& test = RayLineTest(l, ray.r);
+    if (!test.hit) continue;
     LevelLine& line = lineTable[size_t(l)];
     line.flags |= kLineSeen;
     ends = ends || EndsColumn(line.flags);
-    hitList[size_t(n++)] = {distance, l, u, 0};
+    hitList[size_t(n++)] = {test.distance, l, test.u, 0};
     ray.lastHit = l;
   }
   if (n == 0) return false;
