@@ -319,6 +319,27 @@ void sound_mixer_pan(int32_t pan, uint8_t* left, uint8_t* right) {
   *right = pan >= kCentre ? 255 : uint8_t(255 * pan / kCentre);
 }
 
+// ---- The set-up ----
+
+std::vector<std::string> sound_device_names() {
+  std::vector<std::string> names;
+  PlatformConfig cfg;
+  std::string error;
+  if (platform_config_load(cfg, error) && cfg.host == HostKind::Headless) return names;
+  bool started = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+  if (!started && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return names;
+  int n = SDL_GetNumAudioDevices(0);
+  for (int i = 0; i < n; ++i)
+    if (const char* name = SDL_GetAudioDeviceName(i, 0); name && *name) names.emplace_back(name);
+  if (!started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return names;
+}
+
+std::string sound_config_text(const std::string& device) {
+  return "; Sound set-up: the audio device the games play through (\"default\", \"none\" or a "
+         "device name)\r\nDEVICE=" + device + "\r\n";
+}
+
 // ---- The kit ----
 
 void AIL_startup() {

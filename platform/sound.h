@@ -22,6 +22,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/clock.h"
 
@@ -54,6 +56,12 @@ enum : int32_t {
   SOUND_DIG_NOT_FOUND = 2,      // the configured device cannot be opened
   SOUND_DIG_NONE = 3,           // configured for no sound
 };
+
+// The sound set-up: the host's audio output devices by name, as a "DEVICE=" line can name them
+// (empty under the headless host, whose only device is "default", and on a machine without
+// audio), and the text of a "dig.ini" that names `device` ("default", "none" or a name).
+std::vector<std::string> sound_device_names();
+std::string sound_config_text(const std::string& device);
 
 // Start and end of the kit. AIL_shutdown ends every sample, frees the handles, closes the
 // device and stops and frees every timer.
