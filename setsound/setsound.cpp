@@ -54,14 +54,16 @@ std::vector<std::string> choices(const SetsoundHost& host) {
   return c;
 }
 
+// Quiet on success, so that a program that runs it (the installer) keeps its own output; the
+// menu confirms the choice.
 int write_config(const SetsoundHost& host, const std::string& device, std::ostream& out,
-                 std::ostream& err) {
+                 std::ostream& err, bool confirm = false) {
   std::string error;
   if (!setsound_write(host.folder, sound_config_text(device), error)) {
     err << "setsound: " << error << "\n";
     return 1;
   }
-  out << "dig.ini written: DEVICE=" << device << "\n";
+  if (confirm) out << "dig.ini written: DEVICE=" << device << "\n";
   return 0;
 }
 
@@ -86,7 +88,7 @@ int ask(const SetsoundHost& host, std::istream& in, std::ostream& out, std::ostr
     long n = std::strtol(line.c_str(), &end, 10);
     while (end && (*end == ' ' || *end == '\t' || *end == '\r')) ++end;
     if (end != line.c_str() && end && *end == '\0' && n >= 1 && size_t(n) <= c.size())
-      return write_config(host, c[size_t(n - 1)], out, err);
+      return write_config(host, c[size_t(n - 1)], out, err, true);
     out << "Please type a number from 1 to " << c.size() << ".\n";
   }
 }

@@ -6,6 +6,7 @@
 //   setsound --device NAME|default|none
 //   setsound --list               prints the choices, one a line
 //
+// Only the menu prints a confirmation; the other forms are silent unless they fail.
 // Exit codes: 0 written (or listed), 1 nothing written (no answer, or the file could not be
 // written), 2 a bad command line (usage on stderr, "dig.ini" untouched).
 #pragma once

@@ -83,6 +83,7 @@ TEST(Setsound, TheMenuAndTheListShowEveryUsableDeviceBetweenDefaultAndNone) {
   host.interactive = true;
   Answer menu = Setsound({}, host, "3\n");
   EXPECT_EQ(menu.code, 0);
+  EXPECT_NE(menu.out.find("dig.ini written: DEVICE=USB Headset\n"), std::string::npos);
   EXPECT_NE(menu.out.find("  1. default (the system's default device)\n  2. Speakers\n  3. USB Headset\n"
                           "  4. none (no sound)\n"),
             std::string::npos);
@@ -109,6 +110,7 @@ TEST(Setsound, TheProgramNeverWaitsWithoutATerminal) {
   TempDir tmp;
   RunResult r = run_program(built("setsound"), {}, {}, tmp.path, 20);
   EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.out, "");
   EXPECT_EQ(read_text(tmp.path + "/dig.ini"), kHeader + std::string("DEVICE=default\r\n"));
   r = run_program(built("setsound"), {"-x"}, {}, tmp.path, 20);
   EXPECT_EQ(r.exit_code, 2);
