@@ -60,3 +60,15 @@ bool WriteInstallInfo(const std::string& dos_name, const std::string& install_di
   dos_remove(temporary.c_str());
   return false;
 }
+
+const char* InstallInfoMessage(InstallInfoResult result) {
+  switch (result) {
+    case InstallInfoResult::Ok: return "";
+    case InstallInfoResult::Missing: break;
+    case InstallInfoResult::NoDirectory:
+      return "Vorlix - ip.dat is damaged: it has no \"[DIRECTORY]\" line followed by the install directory!";
+    case InstallInfoResult::NoCdDrive:
+      return "Vorlix - ip.dat is damaged: it has no \"[CD DRIVE]\" line followed by the CD path!";
+  }
+  return "Vorlix - can only be run from within it's installed directory!";
+}

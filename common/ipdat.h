@@ -15,6 +15,9 @@ enum class InstallInfoResult { Ok, Missing, NoDirectory, NoCdDrive };
 InstallInfoResult ReadInstallInfo(const char* dos_name, std::array<char, 70>& directory,
                                   std::array<char, 70>& cd_path);
 
+// What zeb and cinerun print for a result other than Ok.
+const char* InstallInfoMessage(InstallInfoResult result);
+
 // The file's bytes for an install directory and a CD path.
 std::string InstallInfoText(const std::string& install_dir, const std::string& cd_path);
 

@@ -185,24 +185,6 @@ void read_file_bytes_off(const char* f_name, int32_t offset, void* buffer, int32
 void* mem_alloc_game(uint32_t size_mem) { return platform_alloc(size_mem); }
 void mem_free_game(void* ret_point) { platform_free(ret_point); }
 
-void* RADMALLOC(uint32_t size) {
-  if (size == 0 || size == 0xFFFFFFFFu) return nullptr;
-  uint64_t total = uint64_t(size) + 16;   // never wraps
-  if (!platform_alloc_allowed(size_t(total))) return nullptr;
-  auto* block = static_cast<uint8_t*>(platform_alloc(size_t(total)));
-  if (!block) return nullptr;
-  uint8_t step = uint8_t(16 - (reinterpret_cast<uintptr_t>(block) & 15));
-  uint8_t* result = block + step;
-  result[-1] = step;
-  return result;
-}
-
-void RADFREE(void* pointer) {
-  if (!pointer) return;
-  auto* p = static_cast<uint8_t*>(pointer);
-  platform_free(p - p[-1]);
-}
-
 void TimeDelay(int32_t delay) {
   DelayTimer = 0;
   while (delay > DelayTimer) {
@@ -278,15 +260,8 @@ void zeb_start(int argc, char** argv) {
   zeb_flag = 1;
 
   if (!dos_exists("ip.dat")) end("Vorlix - can only be run from within it's installed directory!");
-  switch (ReadInstallInfo("ip.dat")) {
-    case InstallInfoResult::Ok: break;
-    case InstallInfoResult::Missing:
-      end("Vorlix - can only be run from within it's installed directory!");
-    case InstallInfoResult::NoDirectory:
-      end("Vorlix - ip.dat is damaged: it has no \"[DIRECTORY]\" line followed by the install directory!");
-    case InstallInfoResult::NoCdDrive:
-      end("Vorlix - ip.dat is damaged: it has no \"[CD DRIVE]\" line followed by the CD path!");
-  }
+  if (InstallInfoResult r = ReadInstallInfo("ip.dat"); r != InstallInfoResult::Ok)
+    end(InstallInfoMessage(r));
 
   if (!dos_exists("dig.ini")) {
     SoundSetupNotice();

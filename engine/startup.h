@@ -1,10 +1,12 @@
 // Program start-up and shutdown of zeb, and the small services the whole engine uses: the asset
-// path builder, whole-block file reads, the game allocator, the video kit's memory hooks, the
+// path builder, whole-block file reads, the game allocator, the
 // tick wait, the mouse-driver reset and the keyboard interrupt handler.
 #pragma once
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include "common/radmem.h"
 
 #include "common/ipdat.h"
 
@@ -67,8 +69,6 @@ void read_file_bytes(const char* f_name, void* buffer, int32_t num_bytes);
 void read_file_bytes_off(const char* f_name, int32_t offset, void* buffer, int32_t num_bytes);
 void* mem_alloc_game(uint32_t size_mem);
 void mem_free_game(void* ret_point);
-void* RADMALLOC(uint32_t size);
-void RADFREE(void* pointer);
 void TimeDelay(int32_t delay);
 int32_t startmouse();
 void keyint();

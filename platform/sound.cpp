@@ -241,6 +241,21 @@ bool block_room(const void* p, size_t& room) {
   return true;
 }
 
+// Opens the device (empty = the default one) as the digital driver.
+int32_t install_device(const std::string& device, SoundDriver* driver) {
+  bool mixer = g_backend_choice == SoundBackend::Mixer ||
+               (g_backend_choice == SoundBackend::ByHost && !host().headless());
+  if (mixer) {
+    if (!open_mixer(device.empty() ? nullptr : device.c_str()))
+      return device.empty() ? SOUND_DIG_NONE : SOUND_DIG_NOT_FOUND;
+  } else if (!device.empty()) {
+    return SOUND_DIG_NOT_FOUND;   // the virtual device is the only one
+  }
+  g_installed = true;
+  if (driver) *driver = 1;
+  return SOUND_DIG_INSTALLED;
+}
+
 }  // namespace
 
 // ---- WAVE files ----
@@ -383,18 +398,12 @@ int32_t AIL_install_DIG_INI(SoundDriver* driver) {
   dos_fclose(f);
   std::string device;
   if (!configured_device(std::string_view(buf.data(), n), device)) return SOUND_DIG_NONE;
+  return install_device(device, driver);
+}
 
-  bool mixer = g_backend_choice == SoundBackend::Mixer ||
-               (g_backend_choice == SoundBackend::ByHost && !host().headless());
-  if (mixer) {
-    if (!open_mixer(device.empty() ? nullptr : device.c_str()))
-      return device.empty() ? SOUND_DIG_NONE : SOUND_DIG_NOT_FOUND;
-  } else if (!device.empty()) {
-    return SOUND_DIG_NOT_FOUND;   // the virtual device is the only one
-  }
-  g_installed = true;
-  if (driver) *driver = 1;
-  return SOUND_DIG_INSTALLED;
+bool sound_install_default_device() {
+  AIL_startup();
+  return g_installed || install_device("", nullptr) == SOUND_DIG_INSTALLED;
 }
 
 SoundSample AIL_allocate_sample_handle(SoundDriver driver) {

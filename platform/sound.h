@@ -142,7 +142,7 @@ void AIL_mem_free_lock(void* block);
 // Handles are kSoundSamples + 1 .. kSoundSamples + kSoundStreams (0 = none); the event log
 // names them like samples, with "-" for the file.
 using SoundStream = int32_t;
-constexpr int kSoundStreams = 4;
+constexpr int kSoundStreams = 24;   // every video that may play at once, each track
 
 // Opens a stream of interleaved PCM: `bits` 8 (unsigned) or 16 (signed, host byte order),
 // `channels` 1 or 2, `rate` frames a second. Playing at volume 127, pan 64, nothing queued yet.
@@ -166,6 +166,9 @@ uint64_t sound_stream_played_ns(SoundStream stream);
 
 // True while a driver is installed; the video module plays its sound only then.
 bool sound_driver_installed();
+// Installs the host's default device (the virtual one under the headless host) without
+// "dig.ini"; true when a driver is installed afterwards.
+bool sound_install_default_device();
 // True while the real mixer is open (sdl back end); channels from kSoundSamples up carry the
 // streams.
 bool sound_mixer_open();

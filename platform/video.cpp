@@ -19,12 +19,16 @@ extern "C" {
 #include "platform/dosfs.h"
 #include "platform/lowmem.h"
 #include "platform/memory.h"
+#include "platform/sound.h"
 
 namespace {
 
 constexpr uint32_t kMaxSide = 4096;   // larger frames are refused
 constexpr uint64_t kMs = 1'000'000;
 constexpr uint64_t kMaxPeriodNs = 10'000 * kMs;   // slower videos are refused
+constexpr size_t kMaxTracks = 7;
+constexpr size_t kMaxPendingSamples = 1u << 22;   // per track and frame; more is dropped
+constexpr uint64_t kMaxQueuedNs = 2'000 * kMs;    // sound queued beyond this drops the oldest
 constexpr size_t kHeaderSize = 104;
 
 void* default_alloc(uint32_t size) { return platform_alloc(size); }
@@ -34,13 +38,27 @@ SmackAllocFn g_alloc = default_alloc;
 SmackFreeFn g_free = default_free;
 int32_t g_sound_driver = 0;
 uint32_t g_sound_timer_rate = 0;
+int g_lite_starts = 0;   // MSSLiteStart calls not yet stopped
 
 enum class Target { None, Buffer, Screen };
 
 }  // namespace
 
+// One audio track of a video: its decoder, the samples (interleaved signed 16-bit) read for the
+// frame about to be decoded and those of the current frame, and the mixer stream it plays on.
+struct SmackTrack {
+  int stream = -1;
+  AVCodecContext* codec = nullptr;
+  uint32_t rate = 0;
+  int channels = 0;
+  std::vector<int16_t> pending, current;
+  SoundStream out = 0;
+};
+
 struct SmackState {
   std::string host_path;
+  std::vector<SmackTrack> tracks;
+  bool sound_queued = false;   // the current frame's sound went to the mixer
   uint64_t period_ns = 0;
   // FFmpeg's side.
   AVFormatContext* format = nullptr;
@@ -73,6 +91,12 @@ uint32_t get32(const uint8_t* p) {
 
 void close_decoder(SmackState& st) {
   st.held = false;
+  for (SmackTrack& t : st.tracks) {
+    avcodec_free_context(&t.codec);
+    t.stream = -1;
+    t.pending.clear();
+    t.current.clear();
+  }
   av_packet_free(&st.packet);
   av_frame_free(&st.frame);
   avcodec_free_context(&st.codec);
@@ -110,7 +134,80 @@ bool open_decoder(SmackState& st, uint32_t width, uint32_t height) {
     close_decoder(st);
     return false;
   }
+  // Every audio track; one that cannot be decoded stays silent. After a reopen the tracks keep
+  // their mixer streams.
+  size_t n = 0;
+  for (unsigned i = 0; i < st.format->nb_streams; ++i) {
+    const AVCodecParameters* ap = st.format->streams[i]->codecpar;
+    if (ap->codec_type != AVMEDIA_TYPE_AUDIO || n >= kMaxTracks) continue;
+    if (st.tracks.size() <= n) st.tracks.emplace_back();
+    SmackTrack& t = st.tracks[n++];
+    t.stream = int(i);
+    const AVCodec* adec = avcodec_find_decoder(ap->codec_id);
+    t.codec = adec ? avcodec_alloc_context3(adec) : nullptr;
+    if (t.codec && (avcodec_parameters_to_context(t.codec, ap) < 0 ||
+                    avcodec_open2(t.codec, adec, nullptr) < 0))
+      avcodec_free_context(&t.codec);
+    t.rate = ap->sample_rate > 0 ? uint32_t(ap->sample_rate) : 0;
+    t.channels = ap->ch_layout.nb_channels;
+    if (t.rate == 0 || t.channels < 1 || t.channels > 2) avcodec_free_context(&t.codec);
+  }
   return true;
+}
+
+// A decoded audio frame appended to a track's pending samples as interleaved signed 16-bit.
+void take_audio(SmackTrack& t, const AVFrame* fr) {
+  const int ch = t.channels;
+  if (fr->ch_layout.nb_channels != ch || fr->nb_samples <= 0) return;
+  const auto fmt = AVSampleFormat(fr->format);
+  const bool planar = av_sample_fmt_is_planar(fmt);
+  for (int i = 0; i < fr->nb_samples; ++i)
+    for (int c = 0; c < ch; ++c) {
+      const uint8_t* base = fr->extended_data[planar ? c : 0];
+      const int at = planar ? i : i * ch + c;
+      int16_t v = 0;
+      switch (av_get_packed_sample_fmt(fmt)) {
+        case AV_SAMPLE_FMT_U8: v = int16_t((int(base[at]) - 128) * 256); break;
+        case AV_SAMPLE_FMT_S16: std::memcpy(&v, base + 2 * at, 2); break;
+        case AV_SAMPLE_FMT_S32: {
+          int32_t w;
+          std::memcpy(&w, base + 4 * at, 4);
+          v = int16_t(w >> 16);
+          break;
+        }
+        case AV_SAMPLE_FMT_FLT: {
+          float f;
+          std::memcpy(&f, base + 4 * at, 4);
+          v = int16_t(std::clamp(f, -1.0f, 1.0f) * 32767.0f);
+          break;
+        }
+        default: return;
+      }
+      t.pending.push_back(v);
+    }
+}
+
+// An audio packet: decoded into its track's pending samples (whatever its timestamps say, the
+// samples belong to the next video frame of the file).
+void take_audio_packet(SmackState& st, AVPacket* pkt) {
+  for (SmackTrack& t : st.tracks) {
+    if (t.stream != pkt->stream_index || !t.codec) continue;
+    if (avcodec_send_packet(t.codec, pkt) < 0) return;
+    while (avcodec_receive_frame(t.codec, st.frame) == 0) {
+      if (t.pending.size() < kMaxPendingSamples) take_audio(t, st.frame);
+      av_frame_unref(st.frame);
+    }
+    return;
+  }
+}
+
+// The samples read since the last video frame become the current frame's sound.
+void take_frame_audio(SmackState& st) {
+  for (SmackTrack& t : st.tracks) {
+    t.current.swap(t.pending);
+    t.pending.clear();
+  }
+  st.sound_queued = false;
 }
 
 // Copies the decoder's PAL8 frame into the handle's picture and palette; false when it is not
@@ -144,20 +241,29 @@ void decode_frame(Smack& s, uint32_t n) {
   if (!st.format) return;
   for (;;) {
     if (!st.held) {
-      if (av_read_frame(st.format, st.packet) < 0) return;   // end of the file or damaged
+      if (av_read_frame(st.format, st.packet) < 0) {   // end of the file or damaged
+        take_frame_audio(st);
+        return;
+      }
       if (st.packet->stream_index != st.stream) {
+        take_audio_packet(st, st.packet);
         av_packet_unref(st.packet);
         continue;
       }
       st.held = true;
     }
     int64_t stamp = st.packet->pts != AV_NOPTS_VALUE ? st.packet->pts : st.packet->dts;
-    if (stamp > int64_t(n)) return;   // frame n was dropped: the packet waits for its own frame
+    if (stamp > int64_t(n)) {   // frame n was dropped: the packet waits for its own frame
+      for (SmackTrack& t : st.tracks) t.current.clear();
+      st.sound_queued = false;
+      return;
+    }
     st.held = false;
     if (stamp < int64_t(n)) {
       av_packet_unref(st.packet);
       continue;
     }
+    take_frame_audio(st);
     int sent = avcodec_send_packet(st.codec, st.packet);
     av_packet_unref(st.packet);
     if (sent < 0) return;
@@ -208,9 +314,41 @@ bool read_header(const std::string& path, uint32_t& width, uint32_t& height, uin
          period_ns <= kMaxPeriodNs && tables_end <= uint64_t(file_size);
 }
 
+bool sound_on() { return g_sound_driver != 0 && sound_driver_installed(); }
+
+// The kit's volume (32768 = full, linear) and pan (0..0xFFFF, 0x8000 centre) on the mixer's
+// 0..127 scales.
+int32_t mixer_volume(uint32_t v) { return int32_t(std::min<uint64_t>(uint64_t(v) * 127 / 32768, 127)); }
+int32_t mixer_pan(uint32_t p) { return int32_t((uint64_t(std::min(p, 0xFFFFu)) * 127 + 0x8000) >> 16); }
+
+// Cuts what a video's tracks have queued and not yet played.
+void cut_sound(SmackState& st) {
+  for (SmackTrack& t : st.tracks)
+    if (t.out) sound_stream_clear(t.out);
+}
+
+// The current frame's sound to the mixer, once per frame.
+void queue_sound(SmackState& st) {
+  if (st.sound_queued) return;
+  st.sound_queued = true;
+  if (!sound_on()) return;
+  for (SmackTrack& t : st.tracks) {
+    if (t.current.empty()) continue;
+    if (!t.out) {
+      t.out = sound_stream_open(t.rate, t.channels, 16);
+      if (!t.out) continue;
+      sound_stream_set_volume(t.out, mixer_volume(st.volume), mixer_pan(st.pan));
+    }
+    if (sound_stream_queued_ns(t.out) > kMaxQueuedNs) sound_stream_clear(t.out);
+    sound_stream_queue(t.out, t.current.data(), t.current.size() * sizeof(int16_t));
+  }
+}
+
 void destroy(Smack* s) {
   if (!s) return;
   if (SmackState* st = s->state) {
+    for (SmackTrack& t : st->tracks)
+      if (t.out) sound_stream_close(t.out);
     close_decoder(*st);
     if (st->picture) g_free(st->picture);
     st->~SmackState();
@@ -301,6 +439,9 @@ Smack* SMACKOPEN(const char* dos_path, uint32_t, int32_t) {
     destroy(s);
     return nullptr;
   }
+  if (g_lite_starts > 0 && g_sound_driver == 0 && !s->state->tracks.empty() &&
+      sound_install_default_device())
+    g_sound_driver = 1;   // the light start's first video with sound opens the default device
   g_open.push_back(s);
   return s;
 }
@@ -315,6 +456,7 @@ void SMACKTOBUFFER(Smack* s, uint32_t left, uint32_t top, uint32_t pitch, uint32
                    void* buffer, uint32_t) {
   if (!s) return;
   SmackState& st = *s->state;
+  cut_sound(st);
   st.target = buffer ? Target::Buffer : Target::None;
   st.buffer = static_cast<uint8_t*>(buffer);
   st.left = left;
@@ -327,6 +469,7 @@ void SMACKTOSCREEN(Smack* s, uint32_t left, uint32_t top, uint32_t bytes_per_sca
                    const void*) {
   if (!s) return;
   SmackState& st = *s->state;
+  cut_sound(st);
   st.target = Target::Screen;
   st.buffer = nullptr;
   st.left = left;
@@ -340,6 +483,7 @@ uint32_t SMACKDOFRAME(Smack* s) {
   SmackState& st = *s->state;
   st.shown = true;
   if (s->Frames == 0) return 0;
+  queue_sound(st);
   if (g_draw_log) g_draw_log->push_back({s->Width, s->FrameNum + 1});
   if (st.target == Target::Buffer) {
     blit(*s, st.buffer, st.left, st.top, st.pitch, st.rows);
@@ -363,6 +507,7 @@ void SMACKNEXTFRAME(Smack* s) {
   s->NewPalette = 0;
   if (s->Frames <= 1) {   // a still (or nothing): its one frame is already decoded
     s->NewPalette = 1;
+    st.sound_queued = false;   // and its sound plays again with it
     return;
   }
   if (s->FrameNum + 1 >= s->Frames) {
@@ -383,6 +528,7 @@ uint32_t SMACKWAIT(Smack* s) {
 
 void SMACKGOTO(Smack* s, uint32_t frame) {
   if (!s) return;
+  cut_sound(*s->state);
   rewind(*s);
   uint32_t target = s->Frames ? std::min(std::max(frame, 1u), s->Frames) - 1 : 0;
   while (s->FrameNum < target) {
@@ -408,6 +554,8 @@ void SMACKVOLUMEPAN(Smack* s, uint32_t, uint32_t volume, uint32_t pan) {
   if (!s) return;
   s->state->volume = volume;
   s->state->pan = pan;
+  for (SmackTrack& t : s->state->tracks)
+    if (t.out) sound_stream_set_volume(t.out, mixer_volume(volume), mixer_pan(pan));
 }
 
 uint32_t smack_volume(const Smack* s) { return s ? s->state->volume : 0; }
@@ -416,6 +564,19 @@ uint32_t smack_pan(const Smack* s) { return s ? s->state->pan : 0; }
 void SMACKSOUNDUSEMSS(int32_t driver, uint32_t timer_rate) {
   g_sound_driver = driver;
   g_sound_timer_rate = timer_rate;
+}
+
+void MSSLiteStart() {
+  if (g_lite_starts++ == 0) {
+    AIL_startup();
+    SMACKSOUNDUSEMSS(0, 0);
+  }
+}
+
+void MSSLiteStop() {
+  if (g_lite_starts == 0 || --g_lite_starts > 0) return;
+  g_sound_driver = 0;
+  AIL_shutdown();
 }
 
 uint32_t SMACKTOBUFFERRECT(Smack* s, uint32_t) {

@@ -17,7 +17,13 @@
 // wait on it call platform_yield(); the clock knows when each open video's frame falls due and
 // wakes then.
 //
-// Audio tracks are not played yet: volume, pan and the sound driver are only stored.
+// Sound: every audio track plays through the sound kit's mixer (platform/sound streams) while
+// SMACKSOUNDUSEMSS has been given a driver and the kit's driver is installed. A frame's sound is
+// the audio stored with it in the file; it is queued when the frame is first drawn (a redraw
+// adds none), so the sound runs on while frames come on time and pauses while a video is late or
+// stopped. SMACKGOTO, SMACKCLOSE and a new target cut what is queued; more than 2 s queued drops
+// the older part. Volume is linear (32768 full), pan 0..0xFFFF (0x8000 centre); a handle without
+// SMACKVOLUMEPAN plays at 32768, centred.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -65,6 +71,12 @@ uint32_t SMACKWAIT(Smack* s);        // 1 while the next frame is not yet due, e
 void SMACKGOTO(Smack* s, uint32_t frame);   // 1 = the first frame
 void SMACKVOLUMEPAN(Smack* s, uint32_t track_mask, uint32_t volume, uint32_t pan);
 void SMACKSOUNDUSEMSS(int32_t driver, uint32_t timer_rate);
+// The light start of the sound for a player without "dig.ini": the sound kit starts with no
+// driver; the first video with sound opens the default device (the virtual one under the
+// headless host); without one the videos play silent. MSSLiteStop counts the starts down and
+// shuts the sound kit down at the last.
+void MSSLiteStart();
+void MSSLiteStop();
 // After a decode: non-zero once, with the drawn rectangle in LastRect*; then 0.
 uint32_t SMACKTOBUFFERRECT(Smack* s, uint32_t sound_track);
 

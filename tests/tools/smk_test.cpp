@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/config.h"
 #include "platform/display.h"
 #include "platform/dosfs.h"
+#include "platform/sound.h"
 #include "platform/video.h"
 #include "tools/mkcd/smk_encode.h"
 
@@ -448,6 +450,69 @@ TEST_F(Video, AFrameTheDemuxerDropsShowsThePictureBeforeItAndTheCountGoesOn) {
     SMACKNEXTFRAME(s);
   }
   SMACKCLOSE(s);
+}
+
+// Under the headless host's virtual device: a frame's sound is queued when the frame is first
+// drawn, at the handle's volume and pan, a redraw adds none, a goto cuts it and the close ends
+// the stream.
+TEST_F(Video, EachFramesSoundPlaysFromItsFirstDrawUntilTheVideoCloses) {
+  platform_config_mut().sound_log = dir + "/sound.log";
+  sound_select_backend(SoundBackend::Virtual);
+  ASSERT_TRUE(sound_install_default_device());
+  SMACKSOUNDUSEMSS(1, 50);
+  SmkVideo v = make_video(8, 8, 3, 50'000);
+  v.audio_rate = 8000;
+  for (auto& f : v.frames) f.audio.assign(400, 1000);   // 50 ms a frame
+  Smack* s = open_video(v);
+  ASSERT_NE(s, nullptr);
+  SMACKVOLUMEPAN(s, 0xFE000, 16384, 0x8000);
+  const SoundStream out = kSoundSamples + 1;
+  const uint64_t t0 = clock_now_ns();
+  std::vector<uint8_t> buf(64);
+  SMACKTOBUFFER(s, 0, 0, 8, 8, buf.data(), 0);
+  EXPECT_EQ(sound_stream_queued_ns(out), 0u);
+  SMACKDOFRAME(s);
+  EXPECT_EQ(sound_stream_queued_ns(out), 50 * kMs);
+  SMACKDOFRAME(s);   // drawn again: no more sound
+  EXPECT_EQ(sound_stream_queued_ns(out), 50 * kMs);
+  SMACKNEXTFRAME(s);
+  while (SMACKWAIT(s)) platform_yield();
+  SMACKDOFRAME(s);
+  EXPECT_EQ(sound_stream_played_ns(out), 50 * kMs);
+  EXPECT_EQ(sound_stream_queued_ns(out), 50 * kMs);
+  SMACKGOTO(s, 1);
+  EXPECT_EQ(sound_stream_queued_ns(out), 0u);
+  clock_delay_ms(10);
+  SMACKCLOSE(s);
+  std::ifstream in(dir + "/sound.log");
+  std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto ms = [&](uint64_t t) { return std::to_string((t0 + t * kMs) / kMs); };
+  EXPECT_EQ(log, ms(0) + " start 17 - vol=127 pan=64 loops=1\n" + ms(0) + " volume 17 63\n" +
+                     ms(60) + " stop 17\n");
+  SMACKSOUNDUSEMSS(0, 0);
+  AIL_shutdown();
+  sound_select_backend(SoundBackend::ByHost);
+}
+
+TEST_F(Video, WithoutADriverVideosAreSilent) {
+  sound_select_backend(SoundBackend::Virtual);
+  SmkVideo v = make_video(8, 8, 2, 50'000);
+  v.audio_rate = 8000;
+  for (auto& f : v.frames) f.audio.assign(400, 1000);
+  Smack* s = open_video(v);
+  ASSERT_NE(s, nullptr);
+  picture(s);
+  EXPECT_EQ(sound_stream_queued_ns(kSoundSamples + 1), 0u);
+  SMACKCLOSE(s);
+  // The light start opens the default device for the first video with sound.
+  MSSLiteStart();
+  s = open_video(v);
+  picture(s);
+  EXPECT_EQ(sound_stream_queued_ns(kSoundSamples + 1), 50 * kMs);
+  SMACKCLOSE(s);
+  MSSLiteStop();
+  EXPECT_FALSE(sound_driver_installed());
+  sound_select_backend(SoundBackend::ByHost);
 }
 
 int g_live_blocks = 0;

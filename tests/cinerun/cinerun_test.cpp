@@ -1,0 +1,140 @@
+// cinerun end to end under the headless host: what it prints, its exit codes, which frame is on
+// the screen at which virtual time, in which mode, with which palette, and the text mode after.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/support.h"
+#include "tools/mkcd/mkcd.h"
+#include "tools/mkcd/smk_encode.h"
+
+namespace {
+
+using Env = std::vector<std::pair<std::string, std::string>>;
+
+struct CinerunCd {
+  TempDir dir;
+  std::string cd, install, drives;
+  CinerunCd() {
+    cd = dir.path + "/cd";
+    install = dir.path + "/c/vorlix";
+    RunResult r = run_program(built("tools/mkcd/mkcd"), {"--cd", cd, "--install", install, "--install-only"},
+                              {}, dir.path);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    drives = r.out.substr(0, r.out.find('\n'));
+  }
+  RunResult run(const std::vector<std::string>& args, const std::string& input = "") {
+    Env env = {{"VORLIX_DRIVES", drives}, {"VORLIX_FRAMES", dir.sub("frames")}, {"VORLIX_STOP_MS", "5000"}};
+    if (!input.empty()) {
+      write_text(dir.path + "/input.txt", input);
+      env.emplace_back("VORLIX_INPUT", dir.path + "/input.txt");
+    }
+    return run_program(built("cinerun"), args, env, install);
+  }
+  // A w x h video of 3 frames, 40 ms each: frame n filled with colour 9 + n; the third frame
+  // brings a palette in which that colour is blue (in the first it is yellow).
+  void video(const std::string& name, uint32_t w, uint32_t h) {
+    SmkVideo v;
+    v.width = w;
+    v.height = h;
+    v.frame_period_us = 40'000;
+    for (uint32_t f = 0; f < 3; ++f) {
+      SmkFrame fr;
+      fr.pixels.assign(size_t(w) * h, uint8_t(10 + f));
+      auto set = [&](int c, uint8_t r, uint8_t g, uint8_t b) {
+        fr.palette[size_t(3 * c)] = r;
+        fr.palette[size_t(3 * c + 1)] = g;
+        fr.palette[size_t(3 * c + 2)] = b;
+      };
+      set(10, 63, 0, 0);
+      set(11, 0, 63, 0);
+      if (f < 2) set(12, 63, 63, 0);
+      else set(12, 0, 0, 63);
+      v.frames.push_back(fr);
+    }
+    std::string error;
+    ASSERT_TRUE(mkcd_write_file(cd, name, smk_encode(v), error)) << error;
+  }
+  Image shot(const std::string& name) {
+    Image img;
+    EXPECT_TRUE(read_png(dir.path + "/frames/" + name + ".png", img)) << name;
+    return img;
+  }
+};
+
+TEST(Cinerun, ShowsFrameNFromItsTimeToTheNextInTheSmallestModeThenTextMode) {
+  CinerunCd cd;
+  cd.video("smack/misc/clip.smk", 64, 48);
+  RunResult r = cd.run({"smack\\misc\\clip.smk"}, "20 shot a\n60 shot b\n100 shot c\n119 shot d\n121 shot e\n");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "D:\\smack\\misc\\clip.smk");
+  struct Want {
+    const char* shot;
+    uint8_t r, g, b;
+  } wants[] = {{"a", 255, 0, 0}, {"b", 0, 255, 0}, {"c", 0, 0, 255}, {"d", 0, 0, 255}};
+  for (const Want& w : wants) {
+    Image img = cd.shot(w.shot);
+    ASSERT_EQ(img.width, 320) << w.shot;
+    ASSERT_EQ(img.height, 200) << w.shot;
+    const uint8_t* p = img.at(10, 10);
+    EXPECT_EQ(p[0], w.r) << w.shot;
+    EXPECT_EQ(p[1], w.g) << w.shot;
+    EXPECT_EQ(p[2], w.b) << w.shot;
+    EXPECT_EQ(img.at(100, 100)[0] + img.at(100, 100)[1], 0) << "outside the frame";
+  }
+  // The last frame holds for its period; at 3 x 40 ms the player is done.
+  Image after;
+  EXPECT_FALSE(read_png(cd.dir.path + "/frames/e.png", after));
+}
+
+TEST(Cinerun, LargerFramesTakeTheNextModeThatHoldsThem) {
+  CinerunCd cd;
+  cd.video("big.smk", 324, 200);
+  RunResult r = cd.run({"big.smk"}, "20 shot a\n");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  Image img = cd.shot("a");
+  EXPECT_EQ(img.width, 640);
+  EXPECT_EQ(img.height, 480);
+}
+
+TEST(Cinerun, ExitCodesAndMessages) {
+  struct Case {
+    const char* what;
+    std::string ipdat;   // "" = no ip.dat
+    std::vector<std::string> args;
+    int code;
+    std::string out;
+  } cases[] = {
+      {"no ip.dat", "", {"x.smk"}, 0, "Vorlix - can only be run from within it's installed directory!\n"},
+      {"no argument", "keep", {}, 1, "Usage: cinerun VIDEO"},
+      {"no CD line", "[DIRECTORY]\r\nC:\\VORLIX\r\n", {"x.smk"}, 1,
+       "Vorlix - ip.dat is damaged: it has no \"[CD DRIVE]\" line followed by the CD path!\n"},
+      {"no directory", "junk\r\n", {"x.smk"}, 1,
+       "Vorlix - ip.dat is damaged: it has no \"[DIRECTORY]\" line followed by the install directory!\n"},
+      {"missing video", "keep", {"smack\\none.smk"}, 1, "D:\\smack\\none.smk\n"},
+      {"root without line end", "[DIRECTORY]\r\nC:\\VORLIX\r\n[CD DRIVE]\r\nD:", {"x.smk"}, 1, "D:x.smk\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CinerunCd cd;
+    if (c.ipdat.empty()) std::remove((cd.install + "/ip.dat").c_str());
+    else if (c.ipdat != "keep") write_text(cd.install + "/ip.dat", c.ipdat);
+    RunResult r = cd.run(c.args);
+    EXPECT_EQ(r.exit_code, c.code) << r.err;
+    EXPECT_EQ(r.out.substr(0, c.out.size()), c.out);
+  }
+}
+
+TEST(Cinerun, AVideoOfNoFramesSetsAModeAndShowsNothing) {
+  CinerunCd cd;
+  cd.video("none.smk", 64, 48);
+  std::string bytes = read_text(cd.cd + "/none.smk");
+  bytes[12] = bytes[13] = bytes[14] = bytes[15] = 0;
+  write_text(cd.cd + "/none.smk", bytes);
+  RunResult r = cd.run({"none.smk"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+}
+
+}  // namespace
