@@ -150,15 +150,21 @@ TEST_F(RayGame, TheNicheKeyOpensTheRedDoor) {
   script += "5000 key Space\n7500 keyup Up\n7800 keydown Left\n9080 keyup Left\n";
   script += "9500 keydown Up\n12000 keyup Up\n12100 shot key\n";
   script += "12300 keydown Down\n12850 keyup Down\n14000 keydown Right\n15280 keyup Right\n";
-  script += "15500 keydown Up\n19500 key Space\n23500 shot roomB\n23600 quit\n";
-  RunResult r = Run("93", script);
-  EXPECT_EQ(r.exit_code, 124);
-  const Image key = Shot("key");
-  // The red key's icon at (164, 174); the green and blue places stay empty.
-  EXPECT_GT(key.at(168, 179)[0], 200);
-  EXPECT_LT(key.at(168, 179)[1], 100);
-  EXPECT_EQ(key.at(181, 179)[0], key.at(181, 179)[1]);
-  EXPECT_EQ(PanelNumber(Shot("roomB"), 82), 200);
+  script += "15500 keydown Up\n19500 key Space\n23500 shot roomB\n25500 shot weapon3\n25600 quit\n";
+  // Weapon 3 past x 4840: the sewer switches to it (50 + 100 rounds); the warehouse takes it
+  // as weapon 2 (50 + 100 + 100) and stays on weapon 2.
+  for (const auto& [level, rounds] : {std::pair<const char*, int>{"93", 150}, {"226", 250}}) {
+    SCOPED_TRACE(level);
+    RunResult r = Run(level, script);
+    EXPECT_EQ(r.exit_code, 124);
+    const Image key = Shot("key");
+    // The red key's icon at (164, 174); the green and blue places stay empty.
+    EXPECT_GT(key.at(168, 179)[0], 200);
+    EXPECT_LT(key.at(168, 179)[1], 100);
+    EXPECT_EQ(key.at(181, 179)[0], key.at(181, 179)[1]);
+    EXPECT_EQ(PanelNumber(Shot("roomB"), 82), 200);
+    EXPECT_EQ(PanelNumber(Shot("weapon3"), 142), rounds);
+  }
 }
 
 TEST_F(RayGame, BlowsKillTheGuardAndTheFlashEnds) {
