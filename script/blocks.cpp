@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "engine/frameloop.h"
+#include "engine/fullvideo.h"
+#include "engine/smack.h"
 #include "engine/inventory.h"
 #include "engine/location.h"
 #include "engine/sound.h"
@@ -66,6 +68,25 @@ void next_pass(int32_t L, int32_t k, int32_t q) { RepAfterText(L, k, 1, q); }
 void after_video(int32_t L, int32_t k, int32_t q) { RepAfterVid(L, k, 1, q); }
 void now(int32_t L, int32_t k, int32_t q) { RepNow(L, k, 0, q); }
 
+void open_videos(std::initializer_list<RoomVideo> videos) {
+  for (const RoomVideo& v : videos) {
+    if (v.w > 0) OpenSmackBuf(v.n, CD(v.file), v.x, v.y, v.w, v.h, v.n);
+    else OpenSmack(v.n, CD(v.file), v.x, v.y);
+  }
+}
+
+void anim(const AnimCall& c) {
+  Smack* video = c.video >= 1 && c.video <= kRoomVideos ? smkR[size_t(c.video)] : nullptr;
+  PlaySmackSlot(c.slot, video, c.sprite, c.frames, c.hide, c.end_x, c.end_y, c.end_facing);
+  if (c.sprite == 1 && c.video >= 1 && c.video <= kBufferedRoomVideos)
+    SetSmackSprt(c.slot, sptsmack[size_t(c.video)]);
+  SetSmallFrames(c.slot, c.x, c.y, c.w, c.h);
+}
+
+void stop_slot(int32_t slot) { StopSmack(slot); }
+void stamp(const char* file, int32_t x, int32_t y) { SetBackground(CD(file), x, y); }
+void cutaway(const char* file, int32_t frames) { playvid(CD(file), frames); }
+
 void menu(int32_t m, std::initializer_list<VoiceId> choices) {
   init_dialog(m);
   int32_t slot = 10;
@@ -101,6 +122,13 @@ void exit_to(int32_t L, int32_t location, int32_t hotspot, int32_t facing, int32
   if (loopsoundset == 1) stop_ambient();
   oldroom = L;
   GotoRoom(location, hotspot, facing, speed);
+}
+
+void exit_via(int32_t L, const char* file, int32_t frames, int32_t location, int32_t hotspot,
+              int32_t facing, int32_t speed) {
+  if (loopsoundset == 1) stop_ambient();
+  oldroom = L;
+  Playvid_to_room(CD(file), frames, location, hotspot, facing, speed);
 }
 
 void overlay(void (*screen)()) {

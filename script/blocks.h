@@ -43,6 +43,28 @@ void next_pass(int32_t L, int32_t k, int32_t q);
 void after_video(int32_t L, int32_t k, int32_t q);
 void now(int32_t L, int32_t k, int32_t q);
 
+// Room videos a location opens at its set-up: video n of `file` decoded into the background at
+// (x, y), or, with a width, into its own w x h buffer drawn as video sprite n.
+struct RoomVideo {
+  int32_t n;
+  const char* file;
+  int32_t x, y, w = 0, h = 0;
+};
+void open_videos(std::initializer_list<RoomVideo> videos);
+// One animation call of a location's table: slot K plays room video n (drawn as a sprite or into
+// the background) for `frames` frames (80000 = endlessly); `hide` hides the hero, who stands at
+// (end_x, end_y) facing end_facing afterwards (slot 1 only); the slot refreshes the rectangle.
+struct AnimCall {
+  int32_t slot, video, sprite, frames, hide, end_x, end_y, end_facing;
+  int32_t x, y, w, h;
+};
+void anim(const AnimCall& call);
+void stop_slot(int32_t slot);
+// A video's first frame stamped into the location picture for this visit.
+void stamp(const char* file, int32_t x, int32_t y);
+// A full-screen video that cannot be skipped, then back to the location.
+void cutaway(const char* file, int32_t frames);
+
 // Dialogue menus: menu m with the given choices (choice i + 1 in slot 10 + i; 0 leaves a choice
 // out, keeping the slots of the others); close_menu removes slots 10 .. 10 + shown - 1.
 void menu(int32_t m, std::initializer_list<VoiceId> choices);
@@ -59,6 +81,9 @@ void ambient(const char* file, int32_t volume);
 void stop_ambient();
 // Exits: the ambient loop stops when one plays, oldroom = L, then the location change.
 void exit_to(int32_t L, int32_t location, int32_t hotspot, int32_t facing, int32_t speed);
+// The same through a full-screen video.
+void exit_via(int32_t L, const char* file, int32_t frames, int32_t location, int32_t hotspot,
+              int32_t facing, int32_t speed);
 
 // Overlay screens: the ambient loop pauses, the location is saved, the screen runs, the
 // location comes back.

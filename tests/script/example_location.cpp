@@ -14,11 +14,17 @@ namespace {
 
 constexpr int32_t L = 59;
 
-constexpr std::array<HandlerRow, 15> kRows = {{
+// The location's animation calls: P1, the speaker shrugging in slot 2 (room video 1).
+constexpr AnimCall P[] = {
+    {2, 1, 0, 12, 0, 0, 0, 0, 90, 180, 112, 140},
+};
+
+constexpr std::array<HandlerRow, 18> kRows = {{
     // 1: set-up
     {11, 0, 0, [] {
        RenameObject(1, "Speaker");
        RenameObject(2, "Box");
+       open_videos({{1, "smack\\EXAMPLE\\shrug.smk", 90, 180}});
        set_exit_points(1, 65535, 65535, 65535, 65535);
      }},
     // 2: look at the speaker: a two-line speech, then step 1 of sequence 1 after the voice
@@ -67,6 +73,15 @@ constexpr std::array<HandlerRow, 15> kRows = {{
     {13, 3, 3, [] { caption(1901, 0, 1); }},
     // 15: the exit, floor area 1
     {6, 0, 1, [] { exit_to(L, 18, 0, 78, 5); }},
+    // 16: use the speaker: P1, then step 1 of sequence 4 after slot 2
+    {4, 0, 1, [] {
+       anim(P[0]);
+       after_slot(L, 2, 1, 4);
+     }},
+    // 17: his remark after the shrug
+    {13, 1, 4, [] { caption(1901, 0, 3); }},
+    // 18: talk to the box: out through a video to location 18
+    {5, 0, 2, [] { exit_via(L, "smack\\EXAMPLE\\out.smk", 20, 18, 0, 78, 5); }},
 }};
 
 }  // namespace

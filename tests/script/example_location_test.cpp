@@ -132,6 +132,19 @@ TEST(ExampleLocation, TheExitLeadsToTheNextLocationAndDropsAPendingStep) {
   EXPECT_STREQ(ObjectLabel(1), "An object");   // the placeholder's set-up ran
 }
 
+TEST(ExampleLocation, AnimationCallThenTheStepAfterItsSlotAndAnExitThroughAVideo) {
+  Scene scene(59, ExampleLocationRows);
+  scene.Click(4, 1);
+  scene.Run();
+  EXPECT_TRUE(Dispatched(59, 13, 1, 4));   // the slot ended (its video is not on this CD)
+  EXPECT_STREQ(scene.Slot(0), "[example reply]");
+
+  scene.Click(5, 2);
+  scene.Run();
+  EXPECT_EQ(Loc, 18);
+  EXPECT_EQ(oldroom, 59);
+}
+
 TEST(ExampleLocation, AnUnreachableObjectEndsTheWalkAndDropsTheRepeat) {
   Scene scene(59, ExampleLocationRows);
   floor_area_offon(0, 1);   // no floor anywhere: the walk cannot start
