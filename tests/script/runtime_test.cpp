@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/anims.h"
 #include "engine/calllib.h"
 #include "engine/frameloop.h"
 #include "engine/heroanim.h"
@@ -17,6 +18,7 @@
 #include "engine/startup.h"
 #include "engine/text.h"
 #include "engine/walk.h"
+#include "engine/hero.h"
 #include "script/blocks.h"
 #include "script/script.h"
 #include "tests/script/example_location.h"
@@ -113,6 +115,41 @@ TEST(CallLibrary, AnItemWithUsesToSpareIsKeptUntilTheLastUse) {
   remove_obj(44);
   EXPECT_EQ(object_in_inventory(44), 0);
   EXPECT_EQ(object_in_inventory(0), 0);
+}
+
+TEST(CallLibrary, BackgroundAnimationsWaitForTheTurnAndForTheirItem) {
+  Scene scene(59, ExampleLocationRows);
+  AnimRecord* box = AnimRecordForObject(2);
+  ASSERT_NE(box, nullptr);
+  box->state = -1;
+
+  InventTracker[40 - 1] = 40;   // the owning item was taken: no start
+  PlayANM(2, 3, 1, 2, 40);
+  EXPECT_EQ(box->state, -1);
+  ChangeANMType(2, 1, 3);        // ownership plays no part here
+  EXPECT_EQ(box->state, 0);
+  EXPECT_EQ(box->current_frame, 3);
+  ChangeANMType(2, 4, 1);
+  EXPECT_EQ(box->state, -1);
+
+  InventTracker[40 - 1] = 0;
+  SpinZeb(52);                   // turning: the call is parked
+  PlayANM(2, 3, 1, 2, 40);
+  EXPECT_EQ(box->state, -1);
+  EXPECT_EQ(ObjectDelay, 1);
+  Object_off_delay();            // still turning
+  EXPECT_EQ(box->state, -1);
+  Spin = 0;
+  Object_off_delay();
+  EXPECT_EQ(ObjectDelay, 0);
+  EXPECT_EQ(box->state, 1);
+  EXPECT_EQ(box->frame_delay, 3);
+  EXPECT_EQ(box->current_frame, 2);
+
+  box->state = -1;
+  PlayANM(2, 1, 0, 0, 0);        // no owning item: it runs
+  EXPECT_EQ(box->state, 0);
+  PlayANM(40, 1, 0, 0, 0);       // an object without an animation: nothing
 }
 
 TEST(Runtime, DefaultLinesNeverRepeatAndNeedAVerbAnObjectAndNoPriorAnswer) {

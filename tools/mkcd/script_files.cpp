@@ -48,7 +48,8 @@ LocationSpec example_location_spec() {
   s.areas.push_back(loc_rect_area(576, 330, 640, 480, 1, "TO 18"));   // the exit, area 1
   s.areas.push_back(loc_rect_area(200, 260, 440, 330));
   s.objects.push_back({"speaker", 90, 180, 200, 320, 144, 350, 0, {}});
-  s.objects.push_back({"box", 400, 180, 520, 320, 460, 350, 0, {}});
+  // The box has a background animation: four frames of a block on its lid.
+  s.objects.push_back({"box", 400, 180, 520, 320, 460, 350, 0, loc_block_strip(440, 190, 16, 8, 4, 50)});
   s.object_records = 2;
   return s;
 }
