@@ -71,7 +71,7 @@ mkcd="$top/build/tools/mkcd/mkcd"
 if [ -n "$own_cd" ]; then
   drives=$("$mkcd" --install-only --cd "$cd_dir" --install "$install_dir")
 elif [ ! -f "$cd_dir/VORLIX.ID" ] || [ ! -f "$install_dir/ip.dat" ]; then
-  drives=$("$mkcd" --cd "$cd_dir" --install "$install_dir")
+  drives=$("$mkcd" --cd "$cd_dir" --install "$install_dir" --videos)
   # The demo plays with sound where the machine has any.
   (cd "$install_dir" && "$(program setsound setsound)" --device default >/dev/null)
 else

@@ -29,6 +29,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/mouse.h"
+#include "platform/scheduler.h"
 #include "platform/video.h"
 #include "script/script.h"
 #include "tests/engine/zeb_fixture.h"
@@ -408,6 +409,57 @@ TEST_F(VideoTest, AContinuationWaitingForAVideoBecomesDueAfterTheCutAwaysOnly) {
     }
   }
   qelrep = 0;
+}
+
+TEST_F(VideoTest, AClickDuringTheThirdIntroVideoEndsTheIntroThere) {
+  // Videos told apart by their widths; the fourth must never open.
+  WriteVideo(cd.dir.path, "smack/intro/B1.smk", 16, 16, 3);
+  WriteVideo(cd.dir.path, "smack/intro/B2.smk", 32, 16, 3);
+  WriteVideo(cd.dir.path, "smack/intro/B3.smk", 48, 16, 3);
+  WriteVideo(cd.dir.path, "smack/intro/B4.smk", 64, 16, 3);
+  initint();   // the timer reads the mouse, also while the game work is suspended
+  // 56 frames of 20 ms each and a fade of about 0.57 s after each: B3 plays from about 3.4 s
+  // to 4.5 s.
+  InputEvent press;
+  press.kind = InputEvent::Kind::MouseButton;
+  press.t_ns = clock_now_ns() + 3900000000ull;
+  press.a = 0;
+  press.b = 1;
+  sched_push(press);
+  press.b = 0;
+  press.t_ns += 100'000'000;
+  sched_push(press);
+  Pal1.fill(7);
+  EXPECT_EQ(intro(), 1);
+  std::vector<uint32_t> widths;
+  for (const VideoDraw& d : draws)
+    if (widths.empty() || widths.back() != d.width) widths.push_back(d.width);
+  EXPECT_EQ(widths, (std::vector<uint32_t>{16, 32, 48}));
+  EXPECT_EQ(Pal1[5], 7);   // the palette from before the intro
+  ShutdownSoundKit();
+}
+
+TEST_F(VideoTest, WithoutItsVideosTheIntroRunsToItsEnd) {
+  EXPECT_EQ(intro(), 0);
+  EXPECT_TRUE(draws.empty());
+}
+
+TEST_F(VideoTest, AnInformationPictureWithoutItsVideoStillWaitsForAClick) {
+  initint();
+  write_text(cd.dir.path + "/gfx/palette/invent.pal", std::string(768, '\x05'));
+  InputEvent press;
+  press.kind = InputEvent::Kind::MouseButton;
+  press.t_ns = clock_now_ns() + 300'000'000ull;
+  press.a = 1;
+  press.b = 1;
+  sched_push(press);
+  const uint64_t t0 = clock_now_ns();
+  playinfo(Path("missing.smk").c_str(), 1, "");
+  EXPECT_GE(clock_now_ns(), t0 + 300'000'000ull);
+  EXPECT_EQ(Pal1[0], 5);
+  EXPECT_EQ(r_button, 0);
+  EXPECT_EQ(frominfo, 0);
+  ShutdownSoundKit();
 }
 
 // ---- Background animations ----

@@ -1,5 +1,7 @@
-// mkcd --cd DIR [--install DIR] [--audio DEVICE] [--install-only]
+// mkcd --cd DIR [--install DIR] [--audio DEVICE] [--install-only] [--videos [NAME_PART]]
 //
+// With --videos the CD also gets the videos the programs open by name (all of them, or those
+// whose path holds NAME_PART, e.g. "intro"); they take a few seconds to write.
 // Writes a synthetic CD into the first folder and an install directory into the second, and
 // prints the VORLIX_DRIVES value that fits them. Without --install only the CD is written. With
 // --install-only the CD folder is left as it is (a real CD) and only the install directory's
@@ -22,19 +24,26 @@
 #include "tools/mkcd/location_files.h"
 #include "tools/mkcd/ray_files.h"
 #include "tools/mkcd/screen_files.h"
+#include "tools/mkcd/video_files.h"
 #include "tools/mkcd/zeb_files.h"
 
 static int usage() {
-  std::fprintf(stderr, "usage: mkcd --cd DIR [--install DIR] [--audio DEVICE|none] [--install-only]\n");
+  std::fprintf(stderr, "usage: mkcd --cd DIR [--install DIR] [--audio DEVICE|none] [--install-only] [--videos [NAME_PART]]\n");
   return 2;
 }
 
 int main(int argc, char** argv) {
   std::string cd, install, audio = "none";
-  bool install_only = false;
+  bool install_only = false, videos = false;
+  std::string video_filter;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--install-only") { install_only = true; continue; }
+    if (a == "--videos") {
+      videos = true;
+      if (i + 1 < argc && argv[i + 1][0] != '-') video_filter = argv[++i];
+      continue;
+    }
     if (i + 1 >= argc) return usage();
     if (a == "--cd") cd = argv[++i];
     else if (a == "--install") install = argv[++i];
@@ -63,6 +72,7 @@ int main(int argc, char** argv) {
     ok = ok && mkcd_write_screen_files(paths.cd, error);
     ok = ok && mkcd_write_script_files(paths.cd, error);
     ok = ok && mkcd_write_installer_files(paths.cd, error);
+    ok = ok && (!videos || mkcd_write_videos(paths.cd, video_filter, error));
     const std::vector<std::string> list = mkcd_install_list(stage);
     const std::string ini = install_ini_text(list);
     ok = ok && mkcd_copy_listed(stage, paths.cd, list, error) &&

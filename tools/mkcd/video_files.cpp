@@ -1,0 +1,120 @@
+#include "tools/mkcd/video_files.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "common/font.h"
+#include "tools/mkcd/mkcd.h"
+#include "tools/mkcd/smk_encode.h"
+
+namespace {
+
+constexpr uint32_t kPeriodUs = 66'670;   // 15 frames a second
+constexpr uint32_t kAudioRate = 11025;
+
+// Two palettes of 6-bit colours: the first half of a video uses A, the second B. Colour 0 stays
+// black and is never painted.
+std::array<uint8_t, 768> Palette(bool second) {
+  std::array<uint8_t, 768> p{};
+  for (int i = 1; i < 256; ++i) {
+    const int t = i * 63 / 255;
+    p[size_t(3 * i)] = uint8_t(second ? 63 - t : t);
+    p[size_t(3 * i + 1)] = uint8_t((i * 7) % 64);
+    p[size_t(3 * i + 2)] = uint8_t(second ? t : (63 - t) / 2);
+  }
+  return p;
+}
+
+void Text(std::vector<uint8_t>& px, uint32_t w, uint32_t h, int x, int y, const std::string& s,
+          uint8_t colour) {
+  const uint8_t tones[6] = {1, colour, colour, colour, colour, colour};
+  for (char c : s) {
+    DrawGlyph(px.data(), int(w), int(h), int(w), x, y, tones, uint8_t(c));
+    x += GlyphAdvance(uint8_t(c));
+  }
+}
+
+void Box(std::vector<uint8_t>& px, uint32_t w, uint32_t h, int x0, int y0, int bw, int bh, uint8_t c) {
+  for (int y = std::max(y0, 0); y < std::min<int>(y0 + bh, int(h)); ++y)
+    for (int x = std::max(x0, 0); x < std::min<int>(x0 + bw, int(w)); ++x) px[size_t(y) * w + size_t(x)] = c;
+}
+
+}  // namespace
+
+std::vector<DemoVideo> demo_videos() {
+  std::vector<DemoVideo> v;
+  auto full = [&](const std::string& name, uint32_t frames) { v.push_back({name, 640, 480, frames}); };
+  for (const char* b : {"B1", "B2", "B3", "B4", "B5"}) full(std::string("smack/intro/") + b + ".smk", 56);
+  full("smack/intro/B6.smk", 112);
+  full("smack/intro/intro2.smk", 650);
+  full("smack/intro/l1.smk", 319);
+  full("smack/intro/l2.smk", 153);
+  full("smack/intro/l3.smk", 224);
+  full("smack/intro/l4.smk", 238);
+  full("smack/intro/l5.smk", 110);
+  full("smack/hits/HITS_LE1.smk", 180);
+  full("smack/GH_MATC/GH_MATC.smk", 70);
+  full("smack/TT_Note/TT_Note1.smk", 412);
+  full("smack/GH_D2N/GH_D2N1.smk", 510);
+  full("smack/GH_D3N/GH_D3N1.smk", 885);
+  full("smack/NBB_NCSN/NBB_NCSN.smk", 60);
+  full("smack/NC_TBC/NC_TBC.smk", 165);
+  full("smack/GH_LABCM/GH_LABCM.smk", 40);
+  full("smack/NBB_CUC/NBB_CUC.smk", 121);
+  full("2dsmacks/money.smk", 1);
+  full("smack/day/knacker.smk", 186);
+  full("smack/day/morning1.smk", 119);
+  full("smack/day/morning2.smk", 119);
+  full("smack/gh_brac/bra1.smk", 176);
+  full("smack/gh_brac/bra2.smk", 176);
+  full("smack/gh_br2/cbr2tsm.smk", 61);
+  full("smack/gh_br2/cbr2lrn.smk", 34);
+  full("smack/misc/juggle.smk", 216);
+  full("smack/misc/chainsaw.smk", 296);
+  full("smack/inhits/coin.smk", 155);
+  full("smack/inhits/inhitsc.smk", 90);
+  return v;
+}
+
+std::vector<uint8_t> demo_video_bytes(const DemoVideo& d) {
+  SmkVideo v;
+  v.width = d.width;
+  v.height = d.height;
+  v.frame_period_us = kPeriodUs;
+  v.audio_rate = kAudioRate;
+  const bool money = d.name.find("money") != std::string::npos;
+  std::vector<uint8_t> base(size_t(d.width) * d.height);
+  for (uint32_t y = 0; y < d.height; ++y)   // bands of colour, never colour 0
+    for (uint32_t x = 0; x < d.width; ++x) base[size_t(y) * d.width + x] = uint8_t(16 + (y / 32) * 8 + (x / 160));
+  if (money) Box(base, d.width, d.height, 410, 250, 90, 40, 200);   // where the digits go
+  std::string title = d.name;
+  std::replace(title.begin(), title.end(), '/', '\\');
+  Text(base, d.width, d.height, 20, 20, title, 250);
+  const uint32_t samples = kAudioRate * kPeriodUs / 1'000'000;
+  for (uint32_t f = 0; f < d.frames; ++f) {
+    SmkFrame fr;
+    fr.pixels = base;
+    char count[32];
+    std::snprintf(count, sizeof count, "%u/%u", f + 1, d.frames);
+    Text(fr.pixels, d.width, d.height, 20, 60, count, 240);
+    if (!money) {
+      const int x = int((f * 8) % (d.width - 64)), y = int(d.height / 2 + 60 * std::sin(f * 0.2));
+      Box(fr.pixels, d.width, d.height, x, y, 64, 48, uint8_t(230 + f % 8));
+    }
+    fr.palette = Palette(d.frames > 1 && f >= d.frames / 2);
+    const double hz = 220.0 * std::pow(2.0, double(f % 24) / 12.0);
+    for (uint32_t i = 0; i < samples; ++i)
+      fr.audio.push_back(int16_t(6000 * std::sin(2 * M_PI * hz * (double(f) * samples + i) / kAudioRate)));
+    v.frames.push_back(std::move(fr));
+  }
+  return smk_encode(v);
+}
+
+bool mkcd_write_videos(const std::string& cd_root, const std::string& filter, std::string& error) {
+  for (const DemoVideo& d : demo_videos()) {
+    if (!filter.empty() && d.name.find(filter) == std::string::npos) continue;
+    if (!mkcd_write_file(cd_root, d.name, demo_video_bytes(d), error)) return false;
+  }
+  return true;
+}
