@@ -221,3 +221,100 @@ TEST(Screenprobe, MissingFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sound log's "start" lines of files whose name holds `stem`, and whether each played out.
+struct SoundLog {
+  std::vector<std::string> lines;
+  explicit SoundLog(const std::string& path) {
+    std::string text = read_text(path), line;
+    for (char c : text) {
+      if (c != '\n') {
+        line += c;
+        continue;
+      }
+      lines.push_back(line);
+      line.clear();
+    }
+  }
+  int starts(const std::string& stem) const {
+    int n = 0;
+    for (const std::string& l : lines)
+      if (l.find(" start ") != std::string::npos && l.find(stem) != std::string::npos) ++n;
+    return n;
+  }
+  // Whether the last start of `stem` played to its end ("end" before any "stop" of its handle).
+  bool played_out(const std::string& stem) const {
+    size_t from = lines.size();
+    std::string handle;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      size_t at = lines[i].find(" start ");
+      if (at == std::string::npos || lines[i].find(stem) == std::string::npos) continue;
+      from = i;
+      handle = lines[i].substr(at + 7, lines[i].find(' ', at + 7) - at - 7);
+    }
+    for (size_t i = from + 1; i < lines.size(); ++i) {
+      const std::string& l = lines[i];
+      if (l.size() >= handle.size() + 4 && l.compare(l.size() - handle.size() - 4, std::string::npos, "end " + handle) == 0 &&
+          l[l.size() - handle.size() - 5] == ' ')
+        return true;
+      if (l.find(" stop " + handle) != std::string::npos && l.size() == l.find(" stop " + handle) + 6 + handle.size())
+        return false;
+    }
+    return false;
+  }
+};
+
+struct SoundProbe : Probe {
+  std::string log;
+  SoundProbe() {
+    write_text(install + "/dig.ini", "DEVICE=default\n");
+    log = dir.path + "/sound.log";
+  }
+  SoundLog run_logged(const std::vector<std::string>& calls, const Input& input, const std::string& out) {
+    std::filesystem::remove(log);
+    Env env{{"VORLIX_DRIVES", drives}, {"VORLIX_STOP_MS", "60000"}, {"VORLIX_SOUND_LOG", log}};
+    write_text(dir.path + "/input.txt", input.text);
+    env.emplace_back("VORLIX_INPUT", dir.path + "/input.txt");
+    RunResult r = run_program(built("tests/screens/screenprobe"), calls, env, install, 120);
+    EXPECT_EQ(r.out, out + "\n\n") << r.err;
+    return SoundLog(log);
+  }
+};
+
+TEST(ScreenprobeSound, PressSoundsOnceAndSoundsStartedAtTheEndPlayOut) {
+  SoundProbe p;
+  // The floor press ends the lift in its own pass: the press sound only, once.
+  Input hold;
+  hold.at(315, 217).down().wait(1000).up();
+  SoundLog lift = p.run_logged({"lift", "0"}, hold, "lift 2");
+  EXPECT_EQ(lift.starts("PRESS.WAV") + lift.starts("press.wav"), 1);
+  EXPECT_EQ(lift.starts("upress"), 0);
+
+  // The opened lock's sound starts as the screen frees its samples and is heard to its end.
+  Input turn;
+  turn.click(514, 322).wait(800).click(377, 356);
+  turn.wait(3000).right();   // the lift that follows is left with the right button
+  SoundLog lock = p.run_logged({"bod", "1", "1", "1", "1", "1", "9", "+", "lift", "0"}, turn, "bod 1\nlift 0");
+  EXPECT_EQ(lock.starts("move.wav"), 1);
+  EXPECT_EQ(lock.starts("mover.wav"), 1);
+  EXPECT_TRUE(lock.played_out("done.wav"));
+
+  // A reached number rings two to five times.
+  Input five;
+  for (auto [x, y] : std::vector<std::pair<int, int>>{{441, 147}, {371, 89}, {439, 117}, {404, 89}, {406, 117}, {373, 117}})
+    five.click(x, y, 500);
+  SoundLog phone = p.run_logged({"qelphone", "0", "0"}, five, "qelphone 5");
+  EXPECT_GE(phone.starts("phone2.wav"), 2);
+  EXPECT_LE(phone.starts("phone2.wav"), 5);
+  EXPECT_EQ(phone.starts("phone1.wav"), 6);
+
+  // A paid trip's sound plays out after the map has ended.
+  SoundLog map = p.run_logged({"qelhits", "1", "10", "2", "0", "1", "+", "lift", "0"},
+                              Input().click(280, 300, 2000).click(380, 300, 3000).right(), "qelhits 3 5\nlift 0");
+  EXPECT_EQ(map.starts("198a_11.wav"), 1);
+  EXPECT_TRUE(map.played_out("til3.wav"));
+}
+
+}  // namespace
