@@ -112,6 +112,7 @@ bool CodeOnRow() {
 
 void qelconsole() {
   if (TakeOverlayResult(NextOverlayResults.code, qelcode)) return;
+  ScreenBegin();
   PaletteFadeOff();
   consoleon = 0;
   qelcode = 0;

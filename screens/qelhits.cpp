@@ -211,6 +211,7 @@ bool RunDestination(const Sounds& s) {
 
 void qelhits() {
   if (TakeOverlayResult(NextOverlayResults.destination, qellocation)) return;
+  ScreenBegin();
   qelcango1 = qelcango2 = qelcango3 = qelcango4 = qelcango6 = 1;
   qelcango5 = day != 1 ? 1 : 0;
   qelcango7 = NB_BAR_VISITED == 1 ? 1 : 0;

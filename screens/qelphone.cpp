@@ -120,6 +120,7 @@ struct Dial {
 
 void qelphone() {
   if (TakeOverlayResult(NextOverlayResults.phoned, qelphoned)) return;
+  ScreenBegin();
   PaletteFadeOff();
   qelphoned = 0;
   int32_t key_sound = ScreenLoadSample("hits\\phone1.wav");

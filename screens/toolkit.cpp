@@ -24,6 +24,11 @@ namespace {
 
 int32_t kept_transfer = 0;
 
+// The picture the last paced present put on the display: a pass that drew nothing new only
+// waits for the retrace, so an open screen costs next to nothing.
+std::array<uint8_t, kPlaneSize> shown{};
+bool shown_valid = false;
+
 // The samples the open screen loaded, released together when it ends.
 std::array<int32_t, 32> screen_samples{};
 int32_t screen_sample_count = 0;
@@ -91,14 +96,22 @@ void printok(int32_t x, int32_t y, uint8_t* s, const uint8_t* src) { CopyBlock(x
 
 void ScreenPresent() {
   WaitRetrace();
+  if (shown_valid && std::memcmp(shown.data(), Screen1, shown.size()) == 0) return;
   buf2vesascn();
+  std::memcpy(shown.data(), Screen1, shown.size());
+  shown_valid = true;
+}
+
+void ScreenBegin() {
+  shown_valid = false;
+  screen_sample_count = 0;
 }
 
 void ScreenEnter() {
+  ScreenBegin();
   PaletteFadeOff();
   kept_transfer = transfer;
   transfer = 2;
-  screen_sample_count = 0;
 }
 
 void ScreenRestoreTransfer() { transfer = kept_transfer; }

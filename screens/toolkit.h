@@ -70,10 +70,15 @@ void printcan(int32_t x, int32_t y, uint8_t* screen, const uint8_t* source);    
 void printok(int32_t x, int32_t y, uint8_t* screen, const uint8_t* source);       // 146 x 69, 376
 
 // Presents the whole work screen at the start of the next vertical retrace, so that a screen's
-// passes run at the display's refresh rate and an open screen idles between them.
+// passes run at the display's refresh rate and an open screen idles between them. A picture
+// equal to the one it presented last is not copied again.
 void ScreenPresent();
+// The start of every screen: the display is taken to hold something else (the next paced
+// present copies in full) and the screen has loaded no samples yet.
+void ScreenBegin();
 
-// Entering: fade the display out, remember `transfer` and set it to 2.
+// Entering a screen that suspends the timer's work: ScreenBegin, fade the display out,
+// remember `transfer` and set it to 2.
 void ScreenEnter();
 // Restores `transfer` to the value ScreenEnter found.
 void ScreenRestoreTransfer();

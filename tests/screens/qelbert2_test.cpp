@@ -1,9 +1,11 @@
 // The console's character screen and drawer, and the scripted results of the screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "engine/frameloop.h"
 #include "engine/screen.h"
 #include "screens/bod.h"
 #include "screens/dials.h"
@@ -98,6 +100,19 @@ TEST(OverlaySeam, AScriptedResultIsTakenOnceWithoutRunningTheScreen) {
   EXPECT_EQ(qelphoned, 5);
   EXPECT_EQ(qelcode, 1);
   EXPECT_EQ(NextOverlayResults.destination, kNoChoice);
+}
+
+TEST(ScreenEntry, AMissingFileReturnsMinusOneWithTransferRestoredAndNothingDrawn) {
+  ZebTestScreen();
+  std::memset(Screen1, 5, size_t(kPlaneSize));
+  for (int32_t kept : {0, 1}) {
+    transfer = kept;
+    EXPECT_EQ(lift(1), -1);
+    EXPECT_EQ(dials(), -1);
+    EXPECT_EQ(bod(1, 1, 1, 1, 1, 1), -1);
+    EXPECT_EQ(transfer, kept);
+  }
+  EXPECT_TRUE(std::all_of(Screen1, Screen1 + kPlaneSize, [](uint8_t v) { return v == 5; }));
 }
 
 }  // namespace
