@@ -53,6 +53,10 @@ TEST(ExampleLocation, WithSoundTheStepWaitsForTheVoice) {
   EXPECT_FALSE(Dispatched(59, 13, 1, 1));
   scene.Run();
   EXPECT_TRUE(Dispatched(59, 13, 1, 1));
+  // The line was spoken on voice 1 (kit handle 5) and had ended when the reply came.
+  const std::string log = scene.SoundLog();
+  EXPECT_NE(log.find(" start 5 D:\\wavs\\1900.wav "), std::string::npos) << log;
+  EXPECT_NE(log.find(" end 5"), std::string::npos) << log;
 }
 
 TEST(ExampleLocation, AVoiceThatCannotBePlayedWaitsForItsSubtitle) {

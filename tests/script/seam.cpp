@@ -22,6 +22,7 @@
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/script_files.h"
 #include "tools/mkcd/wav.h"
+#include "platform/config.h"
 #include "platform/sound.h"
 #include "tests/support/support.h"
 
@@ -37,6 +38,7 @@ Scene::Scene(int32_t location, LocationRows rows, bool sound) {
   if (sound) {
     // The virtual sound device plays each voice for its length in virtual time.
     sound_select_backend(SoundBackend::Virtual);
+    platform_config_mut().sound_log = cd.dir.path + "/sound.log";
     write_text(cd.dir.path + "/dig.ini", "DEVICE=default\n");
     for (int32_t voice = 1900; voice <= 1903; ++voice) {
       WavSound w;
@@ -73,6 +75,7 @@ Scene::~Scene() {
   clearallsamples();
   loopsoundset = soundplay = voiceoff = fadeon = 0;
   sound_select_backend(SoundBackend::ByHost);
+  platform_config_mut().sound_log.clear();
   ClearSubtitles();
 }
 
@@ -108,6 +111,8 @@ void Scene::Choose(int32_t k) {
   ScriptMode = 0;
   doscript = 1;
 }
+
+std::string Scene::SoundLog() const { return read_text(cd.dir.path + "/sound.log"); }
 
 const char* Scene::Slot(int32_t slot) const {
   const TextSlot& t = TextSlots[size_t(slot)];

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 #include "script/dispatch.h"
 #include "tests/engine/zeb_location_fixture.h"
@@ -25,6 +26,8 @@ struct Scene {
   void Choose(int32_t k);
   // The text in speech or choice slot `slot` while it shows, else "".
   const char* Slot(int32_t slot) const;
+  // The sound kit's event log of the scene (with sound on): "<ms> start <handle> <name> ...".
+  std::string SoundLog() const;
 
   LocationCd cd;
 };
