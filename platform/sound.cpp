@@ -209,8 +209,9 @@ bool same_text(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The device the configuration names: "" for the default one. False for "none".
-bool configured_device(std::string_view text, std::string& device) {
+}  // namespace
+
+bool sound_config_device(std::string_view text, std::string& device) {
   device.clear();
   bool none = false;
   while (!text.empty()) {
@@ -227,6 +228,8 @@ bool configured_device(std::string_view text, std::string& device) {
   if (none) device.clear();
   return !none;
 }
+
+namespace {
 
 // The block of AIL_mem_alloc_lock that holds `p`, as the bytes from `p` to its end.
 bool block_room(const void* p, size_t& room) {
@@ -397,7 +400,7 @@ int32_t AIL_install_DIG_INI(SoundDriver* driver) {
   size_t n = dos_fread(buf.data(), 1, buf.size(), f);
   dos_fclose(f);
   std::string device;
-  if (!configured_device(std::string_view(buf.data(), n), device)) return SOUND_DIG_NONE;
+  if (!sound_config_device(std::string_view(buf.data(), n), device)) return SOUND_DIG_NONE;
   return install_device(device, driver);
 }
 

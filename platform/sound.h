@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/clock.h"
@@ -62,6 +63,9 @@ enum : int32_t {
 // audio), and the text of a "dig.ini" that names `device` ("default", "none" or a name).
 std::vector<std::string> sound_device_names();
 std::string sound_config_text(const std::string& device);
+// Reads a "dig.ini" text: false for "none"; else `device` is the device it names, "" for the
+// default one.
+bool sound_config_device(std::string_view text, std::string& device);
 
 // Start and end of the kit. AIL_shutdown ends every sample, frees the handles, closes the
 // device and stops and frees every timer.

@@ -23,6 +23,7 @@
 #include "tools/mkcd/script_files.h"
 #include "tools/mkcd/location_files.h"
 #include "tools/mkcd/ray_files.h"
+#include "tools/mkcd/sound_files.h"
 #include "tools/mkcd/screen_files.h"
 #include "tools/mkcd/video_files.h"
 #include "tools/mkcd/zeb_files.h"
@@ -67,10 +68,12 @@ int main(int argc, char** argv) {
     // program files: each program's writer of the files it reads (the install directory's into
     // the staging folder)
     ok = mkcd_write_ray_files(stage, error);
+    ok = ok && mkcd_write_ray_sounds(stage, error);
     ok = ok && mkcd_write_zeb_files(paths.cd, error);
     ok = ok && mkcd_write_zeb_locations(paths.cd, error);
     ok = ok && mkcd_write_screen_files(paths.cd, error);
     ok = ok && mkcd_write_script_files(paths.cd, error);
+    ok = ok && mkcd_write_zeb_sounds(paths.cd, error);
     ok = ok && mkcd_write_installer_files(paths.cd, error);
     ok = ok && (!videos || mkcd_write_videos(paths.cd, video_filter, error));
     const std::vector<std::string> list = mkcd_install_list(stage);
