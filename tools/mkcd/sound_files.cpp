@@ -162,8 +162,8 @@ bool mkcd_write_zeb_sounds(const std::string& cd, std::string& error) {
 
 bool mkcd_write_ray_sounds(const std::string& install, std::string& error) {
   for (const RaySound& s : kRaySounds)
-    if (!write(install, std::string("SOUND/") + s.name, effect_wav(s.name, 22050, s.noisy), error))
+    if (!write(install, std::string("sound/") + s.name, effect_wav(s.name, 22050, s.noisy), error))
       return false;
-  if (!write(install, "SOUND/SEWER.WAV", loop_wav("sewer", 22050), error)) return false;
-  return write(install, "SOUND/WRHOUSE.WAV", loop_wav("wrhouse", 22050), error);
+  if (!write(install, "sound/SEWER.WAV", loop_wav("sewer", 22050), error)) return false;
+  return write(install, "sound/WRHOUSE.WAV", loop_wav("wrhouse", 22050), error);
 }

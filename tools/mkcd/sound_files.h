@@ -17,6 +17,7 @@ std::vector<int> mkcd_voice_numbers();
 // The adventure's sounds under the CD root: "wavs\<name>.wav" effects and ambient loops, the
 // voices above, the suffixed voices and the narration "wavs\h4.wav".
 bool mkcd_write_zeb_sounds(const std::string& cd, std::string& error);
-// The 3D program's sounds under "SOUND\" in the install directory, both level sets and
+// The 3D program's sounds in the install directory's "sound" folder (the installer's name for
+// it; the program asks for "SOUND\..." and "sound\..." alike), both level sets and
 // "failure.wav", at 22,050 Hz.
 bool mkcd_write_ray_sounds(const std::string& install, std::string& error);
