@@ -1,5 +1,6 @@
 // The video kit on arbitrary bytes: open the file, then decode and step through every frame
-// (bounded), into a buffer and to the screen, and rewind.
+// (bounded, past the last so the video wraps), into a buffer and to the screen, with its sound
+// decoded and queued on the virtual device, and go back to a frame.
 #include <unistd.h>
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/dosfs.h"
+#include "platform/sound.h"
 #include "platform/video.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -18,6 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!mkdtemp(tmpl)) std::abort();
     std::string error;
     if (!dosfs_init(std::string("C=") + tmpl, tmpl, error)) std::abort();
+    sound_select_backend(SoundBackend::Virtual);
+    if (!sound_install_default_device()) std::abort();
+    SMACKSOUNDUSEMSS(1, 50);
     return std::string(tmpl);
   }();
   FILE* f = std::fopen((dir + "/in.smk").c_str(), "wb");
@@ -39,6 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SMACKNEXTFRAME(s);
   }
   SMACKGOTO(s, 2);
+  SMACKDOFRAME(s);
+  SMACKVOLUMEPAN(s, 0xFE000, 40000, 0xFFFF);
+  SMACKNEXTFRAME(s);
   SMACKDOFRAME(s);
   SMACKCLOSE(s);
   return 0;
