@@ -515,6 +515,35 @@ TEST_F(Video, WithoutADriverVideosAreSilent) {
   sound_select_backend(SoundBackend::ByHost);
 }
 
+// The same through the real mixer over SDL's dummy audio driver (no sound card needed): the
+// frames' sound goes into a mixer stream and the close ends it.
+TEST_F(Video, FramesSoundMixesOnTheRealMixerToo) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  sound_select_backend(SoundBackend::Mixer);
+  if (!sound_install_default_device() || !sound_mixer_open()) {
+    sound_select_backend(SoundBackend::ByHost);
+    GTEST_SKIP() << "SDL's dummy audio driver is not available";
+  }
+  SMACKSOUNDUSEMSS(1, 50);
+  SmkVideo v = make_video(8, 8, 4, 50'000);
+  v.audio_rate = 22050;
+  for (auto& f : v.frames) f.audio.assign(1102, 3000);
+  Smack* s = open_video(v);
+  ASSERT_NE(s, nullptr);
+  std::vector<uint8_t> buf(64);
+  SMACKTOBUFFER(s, 0, 0, 8, 8, buf.data(), 0);
+  for (int f = 0; f < 6; ++f) {   // past the last frame: the sound wraps with the picture
+    SMACKDOFRAME(s);
+    SMACKNEXTFRAME(s);
+  }
+  EXPECT_GT(sound_stream_queued_ns(kSoundSamples + 1) + sound_stream_played_ns(kSoundSamples + 1), 0u);
+  SMACKCLOSE(s);
+  EXPECT_EQ(sound_stream_queued_ns(kSoundSamples + 1), 0u);
+  SMACKSOUNDUSEMSS(0, 0);
+  AIL_shutdown();
+  sound_select_backend(SoundBackend::ByHost);
+}
+
 int g_live_blocks = 0;
 int g_allocs = 0;
 void* counting_alloc(uint32_t n) {
