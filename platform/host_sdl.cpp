@@ -8,8 +8,9 @@
 // the next key shows whether it begins one of these combinations.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
+#include <poll.h>
 #if defined(VORLIX_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
-#define VORLIX_POINTER_QUERY 1
+#define VORLIX_X11_DIRECT 1
 #endif
 
 #include <algorithm>
@@ -77,6 +78,7 @@ constexpr KeyMap kKeys[] = {
 
 constexpr int kPictureW = 640, kPictureH = 480;   // every mode is shown as this 4:3 picture
 constexpr uint64_t kPumpIntervalNs = 2'000'000;
+constexpr uint64_t kPumpMaxNs = 50'000'000;   // events not tied to the window system still come
 constexpr uint64_t kPointerQueryNs = 20'000'000;   // how often an absolute pointer is read
 constexpr int kAltIdx = 0x38, kRightAltIdx = 0x38 + 128;
 
@@ -131,7 +133,7 @@ class SdlHost final : public Host {
       platform_log("cannot create a renderer: %s", SDL_GetError());
       platform_exit(1);
     }
-#ifdef VORLIX_POINTER_QUERY
+#ifdef VORLIX_X11_DIRECT
     SDL_SysWMinfo wm;
     SDL_VERSION(&wm.version);
     if (SDL_GetWindowWMInfo(window_, &wm) && wm.subsystem == SDL_SYSWM_X11) {
@@ -158,9 +160,10 @@ class SdlHost final : public Host {
     // ended, and otherwise at most every 2 ms, not counting a wait that simply ran out.
     uint64_t t = now_ns();
     absolute_motion(out, t);
-    if (!input_woke_ && t - last_pump_ns_ < kPumpIntervalNs) return;
+    if (!input_woke_ && t - last_pump_ns_ < kPumpIntervalNs && t - last_real_pump_ns_ < kPumpMaxNs)
+      return;
     input_woke_ = false;
-    last_pump_ns_ = t;
+    last_pump_ns_ = last_real_pump_ns_ = t;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
@@ -209,8 +212,25 @@ class SdlHost final : public Host {
     // Sleep, waking early when input arrives. Rounding up keeps an idle program from spinning;
     // a wake-up up to a millisecond late is invisible at these rates.
     uint64_t ms = (t - now + 999'999) / 1'000'000;
+    int timeout = int(std::min<uint64_t>(ms, 20));
     uint64_t before = now_ns();
-    if (SDL_WaitEventTimeout(nullptr, int(std::min<uint64_t>(ms, 20)))) input_woke_ = true;
+    bool woke = false;
+#ifdef VORLIX_X11_DIRECT
+    // Under X11 the wait is a poll of the connection alone: SDL's own wait asks the server for
+    // events twice on every wake-up, which is most of an idle program's cost at a few hundred
+    // wake-ups a second. Anything already queued ends the wait at once.
+    if (x_display_) {
+      if (XEventsQueued(x_display_, QueuedAlready) > 0 || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+        woke = true;
+      } else {
+        XFlush(x_display_);
+        pollfd p{ConnectionNumber(x_display_), POLLIN, 0};
+        woke = poll(&p, 1, timeout) > 0;
+      }
+    } else
+#endif
+    woke = SDL_WaitEventTimeout(nullptr, timeout) != 0;
+    if (woke) input_woke_ = true;
     else last_pump_ns_ += now_ns() - before;   // nothing arrived while waiting
   }
 
@@ -375,7 +395,7 @@ class SdlHost final : public Host {
   // on at the next reading, and dropped when relative motion came meanwhile: a mouse that moves
   // the pointer also reports the move as relative motion, a little after.
   void absolute_motion(std::vector<InputEvent>& out, uint64_t t) {
-#ifdef VORLIX_POINTER_QUERY
+#ifdef VORLIX_X11_DIRECT
     if (!captured_ || relative_seen_ || !x_display_) return;
     if (have_absolute_ && t - abs_t_ < kPointerQueryNs) return;
     abs_t_ = t;
@@ -530,9 +550,9 @@ class SdlHost final : public Host {
   bool have_absolute_ = false;
   int abs_x_ = 0, abs_y_ = 0, abs_dx_ = 0, abs_dy_ = 0;
   uint64_t abs_t_ = 0;
-  uint64_t last_pump_ns_ = 0;
+  uint64_t last_pump_ns_ = 0, last_real_pump_ns_ = 0;
   bool input_woke_ = true;
-#ifdef VORLIX_POINTER_QUERY
+#ifdef VORLIX_X11_DIRECT
   Display* x_display_ = nullptr;
   Window x_window_ = 0;
 #endif
