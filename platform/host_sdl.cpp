@@ -79,7 +79,11 @@ constexpr KeyMap kKeys[] = {
 constexpr int kPictureW = 640, kPictureH = 480;   // every mode is shown as this 4:3 picture
 constexpr uint64_t kPumpIntervalNs = 2'000'000;
 constexpr uint64_t kPumpMaxNs = 50'000'000;   // events not tied to the window system still come
-constexpr uint64_t kPointerQueryNs = 20'000'000;   // how often an absolute pointer is read
+// How often an absolute pointer's place is read: 50 times a second while it moves (it moved in
+// the last second), 10 times a second while it rests, since each reading waits for the server.
+constexpr uint64_t kPointerQueryNs = 20'000'000;
+constexpr uint64_t kPointerIdleQueryNs = 100'000'000;
+constexpr uint64_t kPointerActiveNs = 1'000'000'000;
 constexpr int kAltIdx = 0x38, kRightAltIdx = 0x38 + 128;
 
 int key_index(const KeyMap& k) { return k.code + (k.ext ? 128 : 0); }
@@ -391,13 +395,14 @@ class SdlHost final : public Host {
 
   // An absolute pointer (a remote desktop, some virtual machines) gives no relative motion while
   // captured. Until relative motion has been seen, the change of the pointer's place in the
-  // window, read from the window system 50 times a second, stands in for it. A change is passed
-  // on at the next reading, and dropped when relative motion came meanwhile: a mouse that moves
-  // the pointer also reports the move as relative motion, a little after.
+  // window, read from the window system, stands in for it. A change is passed on at the next
+  // reading, and dropped when relative motion came meanwhile: a mouse that moves the pointer
+  // also reports the move as relative motion, a little after.
   void absolute_motion(std::vector<InputEvent>& out, uint64_t t) {
 #ifdef VORLIX_X11_DIRECT
     if (!captured_ || relative_seen_ || !x_display_) return;
-    if (have_absolute_ && t - abs_t_ < kPointerQueryNs) return;
+    uint64_t every = t - abs_moved_t_ < kPointerActiveNs ? kPointerQueryNs : kPointerIdleQueryNs;
+    if (have_absolute_ && t - abs_t_ < every) return;
     abs_t_ = t;
     if (abs_dx_ || abs_dy_) motion(out, t, abs_dx_, abs_dy_);
     abs_dx_ = abs_dy_ = 0;
@@ -408,6 +413,7 @@ class SdlHost final : public Host {
     if (have_absolute_) {
       abs_dx_ = x - abs_x_;
       abs_dy_ = y - abs_y_;
+      if (abs_dx_ || abs_dy_) abs_moved_t_ = t;
     }
     abs_x_ = x;
     abs_y_ = y;
@@ -549,7 +555,7 @@ class SdlHost final : public Host {
   bool relative_seen_ = false;
   bool have_absolute_ = false;
   int abs_x_ = 0, abs_y_ = 0, abs_dx_ = 0, abs_dy_ = 0;
-  uint64_t abs_t_ = 0;
+  uint64_t abs_t_ = 0, abs_moved_t_ = 0;
   uint64_t last_pump_ns_ = 0, last_real_pump_ns_ = 0;
   bool input_woke_ = true;
 #ifdef VORLIX_X11_DIRECT
