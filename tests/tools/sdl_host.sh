@@ -28,53 +28,79 @@ if [ "${3:-}" != inner ]; then
     ASAN_OPTIONS=detect_leaks=0 timeout 20 "$probe" 13h >/dev/null 2>&1
   code=$?
   [ "$code" -eq 124 ] || fail "the offscreen driver, asked for: exit code $code, expected 124"
-  exec timeout 120 xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$probe" "$zeb" inner
+  exec timeout 200 xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$probe" "$zeb" inner
 fi
 
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-VORLIX_HOST=sdl VORLIX_STOP_MS=9000 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
+VORLIX_HOST=sdl VORLIX_STOP_MS=60000 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
   "$probe" 101h events >"$out" 2>&1 &
 pid=$!
 w=""
-for i in $(seq 50); do
-  w=$(xdotool search --name '^Vorlix' 2>/dev/null | head -1)
+for i in $(seq 100); do
+  # the window's final title: the renderer may replace the first window SDL opened
+  w=$(xdotool search --name '^Vorlix .Alt.F12 releases' 2>/dev/null | head -1)
   [ -n "$w" ] && break
   sleep 0.1
 done
 [ -n "$w" ] || fail "no window"
-sleep 0.5
 title() { xdotool getwindowname "$w"; }
-step() { sleep 0.3; }   # lets the program see what was sent before the next step
+# Waits (up to 20 s: the machine may be busy) until the title matches, or until the program has
+# printed more lines matching a pattern than it had.
+wait_title() {
+  for i in $(seq 200); do title | grep -q "$1" && return 0; sleep 0.1; done
+  fail "title \"$(title)\", waited for \"$1\""
+}
+count() { grep -c "$1" "$out"; }
+wait_more() {   # pattern, count before
+  for i in $(seq 200); do [ "$(count "$1")" -gt "$2" ] && return 0; sleep 0.1; done
+  fail "no new line \"$1\""
+}
+marker() {   # the key 1..4 and the program's sight of its release
+  n=$(count "^key 8")
+  xdotool key "$1"
+  wait_more "^key 8" "$n"
+}
+move() {   # xdotool motion arguments; waits for the program to see motion
+  n=$(count "^mouse ")
+  xdotool "$@"
+  wait_more "^mouse " "$n"
+  sleep 0.2   # an absolute pointer's change may come in two readings
+}
+wait_title "Alt+F12 releases the pointer"
+wait_more "^second " 0   # the program runs and the host has read the pointer's place
 
 # 1920x1080 less a title bar holds the 640x480 picture twice.
 geometry=$(xwininfo -id "$w" | sed -n 's/^ *\(Width\|Height\): *//p' | tr '\n' ' ')
 [ "$geometry" = "1280 960 " ] || fail "window size $geometry, expected 1280 960"
-title | grep -q "Alt+F12 releases the pointer" || fail "title while captured: $(title)"
 
 # Motion between marker keys 1..4; the picture is shown at twice its size.
 eval "$(xwininfo -id "$w" | sed -n 's/^ *Absolute upper-left \([XY\]\): *\([0-9]*\)/win\1=\2/p')"
-xdotool mousemove $((winX + 600)) $((winY + 500)); step
-xdotool key 1; step
-xdotool mousemove $((winX + 700)) $((winY + 560)); step    # absolute: +100 +60
-xdotool key 2; step
-xdotool mousemove_relative -- 40 -20; step                   # relative: +40 -20
-xdotool key 3; step
-xdotool key alt+F12; step
-title | grep -q "click in the picture" || fail "title while released: $(title)"
-xdotool mousemove_relative -- 40 0; step                     # released: nothing
-xdotool click 1; step                                        # captures, not passed on
-title | grep -q "Alt+F12 releases the pointer" || fail "title after the capturing click: $(title)"
-xdotool key 4; step
-xdotool key alt+Return; step
-title | grep -q "leaves fullscreen" || fail "title after Alt+Enter: $(title)"
-xdotool key alt+Return; step
-title | grep -q "Alt+Enter: fullscreen" || fail "title after the second Alt+Enter: $(title)"
-xdotool key alt+a; step                                      # Alt with another key reaches it
-xdotool mousedown 1; sleep 0.01; xdotool mouseup 1; step
+move mousemove $((winX + 600)) $((winY + 500))
+marker 1
+move mousemove $((winX + 700)) $((winY + 560))              # absolute: +100 +60
+marker 2
+move mousemove_relative -- 40 -20                            # relative: +40 -20
+marker 3
+xdotool key alt+F12
+wait_title "click in the picture"
+xdotool mousemove_relative -- 40 0; sleep 0.5                # released: nothing
+xdotool click 1                                              # captures, not passed on
+wait_title "Alt+F12 releases the pointer"
+marker 4
+xdotool key alt+Return
+wait_title "leaves fullscreen"
+xdotool key alt+Return
+wait_title "Alt+Enter: fullscreen"
+xdotool key alt+a                                            # Alt with another key reaches it
+wait_more "^key B8" 0
+n=$(count "^button 04")
+xdotool mousedown 1; sleep 0.01; xdotool mouseup 1
+wait_more "^button 04" "$n"
+xdotool keydown Escape; sleep 1.5; xdotool keyup Escape   # vpcprobe ends on Esc held a second
 wait $pid
 code=$?
-[ "$code" -eq 124 ] || fail "exit code $code, expected 124"
+[ "$code" -eq 0 ] || fail "exit code $code, expected 0"
 
 # The sums of motion between the markers, and every key byte the program saw.
 sums=$(awk '
@@ -82,7 +108,7 @@ sums=$(awk '
   /^mouse / { dx += $2; dy += $3 }
   END { printf "%d,%d", dx, dy }' "$out")
 [ "$sums" = "50,30 20,-10 0,0 0,0" ] || fail "motion between the markers: $sums"
-keys=$(sed -n 's/^key //p' "$out" | tr '\n' ' ')
+keys=$(sed -n 's/^key //p' "$out" | grep -v '^[08]1$' | tr '\n' ' ')
 [ "$keys" = "02 82 03 83 04 84 05 85 38 1E B8 9E " ] || fail "key bytes: $keys"
 grep -q "^mouse 0 0 1" "$out" || fail "the quick click never reached the program"
 [ "$(grep -c '^button 02' "$out")" -eq 1 ] || fail "the capturing click reached the program"
