@@ -23,6 +23,13 @@ extern std::array<int32_t, kItemEntries> InventTracker;
 extern std::array<int32_t, kItemEntries> InventLife;
 // By item: offset of the item's pointer picture in "gfx\invent\object.bin".
 extern std::array<int32_t, kItemEntries> InventLocObjects;
+// By item - 1: the click region removed when the item was received: the click-map cell the
+// removal starts at (-1 = none) and the location.
+struct ClickAreaRecord {
+  int32_t cell = -1;
+  int32_t loc = 0;
+};
+extern std::array<ClickAreaRecord, kItemEntries> CHANGECLICKAREA;
 // The pocket the carried item was taken from (-1 = none), which CheckObject empties.
 extern int32_t InventPocketTaken;
 
@@ -34,6 +41,10 @@ void insert_object(int32_t item);
 void remove_obj(int32_t item);
 // 1 when a pocket holds the item.
 int32_t InTheInventory(int32_t item);
+// Removes the click region holding `cell` from a 320 x 240 click map: each row span takes the id
+// around it when both ends agree, else 0; one seed is followed downwards and one upwards.
+void RemoveClickRegion(std::array<uint8_t, 76800>& map, int32_t cell);
+// Removes again, on the click map just loaded, the regions recorded for this location.
 void ResetClickAreaScreen();
 // One run of the inventory screen (frame loop, when InventOn is 1).
 void InventoryScreen();
@@ -41,3 +52,6 @@ void InventoryScreen();
 void TheObectExistance();
 // Draws the money in digits over the information picture on the display.
 void print_money(int32_t money);
+// The digits print_money draws (hundreds, tens, units; -1 = not drawn), the money held to 0..999.
+std::array<int32_t, 3> MoneyDigits(int32_t money);
+extern std::array<uint8_t, 1400> MoneyGFX;   // the ten money digits, 10 x 14 each, 0 = transparent

@@ -1,3 +1,349 @@
 #include "engine/savefile.h"
 
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "engine/daycycle.h"
+#include "engine/inventory.h"
+#include "engine/location.h"
+#include "engine/runtime.h"
+#include "engine/sound.h"
+#include "engine/startup.h"
+#include "engine/text.h"
+#include "engine/verbs.h"
+#include "platform/dosfs.h"
+#include "script/script.h"
+
 int32_t Room = 0, Hspot = 0, Dir = 0, Speedok = 0;
+int32_t delayskip = 0;
+std::string SaveFileMessage;
+
+namespace {
+
+// Positions of the values that are checked, in int32 units of a save.
+enum : int32_t {
+  kLocAt = 0, kHspotAt = 1, kRoomAt = 2, kDirAt = 3, kSpeedAt = 4,
+  kPocketsAt = 5, kTrackerAt = kPocketsAt + kPockets, kLifeAt = kTrackerAt + kItemEntries,
+  kLocObjectsAt = kLifeAt + kItemEntries, kEngineAt = kLocObjectsAt + kItemEntries,
+  kTextOnAt = kEngineAt + 4, kTextonAt = kEngineAt + 5, kSfvolAt = kEngineAt + 6,
+  kFlagsAt = kEngineAt + 10, kCode1At = kFlagsAt + kSavedFlagRecords, kDoomendAt = kCode1At + 1,
+};
+static_assert(kDoomendAt == kSaveValues - 1);
+static_assert(kEngineAt * 4 == 716 && (kEngineAt + 2) * 4 == 724 && kFlagsAt * 4 == 756);
+static_assert(kHandoffFirst + kHandoffValues == kDoomendAt);
+
+constexpr int32_t kMaxHotspot = 31;       // a location has at most 32 waypoints
+constexpr int32_t kMaxSpeed = 255;
+constexpr int32_t kMaxPointerOffset = 99000;
+constexpr int32_t kClickCells = 320 * 240;
+
+// Every variable of a save in file order: calls f(pointer, count) once per record.
+template <typename F>
+void ForEachRecord(F f) {
+  f(&Loc, 1);
+  f(&Hspot, 1);
+  f(&Room, 1);
+  f(&Dir, 1);
+  f(&Speedok, 1);
+  f(InventPockets.data(), kPockets);
+  f(InventTracker.data(), kItemEntries);
+  f(InventLife.data(), kItemEntries);
+  f(InventLocObjects.data(), kItemEntries);
+  for (int32_t* v : {&dayhits, &scriptsnewday, &zebmoney, &oldroom, &text_on, &texton, &sfvol,
+                     &DelayOn, &delayskip, &CodeManual_Taken})
+    f(v, 1);
+  for (int32_t* flag : kSaveOrder) f(flag, 1);
+  f(&Code1_Taken, 1);
+  f(&doomend, 1);
+}
+
+// The story flags that no record holds, in list order; AM_SOUND (the ambient loop's sample
+// slot) belongs to the sound module and no load touches it.
+const std::vector<const StoryFlag*>& RunOnlyFlags() {
+  static const std::vector<const StoryFlag*> flags = [] {
+    std::vector<const StoryFlag*> out;
+    for (const StoryFlag& f : kStoryFlags)
+      if (f.save == FlagSave::kRunOnly && std::strcmp(f.name, "AM_SOUND") != 0) out.push_back(&f);
+    return out;
+  }();
+  return flags;
+}
+
+int32_t ReadLe(const uint8_t* p) {
+  return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+}
+void WriteLe(std::string& out, int32_t v) {
+  const auto u = uint32_t(v);
+  for (int shift = 0; shift < 32; shift += 8) out.push_back(char((u >> shift) & 0xFF));
+}
+
+bool Fail(std::string& error, const char* what, int32_t at, int32_t value) {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "%s %ld at byte %ld", what, long(value), long(at) * 4);
+  error = buf;
+  return false;
+}
+
+bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+// The ranges that other modules index tables with. `handoff`: the position values are not read.
+bool CheckValues(const std::array<int32_t, kSaveValues>& v, bool handoff, std::string& error) {
+  if (!handoff) {
+    if (!InRange(v[kLocAt], 0, kLastRoom)) return Fail(error, "location", kLocAt, v[kLocAt]);
+    if (!InRange(v[kRoomAt], 0, kLastRoom)) return Fail(error, "location", kRoomAt, v[kRoomAt]);
+    if (!InRange(v[kHspotAt], 0, kMaxHotspot)) return Fail(error, "hotspot", kHspotAt, v[kHspotAt]);
+    if (!InRange(v[kDirAt], 0, 91) || v[kDirAt] % 13 != 0)
+      return Fail(error, "facing", kDirAt, v[kDirAt]);
+    if (!InRange(v[kSpeedAt], 1, kMaxSpeed)) return Fail(error, "walk speed", kSpeedAt, v[kSpeedAt]);
+  }
+  for (int32_t i = kPocketsAt; i < kTrackerAt + kItemEntries; ++i)
+    if (!InRange(v[size_t(i)], 0, kItemEntries - 1)) return Fail(error, "item", i, v[size_t(i)]);
+  for (int32_t i = kLocObjectsAt; i < kLocObjectsAt + kItemEntries; ++i)
+    if (!InRange(v[size_t(i)], 0, kMaxPointerOffset))
+      return Fail(error, "pointer picture offset", i, v[size_t(i)]);
+  for (int32_t i : {kTextOnAt, kTextonAt})
+    if (!InRange(v[size_t(i)], 0, 1)) return Fail(error, "subtitle switch", i, v[size_t(i)]);
+  if (!InRange(v[kSfvolAt], 0, 255)) return Fail(error, "effects volume", kSfvolAt, v[kSfvolAt]);
+  return true;
+}
+
+bool CheckTrailer(const std::array<int32_t, kTrailerValues>& t, std::string& error) {
+  for (int32_t i = 0; i < kItemEntries; ++i) {
+    const int32_t cell = t[size_t(2 * i)], loc = t[size_t(2 * i + 1)];
+    if (!InRange(cell, -1, kClickCells - 1) || !InRange(loc, 0, kLastRoom)) {
+      char buf[120];
+      std::snprintf(buf, sizeof buf, "removed click region of item %ld out of range (%ld, %ld)",
+                    long(i + 1), long(cell), long(loc));
+      error = buf;
+      return false;
+    }
+  }
+  return true;
+}
+
+// Reads a whole file of at most `limit` bytes; -1 when it cannot be opened.
+long ReadFile(const std::string& path, std::vector<uint8_t>& out, size_t limit) {
+  DosFile* f = dos_fopen(path.c_str(), "rb");
+  if (!f) return -1;
+  out.resize(limit);
+  const size_t got = dos_fread(out.data(), 1, limit, f);
+  dos_fclose(f);
+  out.resize(got);
+  return long(got);
+}
+
+// Writes `bytes` to a temporary file beside `path`, then puts it in the place of `path`. The old
+// file stays untouched unless every write and the close succeeded.
+bool WriteFileSafely(const std::string& path, const std::string& bytes, std::string& error) {
+  const size_t dot = path.rfind('.');
+  const std::string temp = path.substr(0, dot) + ".TMP";
+  DosFile* f = dos_fopen(temp.c_str(), "wb");
+  if (!f) {
+    error = "cannot create " + temp;
+    return false;
+  }
+  const bool written = dos_fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  const bool closed = dos_fclose(f) == 0;
+  if (!written || !closed) {
+    dos_remove(temp.c_str());
+    error = "cannot write " + temp + " (disk full or read-only?)";
+    return false;
+  }
+  if (!dos_rename(temp.c_str(), path.c_str())) {
+    dos_remove(temp.c_str());
+    error = "cannot replace " + path;
+    return false;
+  }
+  return true;
+}
+
+bool LoadImage(const std::string& path, bool handoff, SaveImage& image, std::string& error) {
+  std::vector<uint8_t> bytes;
+  const size_t base = handoff ? kHandoffFileBytes : kSaveFileBytes;
+  if (ReadFile(path, bytes, base + kTrailerBytes) < 0) {
+    error = "cannot open the file";
+    return false;
+  }
+  return DecodeSave(bytes.data(), bytes.size(), handoff, image, error);
+}
+
+// Puts an image into the variables: the records (a hand-off file's only), then the trailer's
+// values, or the new-game values of what the trailer holds when the file had none.
+void ApplyImage(const SaveImage& image, bool handoff) {
+  int32_t at = 0;
+  ForEachRecord([&](int32_t* p, int32_t n) {
+    for (int32_t k = 0; k < n; ++k, ++at)
+      if (!handoff || (at >= kHandoffFirst && at < kHandoffFirst + kHandoffValues))
+        p[k] = image.values[size_t(at)];
+  });
+  const auto& flags = RunOnlyFlags();
+  for (int32_t i = 0; i < kItemEntries; ++i) {
+    CHANGECLICKAREA[size_t(i)] =
+        image.has_trailer ? ClickAreaRecord{image.trailer[size_t(2 * i)], image.trailer[size_t(2 * i + 1)]}
+                          : ClickAreaRecord{};
+  }
+  for (size_t i = 0; i < flags.size(); ++i)
+    *flags[i]->value = image.has_trailer ? image.trailer[size_t(2 * kItemEntries) + i] : flags[i]->new_game;
+}
+
+void Report(const std::string& message) {
+  SaveFileMessage = message;
+  std::fprintf(stderr, "zeb: %s\n", message.c_str());
+}
+
+}  // namespace
+
+SaveImage CaptureSave() {
+  SaveImage image;
+  int32_t at = 0;
+  ForEachRecord([&](int32_t* p, int32_t n) {
+    for (int32_t k = 0; k < n; ++k) image.values[size_t(at++)] = p[k];
+  });
+  for (int32_t i = 0; i < kItemEntries; ++i) {
+    image.trailer[size_t(2 * i)] = CHANGECLICKAREA[size_t(i)].cell;
+    image.trailer[size_t(2 * i + 1)] = CHANGECLICKAREA[size_t(i)].loc;
+  }
+  const auto& flags = RunOnlyFlags();
+  for (size_t i = 0; i < flags.size(); ++i) image.trailer[size_t(2 * kItemEntries) + i] = *flags[i]->value;
+  image.has_trailer = true;
+  return image;
+}
+
+std::string EncodeSave(const SaveImage& image, bool handoff) {
+  std::string out;
+  const int32_t first = handoff ? kHandoffFirst : 0;
+  const int32_t last = handoff ? kHandoffFirst + kHandoffValues : kSaveValues;
+  for (int32_t i = first; i < last; ++i) WriteLe(out, image.values[size_t(i)]);
+  if (image.has_trailer) {
+    out.append(kTrailerTag.data(), kTrailerTag.size());
+    WriteLe(out, kTrailerVersion);
+    WriteLe(out, kTrailerValues);
+    for (int32_t v : image.trailer) WriteLe(out, v);
+  }
+  return out;
+}
+
+bool DecodeSave(const uint8_t* data, size_t size, bool handoff, SaveImage& image, std::string& error) {
+  const size_t base = handoff ? kHandoffFileBytes : kSaveFileBytes;
+  if (size < base) {
+    char buf[120];
+    std::snprintf(buf, sizeof buf, "%zu bytes, a %s file has %zu", size, handoff ? "hand-off" : "save", base);
+    error = buf;
+    return false;
+  }
+  SaveImage read = image;
+  const int32_t first = handoff ? kHandoffFirst : 0;
+  const int32_t count = handoff ? kHandoffValues : kSaveValues;
+  for (int32_t i = 0; i < count; ++i) read.values[size_t(first + i)] = ReadLe(data + 4 * size_t(i));
+  if (!CheckValues(read.values, handoff, error)) return false;
+
+  read.has_trailer = false;
+  const uint8_t* tail = data + base;
+  const size_t rest = size - base;
+  if (rest >= kTrailerTag.size() && std::memcmp(tail, kTrailerTag.data(), kTrailerTag.size()) == 0) {
+    if (rest < 12) {
+      error = "the trailer is cut short";
+      return false;
+    }
+    const int32_t version = ReadLe(tail + 4), length = ReadLe(tail + 8);
+    if (version != kTrailerVersion || length != kTrailerValues) {
+      char buf[120];
+      std::snprintf(buf, sizeof buf, "unknown trailer (version %ld, %ld values)", long(version), long(length));
+      error = buf;
+      return false;
+    }
+    if (rest < kTrailerBytes) {
+      error = "the trailer is cut short";
+      return false;
+    }
+    for (int32_t i = 0; i < kTrailerValues; ++i) read.trailer[size_t(i)] = ReadLe(tail + 12 + 4 * size_t(i));
+    if (!CheckTrailer(read.trailer, error)) return false;
+    read.has_trailer = true;
+  }
+  image = read;
+  return true;
+}
+
+bool SaveNameOk(std::string_view name) {
+  if (name.empty() || name.size() > 8) return false;
+  for (char c : name) {
+    const bool ok = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                    c == '-' || c == '=';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::string SaveFilePath(std::string_view name) {
+  if (!SaveNameOk(name)) return "";
+  std::string path = "SAVE\\";
+  for (char c : name) path.push_back(c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c);
+  return path + ".ZEB";
+}
+
+bool savegame(const char* name) {
+  const std::string path = SaveFilePath(name ? name : "");
+  if (path.empty()) {
+    Report("Save Error: not a save name");
+    return false;
+  }
+  std::string error;
+  if (!WriteFileSafely(path, EncodeSave(CaptureSave(), false), error)) {
+    Report("Save Error: " + error);
+    return false;
+  }
+  SaveFileMessage.clear();
+  return true;
+}
+
+bool loadgame(const char* name) {
+  const std::string path = SaveFilePath(name ? name : "");
+  if (path.empty()) {
+    Report("File Load Error: not a save name");
+    return false;
+  }
+  SaveImage image = CaptureSave();
+  std::string error;
+  if (!LoadImage(path, false, image, error)) {
+    Report("File Load Error: " + path + ": " + error);
+    return false;
+  }
+  // The location on screen says goodbye before the saved state replaces its flags; the change to
+  // the saved location then sends no second leaving event.
+  Func = 12;
+  Object = Ewes = 0;
+  CallFunc(Loc, 12, 0, 0);
+  doscript = 0;
+  Func = 0;
+  noleaving = 1;
+
+  WorkoutCharOffsets();
+  ApplyImage(image, false);
+  HotSpot = Hspot;
+  RoomNum = Room;
+  Direction = Dir;
+  speeds = float(Speedok);
+  Speed = Speedok;
+  gameset = 1;
+  SaveFileMessage.clear();
+  return true;
+}
+
+void doomsave() {
+  std::string error;
+  if (!WriteFileSafely(kHandoffFile, EncodeSave(CaptureSave(), true), error)) {
+    std::fprintf(stderr, "zeb: %s\n", error.c_str());
+    end("Save Error\n");
+  }
+}
+
+void doomload() {
+  SaveImage image = CaptureSave();
+  std::string error;
+  if (!LoadImage(kHandoffFile, true, image, error)) {
+    std::fprintf(stderr, "zeb: %s: %s\n", kHandoffFile, error.c_str());
+    end("File Load Error");
+  }
+  ApplyImage(image, true);
+}

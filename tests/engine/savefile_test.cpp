@@ -1,0 +1,245 @@
+// The save and hand-off files: the byte layout, the round trip with the trailer, the checked load
+// that refuses bad files without changing anything, the names, and a failed write that keeps the
+// old save.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/daycycle.h"
+#include "engine/inventory.h"
+#include "engine/location.h"
+#include "engine/runtime.h"
+#include "engine/savefile.h"
+#include "engine/sound.h"
+#include "engine/startup.h"
+#include "engine/text.h"
+#include "platform/dosfs.h"
+#include "script/script.h"
+#include "tests/support/support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int32_t At(const std::string& bytes, size_t offset) {
+  int32_t v = 0;
+  std::memcpy(&v, bytes.data() + offset, 4);
+  return v;
+}
+void Put(std::string& bytes, size_t offset, int32_t v) { std::memcpy(bytes.data() + offset, &v, 4); }
+
+// An install folder as drive C: with its "SAVE" and "sound" folders, and a known game state.
+struct SaveTest : ::testing::Test {
+  TempDir dir;
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(dosfs_init("C=" + dir.path, dir.path, error)) << error;
+    dos_mkdir("C:\\SAVE");
+    dos_mkdir("C:\\sound");
+    dosfs_set_write_limit(-1);
+    ResetStoryFlags();
+    WorkoutCharOffsets();
+    gameset = noleaving = 0;
+    Loc = Room = 22;
+    Hspot = 3;
+    Dir = 39;
+    Speedok = 5;
+    InventPockets[5] = 31;
+    InventTracker[31 - 1] = 31;
+    InventLife[31 - 1] = 1;
+    zebmoney = 123;
+    day = 2;
+    dayhits = 4;
+    scriptsnewday = 1;
+    oldroom = 21;
+    text_on = texton = 1;
+    sfvol = 200;
+    DelayOn = 700;
+    delayskip = 3;
+    CodeManual_Taken = 1;
+    Code1_Taken = 1;
+    doomend = 1;
+    CRMAS = 9;
+    NoDuster = 8;
+    TT_LL_DAY = 7;
+    GIFTS = 5;
+    TIMES_USED = 6;   // a flag without a record: the trailer keeps it
+    CHANGECLICKAREA[31 - 1] = {320 * 100 + 50, 22};
+    CallFuncCount = 0;
+  }
+  void TearDown() override { dosfs_set_write_limit(-1); }
+  std::string File(const std::string& rel) { return read_text(dir.path + "/" + rel); }
+};
+
+TEST_F(SaveTest, SaveFileHoldsTheRecordsAtTheirOffsetsAndTheHandoffFileIsItsMiddle) {
+  ASSERT_TRUE(savegame("game1"));
+  const std::string save = File("SAVE/GAME1.ZEB");
+  ASSERT_EQ(save.size(), kSaveFileBytes + kTrailerBytes);
+  const struct {
+    size_t offset;
+    int32_t value;
+  } records[] = {{0, 22}, {4, 3}, {8, 22}, {12, 39}, {16, 5}, {20, 28}, {40, 31}, {140 + 30 * 4, 31},
+                 {332 + 30 * 4, 1}, {524 + 47 * 4, 99000}, {716, 4}, {720, 1}, {724, 123}, {728, 21},
+                 {732, 1}, {736, 1}, {740, 200}, {744, 700}, {748, 3}, {752, 1}, {788, 9},
+                 {1252, 9}, {836, 8}, {1172, 8}, {968, 7}, {1376, 7}, {1672, 2}, {1708, 1}, {1712, 1}};
+  for (const auto& r : records) EXPECT_EQ(At(save, r.offset), r.value) << "offset " << r.offset;
+  EXPECT_EQ(save.substr(kSaveFileBytes, 4), "VXTR");
+
+  doomsave();
+  const std::string handoff = File("sound/vek_dont.wav");
+  ASSERT_EQ(handoff.size(), kHandoffFileBytes + kTrailerBytes);
+  EXPECT_EQ(handoff.substr(0, kHandoffFileBytes), save.substr(20, kHandoffFileBytes));
+  EXPECT_EQ(handoff.substr(kHandoffFileBytes), save.substr(kSaveFileBytes));
+  EXPECT_EQ(At(handoff, 704), 123);
+  EXPECT_EQ(At(handoff, 1652), 2);
+}
+
+TEST_F(SaveTest, SaveThenLoadRestoresTheGameAndTheOnScreenLocationSaysGoodbyeOnce) {
+  const SaveImage saved = CaptureSave();
+  ASSERT_TRUE(savegame("ROUND"));
+  // Play on elsewhere: every value changes.
+  Loc = 7;
+  Room = 7;
+  Hspot = 0;
+  Dir = 0;
+  Speedok = 4;
+  ResetStoryFlags();
+  WorkoutCharOffsets();
+  zebmoney = 1;
+  day = 1;
+  sfvol = 10;
+  GIFTS = 0;
+  TIMES_USED = 0;
+  doomend = 0;
+
+  ASSERT_TRUE(loadgame("round"));
+  EXPECT_EQ(CallFuncCount, 1);
+  EXPECT_EQ(CallFuncRecord[0].Loc, 7);
+  EXPECT_EQ(CallFuncRecord[0].Func, 12);
+  const SaveImage loaded = CaptureSave();
+  EXPECT_EQ(loaded.values, saved.values);
+  EXPECT_EQ(loaded.trailer, saved.trailer);
+  EXPECT_EQ(TIMES_USED, 6);
+  EXPECT_EQ(CHANGECLICKAREA[31 - 1].cell, 320 * 100 + 50);
+  EXPECT_EQ(gameset, 1);
+  EXPECT_EQ(noleaving, 1);
+  EXPECT_EQ(RoomNum, 22);
+  EXPECT_EQ(HotSpot, 3);
+  EXPECT_EQ(Direction, 39);
+  EXPECT_EQ(Speed, 5);
+  EXPECT_EQ(speeds, 5.0f);
+}
+
+TEST_F(SaveTest, TheLaterCopyOfATwiceWrittenFlagWinsAndAFileWithoutTrailerLoadsDefaults) {
+  SaveImage image = CaptureSave();
+  image.has_trailer = false;
+  std::string bytes = EncodeSave(image, false);
+  Put(bytes, 788, 5);
+  Put(bytes, 1252, 6);
+  bytes += "junk that is not ours";
+  write_text(dir.path + "/SAVE/OLD.ZEB", bytes);
+  ASSERT_TRUE(loadgame("OLD"));
+  EXPECT_EQ(CRMAS, 6);
+  EXPECT_EQ(TIMES_USED, 0);
+  EXPECT_EQ(CHANGECLICKAREA[31 - 1].cell, -1);
+}
+
+TEST_F(SaveTest, BadFilesAreRefusedAndNothingChanges) {
+  const std::string good = EncodeSave(CaptureSave(), false);
+  const std::string handoff_good = EncodeSave(CaptureSave(), true);
+  const size_t trailer = kSaveFileBytes;
+  using Edit = std::function<void(std::string&)>;
+  const struct {
+    const char* what;
+    bool handoff;
+    Edit edit;
+  } cases[] = {
+      {"empty", false, [](std::string& b) { b.clear(); }},
+      {"one short", false, [](std::string& b) { b.resize(kSaveFileBytes - 1); }},
+      {"garbage", false, [](std::string& b) { b.assign(kSaveFileBytes, '\xff'); }},
+      {"location 131", false, [](std::string& b) { Put(b, 0, 131); }},
+      {"room -1", false, [](std::string& b) { Put(b, 8, -1); }},
+      {"hotspot 32", false, [](std::string& b) { Put(b, 4, 32); }},
+      {"facing 14", false, [](std::string& b) { Put(b, 12, 14); }},
+      {"facing 104", false, [](std::string& b) { Put(b, 12, 104); }},
+      {"speed 0", false, [](std::string& b) { Put(b, 16, 0); }},
+      {"pocket item 48", false, [](std::string& b) { Put(b, 20 + 29 * 4, 48); }},
+      {"tracker -1", false, [](std::string& b) { Put(b, 140, -1); }},
+      {"pointer offset", false, [](std::string& b) { Put(b, 524, 99001); }},
+      {"text_on 2", false, [](std::string& b) { Put(b, 732, 2); }},
+      {"texton -1", false, [](std::string& b) { Put(b, 736, -1); }},
+      {"sfvol 256", false, [](std::string& b) { Put(b, 740, 256); }},
+      {"tag only", false, [trailer](std::string& b) { b.resize(trailer + 4); }},
+      {"trailer cut", false, [](std::string& b) { b.resize(b.size() - 1); }},
+      {"trailer version", false, [trailer](std::string& b) { Put(b, trailer + 4, 2); }},
+      {"trailer length", false, [trailer](std::string& b) { Put(b, trailer + 8, 1000); }},
+      {"region cell", false, [trailer](std::string& b) { Put(b, trailer + 12, 76800); }},
+      {"region location", false, [trailer](std::string& b) { Put(b, trailer + 16, 131); }},
+      {"hand-off short", true, [](std::string& b) { b.resize(kHandoffFileBytes - 1); }},
+      {"hand-off pocket", true, [](std::string& b) { Put(b, 0, 99); }},
+      {"hand-off trailer cut", true, [](std::string& b) { b.resize(kHandoffFileBytes + 20); }},
+  };
+  for (const auto& c : cases) {
+    std::string bytes = c.handoff ? handoff_good : good;
+    c.edit(bytes);
+    SaveImage image = CaptureSave();
+    const SaveImage before = image;
+    std::string error;
+    EXPECT_FALSE(DecodeSave(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), c.handoff,
+                            image, error))
+        << c.what;
+    EXPECT_FALSE(error.empty()) << c.what;
+    EXPECT_EQ(image.values, before.values) << c.what;
+    if (c.handoff) continue;
+    write_text(dir.path + "/SAVE/BAD.ZEB", bytes);
+    EXPECT_FALSE(loadgame("BAD")) << c.what;
+    EXPECT_NE(SaveFileMessage.find("File Load Error"), std::string::npos) << c.what;
+    EXPECT_EQ(CaptureSave().values, before.values) << c.what;
+    EXPECT_EQ(gameset, 0) << c.what;
+    EXPECT_EQ(CallFuncCount, 0) << c.what;
+  }
+  EXPECT_FALSE(loadgame("MISSING"));
+}
+
+TEST_F(SaveTest, NamesAreThoseTheNameFieldAllows) {
+  const struct {
+    const char* name;
+    const char* path;
+  } cases[] = {{"GAME1", "SAVE\\GAME1.ZEB"}, {"game-=1", "SAVE\\GAME-=1.ZEB"}, {"12345678", "SAVE\\12345678.ZEB"},
+               {"", ""}, {"123456789", ""}, {"A.B", ""}, {"..", ""}, {"A/B", ""}, {"A\\B", ""},
+               {"A B", ""}, {"\xc4X", ""}, {"A*", ""}};
+  for (const auto& c : cases) EXPECT_EQ(SaveFilePath(c.name), c.path) << c.name;
+  EXPECT_FALSE(savegame("../X"));
+  EXPECT_FALSE(loadgame("A.B"));
+}
+
+TEST_F(SaveTest, SaveAndLoadFindAUsersCopyInAnyCase) {
+  fs::remove(dir.path + "/SAVE");
+  fs::create_directory(dir.path + "/save");
+  ASSERT_TRUE(savegame("Mine"));
+  ASSERT_TRUE(fs::exists(dir.path + "/save/MINE.ZEB"));
+  fs::rename(dir.path + "/save/MINE.ZEB", dir.path + "/save/mine.zeb");
+  zebmoney = 5;
+  ASSERT_TRUE(savegame("MINE"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path + "/save"), fs::directory_iterator()), 1);
+  zebmoney = 0;
+  ASSERT_TRUE(loadgame("mine"));
+  EXPECT_EQ(zebmoney, 5);
+}
+
+TEST_F(SaveTest, AFailedWriteKeepsTheOldSaveAndTheGameGoesOn) {
+  ASSERT_TRUE(savegame("KEEP"));
+  const std::string old = File("SAVE/KEEP.ZEB");
+  zebmoney = 999;
+  dosfs_set_write_limit(100);
+  EXPECT_FALSE(savegame("KEEP"));
+  EXPECT_NE(SaveFileMessage.find("Save Error"), std::string::npos);
+  EXPECT_EQ(File("SAVE/KEEP.ZEB"), old);
+  EXPECT_FALSE(fs::exists(dir.path + "/SAVE/KEEP.TMP"));
+  EXPECT_EQ(zebmoney, 999);
+}
+
+}  // namespace
