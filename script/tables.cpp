@@ -4,6 +4,7 @@
 #include <array>
 
 #include "script/dispatch.h"
+#include "script/gallery/gallery.h"
 #include "script/placeholders.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr LocationRows Unwritten(size_t count) { return LocationRows(kUnwritten.
 }  // namespace
 
 const std::array<LocationRows, kFirstHalfLocations> FirstHalfRows = {
-    Unwritten(29),  Unwritten(8),   Unwritten(100), Unwritten(61),  Unwritten(1),   // 0-4
+    Unwritten(29),  Loc001Rows,     Unwritten(100), Unwritten(61),  Unwritten(1),   // 0-4
     Unwritten(4),   Unwritten(20),  Unwritten(37),  Unwritten(6),   Unwritten(5),   // 5-9
     Unwritten(12),  Unwritten(5),   Unwritten(28),  Unwritten(12),  Unwritten(27),  // 10-14
     Unwritten(94),  Unwritten(5),   Unwritten(91),  PlaceholderRows, Unwritten(32), // 15-19

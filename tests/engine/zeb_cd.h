@@ -22,6 +22,8 @@ struct ZebCd {
     EXPECT_EQ(r.exit_code, 0) << r.err;
     drives = r.out.substr(0, r.out.find('\n'));
   }
+  // Writes the hand-off file that a start with "doomend" reads back.
+  void WriteHandoff(const std::string& bytes) { write_text(dir.sub("c/vorlix/sound") + "/vek_dont.wav", bytes); }
   // Runs zeb with `args` and the input script; shots go to dir/frames. Without a stop time in
   // `env` the run ends after 3 s when there is no input, else after 20 s.
   RunResult zeb(const std::vector<std::string>& args, const std::string& input = "", Env env = {}) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/engine/zeb_cd.h"
+#include "tests/engine/zeb_fixture.h"
 #include "tests/support/support.h"
 #include "tools/mkcd/location_files.h"
 #include "tools/mkcd/zeb_files.h"
@@ -115,9 +116,18 @@ TEST(ZebE2E, FirstPictureShowsThePointerAndF6Quits) {
 
 TEST(ZebE2E, ReturnFromTheThreeDSectionStartsAndRuns) {
   ZebCd cd;
+  cd.WriteHandoff(NewGameHandoff());
   RunResult r = cd.zeb({"5", "doomend"}, kF6);
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "Thanks for playing.\n\n");
+}
+
+TEST(ZebE2E, ReturnFromTheThreeDSectionWithoutTheHandoffFileEndsWithItsMessage) {
+  ZebCd cd;
+  RunResult r = cd.zeb({"1", "doomend"}, kF6);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.out.find("File Load Error"), std::string::npos) << r.out;
+  EXPECT_NE(r.err.find("vek_dont.wav"), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include "engine/inventory.h"
 #include "engine/pointer.h"
 #include "engine/runtime.h"
+#include "engine/savefile.h"
 #include "engine/screen.h"
 #include "engine/smack.h"
 #include "engine/sprites.h"
 #include "engine/startup.h"
 #include "engine/text.h"
 #include "platform/config.h"
+#include "script/storyflags.h"
 #include "platform/display.h"
 
 void ZebTestScreen(uint32_t gran_kb) {
@@ -44,3 +46,9 @@ void ZebTestScreen(uint32_t gran_kb) {
 }
 
 uint8_t Vram(int x, int y) { return display_vram()[size_t(y) * 640 + size_t(x)]; }
+
+std::string NewGameHandoff() {
+  ResetStoryFlags();
+  WorkoutCharOffsets();
+  return EncodeSave(CaptureSave(), true);
+}

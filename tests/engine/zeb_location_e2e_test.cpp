@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/engine/zeb_cd.h"
+#include "tests/engine/zeb_fixture.h"
 #include "tests/support/support.h"
 #include "tools/mkcd/location_files.h"
 #include "tools/mkcd/zeb_files.h"
@@ -41,6 +42,7 @@ int BackgroundMismatches(const Image& shot, const std::vector<uint8_t>& file) {
 
 TEST(ZebLocationE2E, StartNumbersEnterTheirLocationFullyFadedIn) {
   ZebCd cd;
+  cd.WriteHandoff(NewGameHandoff());
   struct Case {
     std::vector<std::string> args;
     int location;

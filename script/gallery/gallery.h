@@ -1,0 +1,5 @@
+// The gallery's locations.
+#pragma once
+#include "script/dispatch.h"
+
+extern const LocationRows Loc001Rows;

@@ -1,0 +1,112 @@
+// Items received in a running location, the click region they came from, the save and load of
+// it all, and the hand-off file read back by location 1's set-up.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/calllib.h"
+#include "engine/daycycle.h"
+#include "engine/frameloop.h"
+#include "engine/inventory.h"
+#include "engine/location.h"
+#include "engine/runtime.h"
+#include "engine/savefile.h"
+#include "engine/screen.h"
+#include "engine/startup.h"
+#include "script/script.h"
+#include "tests/script/seam.h"
+#include "tests/support/support.h"
+
+namespace {
+
+long Cells(uint8_t id) { return std::count(ClickScreen.begin(), ClickScreen.end(), id); }
+bool Holds(int32_t item) { return std::find(InventPockets.begin(), InventPockets.end(), item) != InventPockets.end(); }
+bool Sent(int32_t loc, int32_t func, int32_t object) {
+  for (int32_t i = 0; i < std::min(CallFuncCount, 256); ++i)
+    if (CallFuncRecord[size_t(i)].Loc == loc && CallFuncRecord[size_t(i)].Func == func &&
+        CallFuncRecord[size_t(i)].Object == object)
+      return true;
+  return false;
+}
+void Enter(Scene& scene, int32_t location) {
+  GotoRoom(location, 0, 0, 5);
+  transfer = 0;
+  scene.Run();
+}
+
+TEST(InventorySeam, APickUpRemovesItsRegionForGoodAlsoAcrossASaveAndALoad) {
+  Scene scene(12);
+  scene.cd.dir.sub("SAVE");
+  scene.Run();
+  day = 1;
+  ASSERT_GT(Cells(1), 0);
+  NewObject = 38;
+  object_took(1, 0, 0, 0);
+  TheObectExistance();
+  EXPECT_EQ(InventOn, 1);
+  EXPECT_EQ(Cells(1), 0);
+  CallFuncCount = 0;
+  transfer = 0;
+  scene.Run();
+  EXPECT_TRUE(Holds(38));
+  EXPECT_EQ(dayhits, 1);
+  EXPECT_TRUE(Sent(12, 15, 38));
+  // The same item again: no screen, nothing counted.
+  NewObject = 38;
+  TheObectExistance();
+  EXPECT_EQ(InventOn, 0);
+  EXPECT_EQ(NewObject, 0);
+
+  Enter(scene, 12);
+  EXPECT_EQ(Cells(1), 0);
+  ASSERT_TRUE(savegame("SEAM"));
+
+  WorkoutCharOffsets();
+  Enter(scene, 12);
+  EXPECT_GT(Cells(1), 0);
+  EXPECT_FALSE(Holds(38));
+
+  CallFuncCount = 0;
+  ASSERT_TRUE(loadgame("SEAM"));
+  transfer = 0;
+  scene.Run();
+  EXPECT_EQ(Loc, 12);
+  EXPECT_TRUE(Holds(38));
+  EXPECT_EQ(Cells(1), 0);
+  // One leaving event, to the location on screen, before the file was applied.
+  int32_t leaving = 0;
+  for (int32_t i = 0; i < CallFuncCount; ++i) leaving += CallFuncRecord[size_t(i)].Func == 12;
+  EXPECT_EQ(leaving, 1);
+  EXPECT_TRUE(Sent(12, 11, 0));
+}
+
+TEST(InventorySeam, LocationOnesSetUpReadsTheHandoffFileBack) {
+  Scene scene(12);
+  // The state the 3D section took with it.
+  WorkoutCharOffsets();
+  InventPockets[7] = 31;
+  zebmoney = 321;
+  day = 2;
+  GIFTS = 5;
+  TIMES_USED = 6;
+  CHANGECLICKAREA[31 - 1] = {320 * 10 + 10, 12};
+  const SaveImage away = CaptureSave();
+  write_text(scene.cd.dir.sub("sound") + "/vek_dont.wav", EncodeSave(away, true));
+  // A fresh start with "doomend".
+  ResetStoryFlags();
+  WorkoutCharOffsets();
+  zebmoney = 2;
+  doomend = 1;
+  Enter(scene, 1);
+  EXPECT_EQ(Loc, 1);
+  EXPECT_EQ(InventPockets[7], 31);
+  EXPECT_EQ(zebmoney, 321);
+  EXPECT_EQ(day, 2);
+  EXPECT_EQ(GIFTS, 5);
+  EXPECT_EQ(TIMES_USED, 6);
+  EXPECT_EQ(CHANGECLICKAREA[31 - 1].loc, 12);
+  EXPECT_EQ(doomend, 1);
+}
+
+}  // namespace
