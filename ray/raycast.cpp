@@ -292,7 +292,7 @@ struct RayState {
 
 // The cell's billboards and lines met by the ray, drawn near to far; true when a wall ends the
 // column.
-[[gnu::noinline]] bool CastCell(const GridCell& cell, RayState& ray) {
+bool CastCell(const GridCell& cell, RayState& ray) {
   int n = 0;
   bool ends = false;  // a hit of this cell is a wall that ends the column
   CellSprites(cell, ray.r, ray.lastSprite, n);
@@ -353,10 +353,11 @@ void CastViewRay(int32_t a, bool skipClear) {
         const int32_t r = lineFreeRadius[size_t(cell)];
         if (r < 2) return 0;  // a short hop costs more than looking at the cells
         // Cells of the square around this one must also lie off the billboards' box.
+        const CellBox& b = billboardBox;
+        if (b.x1 < b.x0) return int(r);
         const int32_t cx = cell & 255, cy = cell >> 8;
-        const int32_t away = std::max({billboardBox.x0 - cx, cx - billboardBox.x1,
-                                       billboardBox.y0 - cy, cy - billboardBox.y1});
-        return billboardBox.x1 < billboardBox.x0 ? int(r) : int(std::min(r, away - 1));
+        const int32_t away = std::max(std::max(b.x0 - cx, cx - b.x1), std::max(b.y0 - cy, cy - b.y1));
+        return int(std::min(r, away - 1));
       });
   castCounters.cellsVisited += visits;
 }

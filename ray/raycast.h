@@ -37,74 +37,38 @@ extern uint64_t rayStamp;
 // for steps 0..lastStep, each coordinate wrapping within the world's low 29 bits; a cell is met
 // at the step whose position first lies in it. Visit(cell, i, x, y) is called for exactly those
 // steps, in order (step 0 always), with the cell's index, the step and the wrapped position
-// there; the steps in between stay inside the cell just visited and are jumped over. Visit
-// answers true to end the walk. WalkRay answers the step that ended it, or -1 when the walk ran
-// out of steps. Each step component is at most a cell (32 units) long, as the ray steps are.
+// there. Visit answers true to end the walk. WalkRay answers the step that ended it, or -1 when
+// the walk ran out of steps. Each step component is at most a cell (32 units) long, as the ray
+// steps are.
 //
 // A walker may also say where nothing lies that it would react to: Clear(cell) answers a
 // radius r such that every cell within r cells of this one (the square of 2r + 1 cells on a
-// side around it, inside the world) is such a cell, or 0. The walk then leaves that square at
-// the first step outside it without calling Visit for the cells it meets inside.
+// side around it, inside the world) is such a cell, or 0. The walk then jumps to the first step
+// outside that square without calling Visit for the cells it meets inside.
 constexpr uint32_t kWorldMaskFixed = 0x1FFFFFFFu;  // the 8192-unit world in 16.16
 constexpr int kCellShift = 21;                     // 32-unit cells in 16.16
 
 namespace ray_walk {
-// One coordinate of a walk. A coordinate moving by d = |step| per step crosses into the next
-// cell at the first step k with k * d >= m + 1, m being the distance from its position to its
-// cell's last unit in the direction of travel; r = k * d - (m + 1) in 0..d-1 carries the
-// remainder. Each later cell lies 2^21 further: with 2^21 = q * d + rest, the next crossing
-// comes q or q + 1 steps later, as the remainder says. Quotients by d are multiplications by
-// a reciprocal, corrected once.
+// One coordinate of a walk: how many whole steps from a position until it lies past its cell
+// and the r cells after it in the direction of travel. That is floor(m / |step|) + 1, m being
+// the distance to the last unit of that stretch; the quotient is a multiplication by the
+// reciprocal, corrected once.
 class Axis {
  public:
   explicit Axis(int32_t step = 0)
       : size_(step < 0 ? 0u - uint32_t(step) : uint32_t(step)),
         inverse_(size_ == 0 ? 0 : 0xFFFFFFFFu / size_),
-        flip_(step > 0 ? 0xFFFFFFFFu : 0),
-        cellStep(step < 0 ? -1 : 1) {
-    quotient_ = Quotient(1u << kCellShift);
-    rest_ = (1u << kCellShift) - quotient_ * size_;
-  }
-  bool Moves() const { return size_ != 0; }
-  // Steps from pos until it lies outside its cell and the r cells after it.
+        flip_(step > 0 ? 0xFFFFFFFFu : 0) {}
   int StepsToLeave(uint32_t pos, int r) const {
+    if (size_ == 0) return INT_MAX;
     const uint32_t m = ((pos ^ flip_) & ((1u << kCellShift) - 1)) + (uint32_t(r) << kCellShift);
-    return Moves() ? int(Quotient(m)) + 1 : INT_MAX;
-  }
-  // Starts counting at step i, position pos.
-  void Start(uint32_t pos, int i) {
-    if (!Moves()) {
-      next = INT_MAX;
-      return;
-    }
-    const uint32_t m = (pos ^ flip_) & ((1u << kCellShift) - 1);
-    const uint32_t k = Quotient(m) + 1;
-    next = i + int(k);
-    remainder_ = k * size_ - (m + 1);
-  }
-  // At step i: when this coordinate crosses there, moves on to the next cell and the crossing
-  // after it. Written without branches: which coordinate crosses next follows no pattern a
-  // branch predictor could learn.
-  void Step(int i, int32_t& cell) {
-    const uint32_t crosses = 0u - uint32_t(next == i);  // all ones when crossing at i
-    const uint32_t late = rest_ > remainder_ ? 1u : 0u;
-    cell = int32_t((uint32_t(cell) + (uint32_t(cellStep) & crosses)) & 255u);
-    next += int((quotient_ + late) & crosses);
-    remainder_ += ((size_ & (0u - late)) - rest_) & crosses;
-  }
-  int next = INT_MAX;  // the step of the next crossing
-
- private:
-  uint32_t Quotient(uint32_t m) const {
     uint32_t q = uint32_t((uint64_t(m) * inverse_) >> 32);
     if (m - q * size_ >= size_) ++q;
-    return q;
+    return int(q) + 1;
   }
-  uint32_t size_, inverse_, flip_;
-  uint32_t quotient_ = 0, rest_ = 0, remainder_ = 0;
 
- public:
-  int32_t cellStep;
+ private:
+  uint32_t size_, inverse_, flip_;
 };
 
 struct NothingClear {
@@ -112,37 +76,32 @@ struct NothingClear {
 };
 }  // namespace ray_walk
 
-// The walk with the two coordinates' Axis(stepX) and Axis(stepY) made beforehand.
+// The walk with the two coordinates' Axis(stepX) and Axis(stepY) made beforehand. Between the
+// cells it steps as the rays always have: a step is a few additions, cheaper than working out
+// where the next cell begins.
 template <class Visit, class Clear = ray_walk::NothingClear>
-int WalkRayAxes(uint32_t x, uint32_t y, int32_t stepX, int32_t stepY, ray_walk::Axis ax,
-                ray_walk::Axis ay, int lastStep, Visit&& visit, Clear&& clear = {}) {
-  // The position at step i, from the start (worked out only where it is used).
-  const uint32_t x0 = x & kWorldMaskFixed, y0 = y & kWorldMaskFixed;
-  auto px = [&](int i) { return (x0 + uint32_t(i) * uint32_t(stepX)) & kWorldMaskFixed; };
-  auto py = [&](int i) { return (y0 + uint32_t(i) * uint32_t(stepY)) & kWorldMaskFixed; };
-  ax.Start(x0, 0);
-  ay.Start(y0, 0);
-  int32_t cellX = int32_t(x0 >> kCellShift), cellY = int32_t(y0 >> kCellShift);
-  for (int i = 0;;) {
-    const int32_t cell = cellY * 256 + cellX;
+int WalkRayAxes(uint32_t x, uint32_t y, int32_t stepX, int32_t stepY, const ray_walk::Axis& ax,
+                const ray_walk::Axis& ay, int lastStep, Visit&& visit, Clear&& clear = {}) {
+  int32_t previous = -1;
+  for (int i = 0; i <= lastStep; ++i, x += uint32_t(stepX), y += uint32_t(stepY)) {
+    x &= kWorldMaskFixed;
+    y &= kWorldMaskFixed;
+    const int32_t cell = int32_t((y >> kCellShift) * 256 + (x >> kCellShift));
+    if (cell == previous) continue;
+    previous = cell;
     if (const int r = clear(cell); r > 0) {
-      const int sx = ax.StepsToLeave(px(i), r), sy = ay.StepsToLeave(py(i), r);
+      const int sx = ax.StepsToLeave(x, r), sy = ay.StepsToLeave(y, r);
       const int leave = sx < sy ? sx : sy;
       if (leave > lastStep - i) return -1;
-      i += leave;
-      ax.Start(px(i), i);
-      ay.Start(py(i), i);
-      cellX = int32_t(px(i) >> kCellShift);
-      cellY = int32_t(py(i) >> kCellShift);
+      // The loop's own step takes the last of them; the cell there lies outside the square.
+      x += uint32_t(leave - 1) * uint32_t(stepX);
+      y += uint32_t(leave - 1) * uint32_t(stepY);
+      i += leave - 1;
       continue;
     }
-    if (visit(cell, i, px(i), py(i))) return i;
-    const int next = ax.next < ay.next ? ax.next : ay.next;
-    if (next > lastStep) return -1;
-    i = next;
-    ax.Step(i, cellX);
-    ay.Step(i, cellY);
+    if (visit(cell, i, x, y)) return i;
   }
+  return -1;
 }
 
 template <class Visit, class Clear = ray_walk::NothingClear>
