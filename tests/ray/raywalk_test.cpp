@@ -1,9 +1,12 @@
-// The ray walk jumps from cell to cell; it must meet exactly the cells that stepping the ray one
-// step at a time meets, at the same steps and positions, including the wrap at the world's edge
-// and the corners a diagonal step passes without entering.
+// The ray walk, which may leap over stretches where the walker reacts to nothing, must meet
+// exactly the cells that stepping the ray one step at a time meets (those that matter, when it
+// leaps), at the same steps and positions, including the wrap at the world's edge and the
+// corners a diagonal step passes without entering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -85,6 +88,42 @@ TEST_F(RayWalk, MeetsTheCellsOfTheSteppedWalkWithOtherSteps) {
     for (const auto& st : steps) {
       const auto want = Stepped(s[0], s[1], st[0], st[1], 500);
       ASSERT_EQ(Walked(s[0], s[1], st[0], st[1], 500), want) << st[0] << "," << st[1];
+    }
+}
+
+TEST_F(RayWalk, LeapsOnlyOverCellsThatDoNotMatter) {
+  // Scattered cells that matter, a few at the world's edges; every other cell answers how far
+  // around it nothing matters (kept inside the world).
+  std::vector<bool> busy(kGridCells);
+  uint32_t seed = 7;
+  for (int k = 0; k < 300; ++k) {
+    seed = seed * 1664525u + 1013904223u;
+    busy[seed >> 16] = true;
+  }
+  for (int c : {0, 255, 255 * 256, 65535, 128 * 256 + 255, 3 * 256}) busy[size_t(c)] = true;
+  std::vector<int> busyCells, radius(kGridCells);
+  for (int b = 0; b < kGridCells; ++b)
+    if (busy[size_t(b)]) busyCells.push_back(b);
+  for (int c = 0; c < kGridCells; ++c) {
+    const int cx = c & 255, cy = c >> 8;
+    int d = 1 << 20;
+    for (int b : busyCells) d = std::min(d, std::max(std::abs((b & 255) - cx), std::abs((b >> 8) - cy)));
+    radius[size_t(c)] = std::max(0, std::min({d - 1, cx, 255 - cx, cy, 255 - cy}));
+  }
+  auto clear = [&](int32_t cell) { return radius[size_t(cell)]; };
+  for (const auto& s : kStarts)
+    for (int k = 0; k <= 2048; k += 5) {
+      std::vector<Visit> want;
+      for (const Visit& v : Stepped(s[0], s[1], RayStepX[k], RayStepY[k], 500))
+        if (busy[size_t(v.cell)]) want.push_back(v);
+      std::vector<Visit> got;
+      WalkRay(s[0], s[1], RayStepX[k], RayStepY[k], 500,
+              [&](int32_t cell, int i, uint32_t x, uint32_t y) {
+                if (busy[size_t(cell)]) got.push_back({cell, i, x, y});
+                return false;
+              },
+              clear);
+      ASSERT_EQ(got, want) << "direction " << k << " from " << s[0] << "," << s[1];
     }
 }
 
