@@ -350,14 +350,17 @@ void CastViewRay(int32_t a, bool skipClear) {
       },
       [&](int32_t cell) {
         if (!skipClear) return 0;
+        // The square around this cell must lie off the billboards' box (looked at first: a
+        // cell among the billboards needs no look at the radii) and hold no lines; a short
+        // hop costs more than looking at the cells.
+        int32_t away = 256;
+        if (const CellBox& b = billboardBox; b.x0 <= b.x1) {
+          const int32_t cx = cell & 255, cy = cell >> 8;
+          away = std::max(std::max(b.x0 - cx, cx - b.x1), std::max(b.y0 - cy, cy - b.y1));
+          if (away < 3) return 0;
+        }
         const int32_t r = lineFreeRadius[size_t(cell)];
-        if (r < 2) return 0;  // a short hop costs more than looking at the cells
-        // Cells of the square around this one must also lie off the billboards' box.
-        const CellBox& b = billboardBox;
-        if (b.x1 < b.x0) return int(r);
-        const int32_t cx = cell & 255, cy = cell >> 8;
-        const int32_t away = std::max(std::max(b.x0 - cx, cx - b.x1), std::max(b.y0 - cy, cy - b.y1));
-        return int(std::min(r, away - 1));
+        return r < 2 ? 0 : int(std::min(r, away - 1));
       });
   castCounters.cellsVisited += visits;
 }
