@@ -91,7 +91,6 @@ std::array<std::array<ray_walk::Axis, 2>, 2049> stepAxes;
 // Casts one view column's ray; the public CastRay looks at every cell.
 void CastViewRay(int32_t a, bool skipClear);
 
-
 // The line test; the slope (a third division) only when asked for.
 bool TestLine(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t r, int32_t& distance,
               int32_t& u, int32_t* slope) {
