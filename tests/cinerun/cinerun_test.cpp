@@ -89,6 +89,20 @@ TEST(Cinerun, ShowsFrameNFromItsTimeToTheNextInTheSmallestModeThenTextMode) {
   EXPECT_FALSE(read_png(cd.dir.path + "/frames/e.png", after));
 }
 
+TEST(Cinerun, TheSameInputGivesTheSameShots) {
+  std::string first;
+  for (int run = 0; run < 2; ++run) {
+    CinerunCd cd;
+    cd.video("clip.smk", 64, 48);
+    RunResult r = cd.run({"clip.smk"}, "30 shot a\n90 shot b\n");
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    std::string shots = read_text(cd.dir.path + "/frames/a.png") + read_text(cd.dir.path + "/frames/b.png");
+    EXPECT_FALSE(shots.empty());
+    if (run == 0) first = shots;
+    else EXPECT_EQ(shots, first);
+  }
+}
+
 TEST(Cinerun, LargerFramesTakeTheNextModeThatHoldsThem) {
   CinerunCd cd;
   cd.video("big.smk", 324, 200);
