@@ -14,6 +14,7 @@
 #include "engine/savefile.h"
 #include "engine/screen.h"
 #include "engine/startup.h"
+#include "screens/overlays.h"
 #include "script/script.h"
 #include "tests/script/seam.h"
 #include "tests/support/support.h"
@@ -107,6 +108,33 @@ TEST(InventorySeam, LocationOnesSetUpReadsTheHandoffFileBack) {
   EXPECT_EQ(TIMES_USED, 6);
   EXPECT_EQ(CHANGECLICKAREA[31 - 1].loc, 12);
   EXPECT_EQ(doomend, 1);
+}
+
+TEST(InventorySeam, ABrokeHeroEarnsMoneyAndLeavingTheMapWithoutARideReentersTheLocation) {
+  Scene scene(12);
+  const struct {
+    int32_t money_before, destination, money_after, juggle_after;
+  } trips[] = {
+      {0, 0, 100, 1},    // broke: the juggling video
+      {0, 9, 300, 0},    // broke again: the chainsaw; 9 is no destination, so no ride
+      {50, 0, 50, 0},    // not broke: no money video
+  };
+  jugglecount = 0;
+  for (const auto& t : trips) {
+    zebmoney = t.money_before;
+    NextOverlayResults.destination = t.destination;
+    CallFuncCount = 0;
+    transfer = 0;
+    hits_module(3);
+    scene.Run();
+    EXPECT_EQ(zebmoney, t.money_after);
+    EXPECT_EQ(jugglecount, t.juggle_after);
+    EXPECT_EQ(Loc, 12);
+    EXPECT_EQ(USED_HITS, 0);
+    EXPECT_EQ(HotSpot, 0);
+    EXPECT_EQ(Direction, 91);
+    EXPECT_TRUE(Sent(12, 11, 0));
+  }
 }
 
 }  // namespace
