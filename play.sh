@@ -6,21 +6,26 @@ top=$PWD
 
 usage() {
   cat <<'EOF'
-usage: ./play.sh [--cd DIR]
+usage: ./play.sh [--install] [--cd DIR]
 
 Builds the game and plays it in a window.
   (no option)   plays from the demo CD, written by tools/mkcd under demo/ when absent
+  --install     runs the installer first, from the demo CD into demo/install-c (emptied
+                first; demo/c and its saves are not touched), then plays from there
   --cd DIR      plays from your own copy of the CD in DIR (the folder holding VORLIX.ID);
-                nothing is written there: saves and settings stay under demo/c/vorlix
+                the first time, the installer runs from it into demo/own-c; nothing is
+                written into DIR: saves and settings stay under demo/own-c
   --help        shows this text
 EOF
 }
 
 cd_dir="$top/demo/cd"
 own_cd=""
+reinstall=0
 while [ $# -gt 0 ]; do
   case $1 in
     -h|--help) usage; exit 0 ;;
+    --install) reinstall=1; shift ;;
     --cd)
       [ -n "${2:-}" ] || { usage >&2; exit 2; }
       [ -d "$2" ] || { echo "no such folder: $2" >&2; exit 2; }
@@ -68,22 +73,38 @@ printf '\rBuilding Vorlix: done%-26s\n' ''
 
 bin="$top/build/bin"
 mkcd="$top/build/tools/mkcd/mkcd"
+
+# Runs the installer from the CD folder $1 into the emptied C: folder $2 (the player chooses the
+# directory there) and sets game_dir to where it wrote ip.dat; ends here when nothing was installed.
+run_installer() {
+  rm -rf "$2"
+  mkdir -p "$2"
+  (cd "$1" && VORLIX_DRIVES="C=$2;D=$1" "$bin/install") || true
+  game_dir=$(find "$2" -name ip.dat -printf '%h\n' -quit)
+  if [ -z "$game_dir" ]; then
+    echo "Vorlix is not installed" >&2
+    exit 1
+  fi
+}
+
 if [ -n "$own_cd" ]; then
-  drives=$("$mkcd" --install-only --cd "$cd_dir" --install "$install_dir")
-elif [ ! -f "$cd_dir/VORLIX.ID" ] || [ ! -f "$install_dir/ip.dat" ]; then
-  drives=$("$mkcd" --cd "$cd_dir" --install "$install_dir" --videos)
-  # The demo plays with sound where the machine has any.
-  (cd "$install_dir" && "$(program setsound setsound)" --device default >/dev/null)
+  c_dir="$top/demo/own-c"
+  game_dir=$(find "$c_dir" -name ip.dat -printf '%h\n' -quit 2>/dev/null || true)
+  if [ "$reinstall" = 1 ] || [ -z "$game_dir" ]; then run_installer "$cd_dir" "$c_dir"; fi
+elif [ "$reinstall" = 1 ]; then
+  [ -f "$cd_dir/install.ini" ] || "$mkcd" --cd "$cd_dir" --videos >/dev/null
+  c_dir="$top/demo/install-c"
+  run_installer "$cd_dir" "$c_dir"
 else
-  drives="C=$top/demo/c;D=$cd_dir"
+  c_dir="$top/demo/c"
+  game_dir=$install_dir
+  if [ ! -f "$cd_dir/VORLIX.ID" ] || [ ! -f "$install_dir/ip.dat" ]; then
+    "$mkcd" --cd "$cd_dir" --install "$install_dir" --videos >/dev/null
+    # The demo plays with sound where the machine has any.
+    (cd "$install_dir" && "$bin/setsound" --device default >/dev/null)
+  fi
 fi
 
-export VORLIX_DRIVES="$drives"
-cd "$install_dir"
-if [ -x "$bin/vorlix" ]; then exec "$bin/vorlix"; fi
-if [ -x "$bin/zeb" ]; then
-  echo "The launcher is not built yet: starting zeb alone."
-  exec "$bin/zeb"
-fi
-echo "zeb is not built yet: starting the 3D level 93 alone."
-exec "$bin/ray" 93
+export VORLIX_DRIVES="C=$c_dir;D=$cd_dir"
+cd "$game_dir"
+exec "$bin/vorlix"
