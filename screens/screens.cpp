@@ -4,6 +4,7 @@
 #include "engine/hero.h"
 #include "engine/sound.h"
 #include "engine/startup.h"
+#include "screens/options.h"
 
 int32_t dial1f = 0;
 
@@ -11,15 +12,11 @@ namespace {
 constexpr uint8_t kF6Press = 0x40;
 }
 
-// The options screen is not built yet. Until it is, F6 takes the screen's quit choice, so the
-// player can always leave the game.
-int32_t OptionsScreen() { return -2; }
-
 void do_option() {
   if (currentkey != kF6Press || TravOn != -1) return;
   haltas(0);
   module_in();
-  int32_t result = OptionsScreen();
+  int32_t result = optionscreens();
   if (result == -1) end("File error in options screen");
   if (result == -2) end("Thanks for playing.\n");
   continueas(0);

@@ -9,5 +9,3 @@ extern int32_t dial1f;
 void do_option();
 // A new game chosen on the options screen.
 void restart();
-// The options screen; its result: -1 file error, -2 quit, else play on.
-int32_t OptionsScreen();

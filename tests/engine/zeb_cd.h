@@ -2,6 +2,7 @@
 // headless host with the install directory current.
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,14 @@
 #include "tests/support/support.h"
 
 using Env = std::vector<std::pair<std::string, std::string>>;
+
+// Input that leaves the game at `ms`: F6 opens the options screen (faded in after about a
+// second), the pointer goes to the top left corner (where the screen holds it) and from there to
+// the quit row, which is clicked.
+inline std::string F6Quit(uint64_t ms) {
+  return std::to_string(ms) + " key F6\n" + std::to_string(ms + 1500) + " move -1000 -1000\n" +
+         std::to_string(ms + 1700) + " move 304 405\n" + std::to_string(ms + 1900) + " click left\n";
+}
 
 struct ZebCd {
   TempDir dir;

@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::string kF6 = "3000 key F6\n";
+const std::string kF6 = F6Quit(3000);
 
 TEST(ZebE2E, FailuresOfTheStartUpEndWithTheirMessages) {
   ZebCd cd;

@@ -49,7 +49,7 @@ TEST(ZebLocationE2E, StartNumbersEnterTheirLocationFullyFadedIn) {
   };
   const Case cases[] = {{{"5"}, 5}, {{"010"}, 8}, {{"0x0A"}, 10}, {{"5", "doomend"}, 1}};
   for (const Case& c : cases) {
-    RunResult r = cd.zeb(c.args, "2000 shot start\n2100 key F6\n");
+    RunResult r = cd.zeb(c.args, "2000 shot start\n" + F6Quit(2100));
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(r.out, "Thanks for playing.\n\n");
     Image shot;
@@ -82,7 +82,7 @@ TEST(ZebLocationE2E, AClickOnTheFloorWalksTheHeroThere) {
   ZebCd cd;
   // The mouse starts at (320, 240); the click lands at (150, 430) on the main floor.
   RunResult r = cd.zeb({"5"}, "2000 shot before\n2000 move -170 190\n2300 click left\n"
-                              "6000 shot after\n6100 key F6\n");
+                              "6000 shot after\n" + F6Quit(6100));
   EXPECT_EQ(r.exit_code, 0) << r.err;
   Image before, after;
   ASSERT_TRUE(read_png(cd.dir.path + "/frames/before.png", before));
@@ -123,19 +123,19 @@ TEST(ZebLocationE2E, MalformedLocationFilesEndWithAMessage) {
   for (const Case& c : cases) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()),
                                                 std::streamsize(c.bytes.size()));
-    RunResult r = cd.zeb({"5"}, "3000 key F6\n");
+    RunResult r = cd.zeb({"5"}, F6Quit(3000));
     EXPECT_EQ(r.exit_code, 0) << c.what << r.err;
     EXPECT_NE(r.out.find("location\\dfile005.dat: location file:"), std::string::npos) << c.what << r.out;
     EXPECT_NE(r.out.find(c.message), std::string::npos) << c.what << r.out;
   }
   std::filesystem::remove(path);
-  RunResult r = cd.zeb({"5"}, "3000 key F6\n");
+  RunResult r = cd.zeb({"5"}, F6Quit(3000));
   EXPECT_NE(r.out.find("Cannot open location file"), std::string::npos) << r.out;
   // The hero walk file missing.
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(good.data()),
                                               std::streamsize(good.size()));
   std::filesystem::remove(cd.cd + "/gfx/zebgfx/adbig.wlk");
-  r = cd.zeb({"5"}, "3000 key F6\n");
+  r = cd.zeb({"5"}, F6Quit(3000));
   EXPECT_NE(r.out.find("Cannot open file adbig.wlk"), std::string::npos) << r.out;
 }
 

@@ -21,7 +21,7 @@ int CaptionRowChanges(const Image& a, const Image& b) {
 
 TEST(ScriptE2E, TheTraceHasOneLinePerDispatchAndTwoForTheSecondHalf) {
   ZebCd cd;
-  RunResult r = cd.zeb({"18"}, "2000 key L\n2100 move 180 -10\n2300 click left\n2600 key F6\n",
+  RunResult r = cd.zeb({"18"}, "2000 key L\n2100 move 180 -10\n2300 click left\n" + F6Quit(2600),
                        {{"VORLIX_TRACE", "1"}});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   const std::string trace = read_text(cd.install + "/dlog.txt");
@@ -34,7 +34,7 @@ TEST(ScriptE2E, TheTraceHasOneLinePerDispatchAndTwoForTheSecondHalf) {
 
   // Without the switch no trace is written.
   std::filesystem::remove(cd.install + "/dlog.txt");
-  r = cd.zeb({"18"}, "2000 key F6\n");
+  r = cd.zeb({"18"}, F6Quit(2000));
   EXPECT_FALSE(std::filesystem::exists(cd.install + "/dlog.txt"));
 }
 
@@ -43,7 +43,7 @@ TEST(ScriptE2E, APlaceholderLocationAnswersALookWithItsCaption) {
   // Without a sound set-up the game plays silent with subtitles on (after a notice and a key).
   std::filesystem::remove(cd.install + "/dig.ini");
   RunResult r = cd.zeb({"18"}, "500 key Space\n2000 key L\n2100 move 180 -10\n2200 shot before\n2300 click left\n"
-                               "2800 shot after\n2900 key F6\n");
+                               "2800 shot after\n" + F6Quit(2900));
   EXPECT_EQ(r.exit_code, 0) << r.err;
   Image before, after;
   ASSERT_TRUE(read_png(cd.dir.path + "/frames/before.png", before));

@@ -23,6 +23,7 @@
 #include "tools/mkcd/script_files.h"
 #include "tools/mkcd/location_files.h"
 #include "tools/mkcd/ray_files.h"
+#include "tools/mkcd/options_files.h"
 #include "tools/mkcd/sound_files.h"
 #include "tools/mkcd/screen_files.h"
 #include "tools/mkcd/video_files.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     ok = ok && mkcd_write_zeb_files(paths.cd, error);
     ok = ok && mkcd_write_zeb_locations(paths.cd, error);
     ok = ok && mkcd_write_screen_files(paths.cd, error);
+    ok = ok && mkcd_write_options_files(paths, error);
     ok = ok && mkcd_write_script_files(paths.cd, error);
     ok = ok && mkcd_write_zeb_sounds(paths.cd, error);
     ok = ok && mkcd_write_installer_files(paths.cd, error);

@@ -1,0 +1,3 @@
+#include "screens/credits.h"
+
+void credits(int32_t) {}
