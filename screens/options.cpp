@@ -15,7 +15,7 @@
 #include "screens/choosers.h"
 #include "screens/credits.h"
 #include "screens/screens.h"
-#include "screens/savefile_pending.h"
+#include "engine/savefile.h"
 #include "screens/toolkit.h"
 
 int32_t pre_volume = 0;
