@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kW = 640, kH = 480;
 int Ink(int ramp, int shade) { return zeb_ramp(ramp, shade); }
-constexpr int kBlack = 1, kWhite = 31;
+constexpr int kBlack = 1;
 
 struct Files {
   std::vector<ZebCdFile> list;
