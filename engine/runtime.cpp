@@ -88,15 +88,7 @@ void DrawInlineFrame() {
   UpdateVidScreen();
   ZebGoSmack();
   PrintAnim();
-  InterruptMoveStuff();
-  InterruptTransStuff();
-  IntDoTableTransfer();
-  SetSmackerAddress();
-  BackReplace();
-  PrintAnimations();
-  SpritePrint();
-  PrintAnim();
-  UpdateVidScreen();
+  ComposeOneFrame();
 }
 
 void Schedule(int32_t kind, int32_t due, int32_t qelloc, int32_t qelrepnum, int32_t qelsmak,
