@@ -206,13 +206,7 @@ int32_t object_in_inventory(int32_t objnum) {
 }
 
 void CheckObject() {
-  ObjectOn = 0;
-  sprtpoint.width = 50;
-  sprtpoint.height = 35;
-  StringsOff();
-  MouseMessage = 0;
-  CursorType = 0;
-  ScriptMode = 0;
+  ClearPointerMode();
   // Nothing carried: there is no use to count and no pocket to empty.
   if (TheObject >= 1 && TheObject <= kItemEntries) {
     int32_t& life = InventLife[size_t(TheObject - 1)];

@@ -272,7 +272,7 @@ void set_ison(int32_t object) {
   WalkTargetY = IsOnY;
 }
 
-void set_cross() {
+void ClearPointerMode() {
   ObjectOn = 0;
   sprtpoint.width = 50;
   sprtpoint.height = 35;
@@ -280,6 +280,10 @@ void set_cross() {
   MouseMessage = 0;
   CursorType = 0;
   ScriptMode = 0;
+}
+
+void set_cross() {
+  ClearPointerMode();
   SaveID = 0;
   MX = mouse_x - 24;
   MY = mouse_y - 17;

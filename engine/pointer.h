@@ -49,6 +49,8 @@ void UpdatePointer(HotPoint hot);
 int32_t PointerOverInventIcon();
 void FINDFLOORPOINT(HotPoint hot);
 void set_ison(int32_t object);
+// Back to the plain pointer: no carried item shown, no verb, no label.
+void ClearPointerMode();
 void set_cross();
 // The pointer back at the inventory cursor (48 pixels to its right), the motion made meanwhile
 // discarded.
