@@ -6,6 +6,7 @@
 #include "script/dispatch.h"
 #include "script/gallery/gallery.h"
 #include "script/placeholders.h"
+#include "script/warehouse/warehouse.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ constexpr LocationRows Unwritten(size_t count) { return LocationRows(kUnwritten.
 }  // namespace
 
 const std::array<LocationRows, kFirstHalfLocations> FirstHalfRows = {
-    Unwritten(29),  Loc001Rows,     Unwritten(100), Unwritten(61),  Unwritten(1),   // 0-4
-    Unwritten(4),   Unwritten(20),  Unwritten(37),  Unwritten(6),   Unwritten(5),   // 5-9
+    Unwritten(29),  Loc001Rows,     Unwritten(100), Loc003Rows,     Loc004Rows,     // 0-4
+    PlaceholderRowsNoKick, Unwritten(20), Unwritten(37), Unwritten(6), Unwritten(5),   // 5-9
     Unwritten(12),  Unwritten(5),   Unwritten(28),  Unwritten(12),  Unwritten(27),  // 10-14
     Unwritten(94),  Unwritten(5),   Unwritten(91),  PlaceholderRows, Unwritten(32), // 15-19
     Unwritten(58),  PlaceholderRows, Unwritten(86), Unwritten(29),  Unwritten(13),  // 20-24
@@ -52,8 +53,8 @@ const std::array<LocationRows, kSecondHalfLocations> SecondHalfRows = {
     PlaceholderRows, Unwritten(32), PlaceholderRows, PlaceholderRows, PlaceholderRows,  // 100-104
     Unwritten(59),  Unwritten(24),  Unwritten(5),   Unwritten(32),  Unwritten(30),      // 105-109
     Unwritten(22),  Unwritten(15),  Unwritten(9),   Unwritten(44),  Unwritten(21),      // 110-114
-    PlaceholderRows, Unwritten(22), Unwritten(9),   Unwritten(7),   Unwritten(24),      // 115-119
-    Unwritten(13),  PlaceholderRows, PlaceholderRows, Unwritten(15), PlaceholderRows,   // 120-124
+    PlaceholderRows, Loc116Rows,     Loc117Rows,     Loc118Rows,     Loc119Rows,         // 115-119
+    Loc120Rows,     PlaceholderRows, PlaceholderRows, Unwritten(15), PlaceholderRows,   // 120-124
     PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRowsNoKick,  // 125-129
     PlaceholderRows130,                                                                 // 130
 };

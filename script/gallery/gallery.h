@@ -3,3 +3,5 @@
 #include "script/dispatch.h"
 
 extern const LocationRows Loc001Rows;
+extern const LocationRows Loc003Rows;
+extern const LocationRows Loc004Rows;

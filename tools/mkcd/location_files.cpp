@@ -7,6 +7,7 @@
 
 #include "common/font.h"
 #include "tools/mkcd/mkcd.h"
+#include "tools/mkcd/warehouse_locations.h"
 #include "tools/mkcd/zerocomp_encode.h"
 
 namespace {
@@ -159,6 +160,7 @@ std::vector<uint8_t> Background(const LocationSpec& s, const std::vector<uint8_t
   char title[32];
   std::snprintf(title, sizeof title, "LOCATION %d", int(s.number));
   DrawText(bg, kW, kH, 16, 12, title, 3, kText);
+  if (!s.name.empty()) DrawText(bg, kW, kH, 16, 12 + 3 * kGlyphRows, s.name, 2, kText);
   return bg;
 }
 
@@ -375,6 +377,19 @@ std::vector<uint8_t> invent_object_bin_bytes() {
   return out;
 }
 
+namespace {
+
+// A story location's own file replaces the ring's stand-in of the same number.
+void PutLocations(std::vector<LocationSpec>& specs, const std::vector<LocationSpec>& own) {
+  for (const LocationSpec& o : own) {
+    auto at = std::find_if(specs.begin(), specs.end(), [&](const LocationSpec& s) { return s.number == o.number; });
+    if (at != specs.end()) *at = o;
+    else specs.push_back(o);
+  }
+}
+
+}  // namespace
+
 std::vector<LocationSpec> demo_location_specs() {
   // Each location: an exit strip at either side of a main floor, and a back room reached through
   // a corridor; the exits lead round the circle 0 - 1 - 5 - 8 - 10 - 92 - 0.
@@ -406,6 +421,8 @@ std::vector<LocationSpec> demo_location_specs() {
     s.objects.push_back({kNames[i][2], 470, 120, 560, 230, -1, -1, 0, {}});
     specs.push_back(s);
   }
+  // The story's locations, one line per area.
+  PutLocations(specs, warehouse_location_specs());
   return specs;
 }
 

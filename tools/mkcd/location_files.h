@@ -27,6 +27,7 @@ struct LocObject {
 
 struct LocationSpec {
   int32_t number = 0;
+  std::string name;   // drawn under the number, e.g. "GALLERY STREET"
   int32_t first_floor_row = 119, floor_rows = 120;   // cells; rows 240..479 of the screen
   std::vector<LocFloorArea> areas;                   // 1..30
   std::vector<uint8_t> route;   // n x n next areas; empty = shortest ways between touching areas

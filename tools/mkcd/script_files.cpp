@@ -21,6 +21,11 @@ std::string subtitle_file_text() {
   t += "=placeholder2\nJust an object.@ Nothing special.\n";
   t += "=placeholder3\nKicking it does nothing.\n";
   t += "=placeholder4\nOuch.@ It doesn't care.\n";
+  // Captions without a voice of the story's locations, keyed by location and row.
+  for (const char* id : {"loc3row10", "loc3row31", "loc4row1"}) {
+    std::snprintf(line, sizeof line, "=%s\n[caption %s]\n", id, id);
+    t += line;
+  }
   // The example location's lines: a two-line speech and the menu of its conversation.
   t += "=1900\n[example line 1 of 2]\n[example line 2 of 2]\n";
   t += "=1901\n[example reply]\n";

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "tools/mkcd/mkcd.h"
+#include "tools/mkcd/warehouse_locations.h"
 #include "tools/mkcd/wav.h"
 
 namespace {
@@ -136,6 +137,8 @@ std::vector<uint8_t> mkcd_voice_wav(int n) {
 std::vector<int> mkcd_voice_numbers() {
   std::set<int> n(std::begin(kDefaultVoices), std::end(kDefaultVoices));
   for (int i = 1; i <= 20; ++i) n.insert(i);
+  // The voices the story's locations speak, one line per area.
+  for (int v : warehouse_voices()) n.insert(v);
   return {n.begin(), n.end()};
 }
 

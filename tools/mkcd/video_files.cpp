@@ -7,6 +7,7 @@
 #include "common/font.h"
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/smk_encode.h"
+#include "tools/mkcd/warehouse_locations.h"
 
 namespace {
 
@@ -74,6 +75,8 @@ std::vector<DemoVideo> demo_videos() {
   full("smack/misc/chainsaw.smk", 296);
   full("smack/inhits/coin.smk", 155);
   full("smack/inhits/inhitsc.smk", 90);
+  // The videos the story's locations open, one line per area.
+  for (const DemoVideo& d : warehouse_videos()) v.push_back(d);
   return v;
 }
 
