@@ -5,6 +5,7 @@
 
 #include "script/dispatch.h"
 #include "script/gallery/gallery.h"
+#include "script/hall/hall.h"
 #include "script/placeholders.h"
 #include "script/warehouse/warehouse.h"
 
@@ -45,7 +46,7 @@ const std::array<LocationRows, kSecondHalfLocations> SecondHalfRows = {
     Unwritten(40),  PlaceholderRows, PlaceholderRows, Unwritten(45), PlaceholderRows,   // 60-64
     Unwritten(43),  PlaceholderRows, PlaceholderRows, PlaceholderRows, Unwritten(48),   // 65-69
     PlaceholderRows, Unwritten(47), PlaceholderRows, PlaceholderRows, PlaceholderRows,  // 70-74
-    Unwritten(19),  PlaceholderRows, Unwritten(13), PlaceholderRows, Unwritten(34),     // 75-79
+    Loc075Rows,     PlaceholderRows, Loc077Rows,    PlaceholderRows, Unwritten(34),     // 75-79
     Unwritten(19),  PlaceholderRowsNoKick, Unwritten(23), PlaceholderRows, Unwritten(22),  // 80-84
     Unwritten(23),  Unwritten(11),  Unwritten(22),  PlaceholderRows, Unwritten(5),      // 85-89
     Unwritten(10),  PlaceholderRows91, Unwritten(52), PlaceholderRows, Unwritten(20),   // 90-94

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "tools/mkcd/hall_upper_locations.h"
 #include "tools/mkcd/mkcd.h"
 
 std::string subtitle_file_text() {
@@ -17,6 +18,7 @@ std::string subtitle_file_text() {
     std::snprintf(line, sizeof line, "=%s\n[voice %s]\n", id, id);
     t += line;
   }
+  for (const std::string& id : hall_upper_captions()) t += "=" + id + "\n[caption " + id + "]\n";
   t += "=placeholder1\nA generic thing. Nothing more to say.\n";
   t += "=placeholder2\nJust an object.@ Nothing special.\n";
   t += "=placeholder3\nKicking it does nothing.\n";
@@ -40,6 +42,9 @@ LocationSpec placeholder_location_spec(int32_t number) {
   // Two halves of one floor: a new game enters at hotspot 1.
   s.areas.push_back(loc_rect_area(0, 330, 320, 480));
   s.areas.push_back(loc_rect_area(320, 330, 640, 480));
+  // A row of narrow strips behind them, so that every entry point an exit of the story names
+  // (up to 15) is a waypoint here too.
+  for (int32_t a = 2; a < 16; ++a) s.areas.push_back(loc_rect_area(40 * a, 320, 40 * a + 40, 330));
   s.objects.push_back({"object one", 90, 180, 200, 320, 144, 350, 0, {}});
   s.objects.push_back({"object two", 450, 160, 560, 300, 500, 350, 0, {}});
   s.object_records = 2;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "tools/mkcd/hall_upper_locations.h"
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/warehouse_locations.h"
 #include "tools/mkcd/wav.h"
@@ -139,6 +140,7 @@ std::vector<int> mkcd_voice_numbers() {
   for (int i = 1; i <= 20; ++i) n.insert(i);
   // The voices the story's locations speak, one line per area.
   for (int v : warehouse_voices()) n.insert(v);
+  for (int v : hall_upper_voices()) n.insert(v);
   return {n.begin(), n.end()};
 }
 

@@ -1,0 +1,118 @@
+#include "tests/script/hall2_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "engine/frameloop.h"
+#include "engine/hero.h"
+#include "engine/heroanim.h"
+#include "engine/location.h"
+#include "engine/runtime.h"
+#include "engine/startup.h"
+#include "engine/text.h"
+#include "script/script.h"
+#include "tools/mkcd/hall_upper_locations.h"
+#include "tools/mkcd/mkcd.h"
+#include "tools/mkcd/script_files.h"
+
+namespace {
+
+// The files are built once: the hall's own and, for the other locations the exits lead to, the
+// demo CD's file or a plain one.
+const std::vector<std::pair<int32_t, std::vector<uint8_t>>>& Files() {
+  static const auto files = [] {
+    std::vector<std::pair<int32_t, std::vector<uint8_t>>> f;
+    const std::vector<LocationSpec> demo = demo_location_specs();
+    for (int32_t n : {60, 63, 65, 75, 77, 79, 3, 7, 22, 56, 92, 94, 98, 101, 109}) {
+      LocationSpec spec = placeholder_location_spec(n);
+      for (const LocationSpec& d : demo)
+        if (d.number == n) spec = d;
+      f.push_back({n, location_file_bytes(spec)});
+    }
+    return f;
+  }();
+  return files;
+}
+
+bool Matches(int32_t key, int32_t value) { return key == kAnyKey || key == value; }
+
+}  // namespace
+
+bool HasRow(int32_t loc, int32_t func, int32_t ewes, int32_t object) {
+  const LocationRows rows = loc >= 60 ? SecondHalfRows[size_t(loc - 60)] : FirstHalfRows[size_t(loc)];
+  for (const HandlerRow& r : rows)
+    if (Matches(r.Func, func) && Matches(r.Ewes, ewes) && Matches(r.Object, object)) return true;
+  return false;
+}
+
+HallScene::HallScene() : scene(kExampleLocation) {
+  std::string error;
+  for (const auto& [n, bytes] : Files()) {
+    char name[40];
+    std::snprintf(name, sizeof name, "location/dfile%03d.dat", int(n));
+    EXPECT_TRUE(mkcd_write_file(scene.cd.dir.path, name, bytes, error)) << error;
+  }
+}
+
+void HallScene::Enter(int32_t location, int32_t from, int32_t hotspot) {
+  oldroom = from;
+  GotoRoom(location, hotspot, 0, 5);
+  transfer = 0;
+  CallFuncCount = 0;
+  shown.clear();
+  on_screen = {};
+  Play();
+}
+
+void HallScene::Click(int32_t verb, int32_t object, int32_t item) {
+  scene.Click(verb, object, item);
+  Play();
+}
+
+void HallScene::Choose(int32_t k) {
+  scene.Choose(k);
+  Play();
+}
+
+void HallScene::Play() {
+  for (int32_t pass = 0; pass < 4000; ++pass) {
+    scene.Run(1);
+    for (size_t slot = 0; slot < on_screen.size(); ++slot) {
+      const std::string text = scene.Slot(int32_t(slot));
+      if (text != on_screen[slot] && !text.empty() && text != " ") shown.push_back(text);
+      on_screen[slot] = text;
+    }
+    // A step is only ever scheduled where a row will take it.
+    if (qelrep != 0 && qelb == 13) {
+      EXPECT_TRUE(HasRow(qela, 13, qelc, qeld)) << "step (13, " << qelc << ", " << qeld << ") of " << qela;
+    }
+    const bool menu = Dialog == 1 && ChoiceCount > 0;
+    if (menu)
+      for (int32_t i = 0; i < ChoiceCount; ++i)
+        if (TextSlots[size_t(ChoiceList[size_t(i)].slot)].timer != 0) {
+          EXPECT_TRUE(HasRow(Loc, 9, TalkNum, ChoiceList[size_t(i)].choice))
+              << "choice " << ChoiceList[size_t(i)].choice << " of menu " << TalkNum << " in " << Loc;
+        }
+    if (menu && qelrep == 0 && doscript == 0) return;
+    if (doscript == 0 && qelrep == 0 && TravOn == -1 && transfer != 2) break;
+  }
+  EXPECT_EQ(qelrep, 0) << "a continuation is still pending in " << Loc;
+  if (std::find(hidden_ok.begin(), hidden_ok.end(), Loc) == hidden_ok.end()) {
+    EXPECT_EQ(zeb_gfx_off, 0) << "the hero is left hidden in " << Loc;
+  }
+}
+
+bool HallScene::Shown(const std::string& text) const {
+  return std::find(shown.begin(), shown.end(), text) != shown.end();
+}
+
+bool HallScene::Dispatched(int32_t loc, int32_t func, int32_t ewes, int32_t object) const {
+  for (int32_t i = 0; i < std::min<int32_t>(CallFuncCount, int32_t(CallFuncRecord.size())); ++i) {
+    const ScriptEvent& e = CallFuncRecord[size_t(i)];
+    if (e.Loc == loc && e.Func == func && e.Ewes == ewes && e.Object == object) return true;
+  }
+  return false;
+}
