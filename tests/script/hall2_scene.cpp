@@ -37,16 +37,7 @@ const std::vector<std::pair<int32_t, std::vector<uint8_t>>>& Files() {
   return files;
 }
 
-bool Matches(int32_t key, int32_t value) { return key == kAnyKey || key == value; }
-
 }  // namespace
-
-bool HasRow(int32_t loc, int32_t func, int32_t ewes, int32_t object) {
-  const LocationRows rows = loc >= 60 ? SecondHalfRows[size_t(loc - 60)] : FirstHalfRows[size_t(loc)];
-  for (const HandlerRow& r : rows)
-    if (Matches(r.Func, func) && Matches(r.Ewes, ewes) && Matches(r.Object, object)) return true;
-  return false;
-}
 
 HallScene::HallScene() : scene(kExampleLocation) {
   std::string error;
@@ -68,11 +59,13 @@ void HallScene::Enter(int32_t location, int32_t from, int32_t hotspot) {
 }
 
 void HallScene::Click(int32_t verb, int32_t object, int32_t item) {
+  CallFuncCount = 0;
   scene.Click(verb, object, item);
   Play();
 }
 
 void HallScene::Choose(int32_t k) {
+  CallFuncCount = 0;
   scene.Choose(k);
   Play();
 }
@@ -85,24 +78,13 @@ void HallScene::Play() {
       if (text != on_screen[slot] && !text.empty() && text != " ") shown.push_back(text);
       on_screen[slot] = text;
     }
-    // A step is only ever scheduled where a row will take it.
-    if (qelrep != 0 && qelb == 13) {
-      EXPECT_TRUE(HasRow(qela, 13, qelc, qeld)) << "step (13, " << qelc << ", " << qeld << ") of " << qela;
-    }
     const bool menu = Dialog == 1 && ChoiceCount > 0;
-    if (menu)
-      for (int32_t i = 0; i < ChoiceCount; ++i)
-        if (TextSlots[size_t(ChoiceList[size_t(i)].slot)].timer != 0) {
-          EXPECT_TRUE(HasRow(Loc, 9, TalkNum, ChoiceList[size_t(i)].choice))
-              << "choice " << ChoiceList[size_t(i)].choice << " of menu " << TalkNum << " in " << Loc;
-        }
-    if (menu && qelrep == 0 && doscript == 0) return;
+    if (menu && qelrep == 0 && doscript == 0) break;
     if (doscript == 0 && qelrep == 0 && TravOn == -1 && transfer != 2) break;
   }
-  EXPECT_EQ(qelrep, 0) << "a continuation is still pending in " << Loc;
-  if (std::find(hidden_ok.begin(), hidden_ok.end(), Loc) == hidden_ok.end()) {
-    EXPECT_EQ(zeb_gfx_off, 0) << "the hero is left hidden in " << Loc;
-  }
+  checks.hero_may_stay_hidden = checks.hero_may_stay_hidden || Loc == 75;
+  ExpectSceneInvariants(checks);
+  checks = {};
 }
 
 bool HallScene::Shown(const std::string& text) const {

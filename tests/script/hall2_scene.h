@@ -1,14 +1,14 @@
 // A scene in the hall's upper floor, first floor or street: the location test seam with the
 // location files of these locations (and of the locations their exits lead to) on the scene's
-// CD, run to the end with the three checks every scene of these locations must pass: no menu
-// offers a choice without a row, no step is scheduled without a row, and the hero is not left
-// hidden once nothing is pending.
+// CD, each click run to the end under the scene checks (tests/script/invariants.h), with the
+// subtitle lines shown on the way recorded.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "tests/script/invariants.h"
 #include "tests/script/seam.h"
 
 struct HallScene {
@@ -19,7 +19,7 @@ struct HallScene {
   // A verb click (with the carried item), a menu choice; each runs to the end.
   void Click(int32_t verb, int32_t object, int32_t item = 0);
   void Choose(int32_t k);
-  // Runs frame-loop passes until nothing is pending or a menu waits, checking each pass.
+  // Runs frame-loop passes until nothing is pending or a menu waits, then checks the scene.
   void Play();
 
   // The subtitle lines shown since the scene was entered, in order of appearance.
@@ -27,13 +27,10 @@ struct HallScene {
   bool Said(int32_t voice) const { return Shown("[voice " + std::to_string(voice) + "]"); }
   // Whether event (func, ewes, object) of `loc` was dispatched since the scene was entered.
   bool Dispatched(int32_t loc, int32_t func, int32_t ewes, int32_t object) const;
-  // Locations where the hero stays hidden by design once the scene is over.
-  std::vector<int32_t> hidden_ok{75};
+  // What the checks allow (the taxi keeps the hero hidden; a parked animation waits).
+  SceneChecks checks;
 
   Scene scene;
   std::vector<std::string> shown;
   std::array<std::string, 9> on_screen;   // what each speech slot showed after the last pass
 };
-
-// True when `loc` has a row whose key matches (func, ewes, object).
-bool HasRow(int32_t loc, int32_t func, int32_t ewes, int32_t object);
