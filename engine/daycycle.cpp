@@ -59,6 +59,7 @@ void PlayDayVideos(const char* morning, int32_t morning_frames, const char* bra,
 std::array<uint64_t, 4> counted_items{};
 
 bool CountOnce(int32_t item) {
+  if (day < 0 || day >= int32_t(counted_items.size()) || item < 0 || item > 63) return false;
   uint64_t& bits = counted_items[size_t(day)];
   const uint64_t bit = uint64_t(1) << item;
   if (bits & bit) return false;
@@ -69,6 +70,12 @@ bool CountOnce(int32_t item) {
 }  // namespace
 
 void ForgetCountedDayItems() { counted_items.fill(0); }
+
+uint64_t CountedDayItems(int32_t d) { return d >= 0 && d < int32_t(counted_items.size()) ? counted_items[size_t(d)] : 0; }
+
+void SetCountedDayItems(int32_t d, uint64_t bits) {
+  if (d >= 0 && d < int32_t(counted_items.size())) counted_items[size_t(d)] = bits;
+}
 
 void do_day_check() {
   const int32_t item = NewObject;

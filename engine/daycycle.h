@@ -15,8 +15,11 @@ extern int32_t jugglecount;     // which money video comes next when the hero is
 // Counts NewObject when it is an item of the current day. Each day item counts once: an item
 // received again (or handed over twice by a script) is not counted a second time.
 void do_day_check();
-// Forgets which day items were counted (a new game, a load).
+// Forgets which day items were counted (a new game).
 void ForgetCountedDayItems();
+// The day items counted on day 1 or 2 (bit n = item n), as the save files keep them.
+uint64_t CountedDayItems(int32_t day);
+void SetCountedDayItems(int32_t day, uint64_t bits);
 // The location change's check: when the day's items are complete, the day videos play, `day`
 // advances and scriptsnewday becomes 2 (the change then goes to the morning location).
 void a_new_dawn();

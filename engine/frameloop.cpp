@@ -143,6 +143,7 @@ void FrameLoopPass() {
   PrintAnimations();
   SpritePrint();
   UpdateVidScreen();
+  CheckWaitingItem();
   if (InventOn == 1) InventoryScreen();
   DoMouse();
   DoScript();

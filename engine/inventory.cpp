@@ -3,12 +3,29 @@
 #include <algorithm>
 #include <cstddef>
 
+#include <cstring>
+
+#include "engine/anims.h"
 #include "engine/calllib.h"
 #include "engine/daycycle.h"
+#include "engine/fullvideo.h"
+#include "engine/frameloop.h"
+#include "engine/hero.h"
+#include "engine/location.h"
+#include "engine/palette.h"
+#include "engine/pointer.h"
 #include "engine/runtime.h"
 #include "engine/screen.h"
+#include "engine/smack.h"
+#include "engine/sound.h"
+#include "engine/sprites.h"
+#include "engine/startup.h"
+#include "engine/text.h"
 #include "platform/display.h"
+#include "platform/dosfs.h"
+#include "platform/mouse.h"
 #include "script/dispatch.h"
+#include "script/storyflags.h"
 
 int32_t InventOn = 0;
 int32_t ObjectOn = 0;
@@ -25,6 +42,13 @@ int32_t InventPocketTaken = -1;
 std::array<ClickAreaRecord, kItemEntries> CHANGECLICKAREA{};
 std::array<uint8_t, 1400> MoneyGFX{};
 int32_t FlipCursPos = 0;
+int32_t LeftSelect = 0;
+int32_t CheckInfo = 0;
+int32_t Text1Offset = 0;
+int32_t Text2Offset = 0;
+int32_t NewModes = 0;
+int32_t WaitingItem = 0;
+bool InventoryScreenScripted = false;
 
 namespace {
 
@@ -48,7 +72,37 @@ static_assert(kLocObjectsStart[47] == 99000);
 
 bool ValidItem(int32_t item) { return item >= 1 && item <= kItemEntries; }
 
+constexpr std::array<int32_t, kItemEntries> Text1Start() {
+  std::array<int32_t, kItemEntries> t{};
+  // One caption per item, except that items 7 to 9 show item 6's and items 15 and 25 the one of
+  // the item before them.
+  int32_t offset = 0;
+  for (int32_t i = 1; i < kItemEntries; ++i) {
+    if (i != 7 && i != 8 && i != 9 && i != 15 && i != 25) offset += kCaptionPanelBytes;
+    t[size_t(i)] = offset;
+  }
+  return t;
+}
+
+constexpr std::array<int32_t, kItemEntries> InfoStart() {
+  std::array<int32_t, kItemEntries> t{};
+  constexpr int32_t kPairs[][2] = {{1, 1},  {2, 9},  {3, 2},  {5, 3},  {14, 4},
+                                   {15, 5}, {16, 6}, {20, 7}, {28, 10}, {37, 8}};
+  for (const auto& p : kPairs) t[size_t(p[0] - 1)] = p[1];
+  return t;
+}
+
 }  // namespace
+
+const std::array<int32_t, kItemEntries> InventText1Table = Text1Start();
+const std::array<int32_t, kItemEntries> InventText2Table = {
+    0,      236992, 82432,  41216,  164864, 267904, 103040, 103040, 103040, 103040, 206080, 195776,
+    30912,  350336, 257600, 257600, 278208, 61824,  51520,  401856, 360640, 381248, 422464, 412160,
+    247296, 247296, 154560, 391552, 10304,  144256, 226688, 216384, 113344, 340032, 185472, 92736,
+    123648, 133952, 309120, 20608,  175168, 298816, 319424, 370944, 72128,  432768, 288512, 432768};
+const std::array<int32_t, kItemEntries> InventInfoTable = InfoStart();
+static_assert(Text1Start()[6] == 58752 && Text1Start()[9] == 58752 && Text1Start()[15] == 107712);
+static_assert(Text1Start()[25] == 195840 && Text1Start()[47] == 411264);
 
 void WorkoutCharOffsets() {
   InventTracker.fill(0);
@@ -63,6 +117,7 @@ void WorkoutCharOffsets() {
   InventPockets[2] = 39;
   InventLocObjects = kLocObjectsStart;
   InventPocketTaken = -1;
+  WaitingItem = 0;
   CHANGECLICKAREA.fill(ClickAreaRecord{});
   ForgetCountedDayItems();
 }
@@ -184,22 +239,298 @@ void print_money(int32_t money) {
   display_vram_changed();
 }
 
-// The inventory screen is not built yet: a request is dropped so that the frame loop does not ask
-// again on every pass, and an arriving item goes into a free pocket at once, with the
-// inventory-closed event.
-void InventoryScreen() {
-  InventOn = 0;
-  // With every pocket full the item stays pending until the screen opens again with a pocket free.
-  if (NewObject == 0 || std::find(InventPockets.begin(), InventPockets.end(), 0) == InventPockets.end())
+namespace {
+
+constexpr int32_t kPizzaItem = 42;
+constexpr int32_t kLookMode = 1;
+constexpr int32_t kPreviewX = 503, kPreviewY = 326;
+constexpr int32_t kMoneyVideo = 10;
+
+// The screen's pictures: the selection frame, the item icons (item n at 1,024 x n, 0 = the empty
+// pocket) and the two panels of the item under the pointer.
+std::array<uint8_t, 2400> InventCurs{};
+std::array<uint8_t, 51488> InventIcons{};
+std::array<uint8_t, kCaptionPanelBytes> Text1GFX{};
+std::array<uint8_t, kNamePanelBytes> Text2GFX{};
+SpriteDesc PocketIcon;
+int32_t PreviousItem = -1;        // the item under the pointer on the previous pass
+int32_t ChoseItem = 0;            // 1 when an item was taken as the pointer in this opening
+int32_t ShownText1 = -1, ShownText2 = -1;
+
+const uint8_t* IconOf(int32_t item) {
+  const int32_t n = std::clamp(item, 0, kItemEntries - 1);
+  return InventIcons.data() + size_t(n) * kIconBytes;
+}
+
+bool HasFreePocket() { return std::find(InventPockets.begin(), InventPockets.end(), 0) != InventPockets.end(); }
+
+void DrawPocketIcons() {
+  for (int32_t p = 0; p < kPockets; ++p) {
+    const CellPos c = InventCellPos(p);
+    PocketIcon.x = c.x + 8;
+    PocketIcon.y = c.y + 16;
+    PocketIcon.graphics = IconOf(InventPockets[size_t(p)]);
+    DrawSpriteClipped(PocketIcon);
+    CELLVESASET(PocketIcon);
+  }
+}
+
+void ReadPanels() {
+  if (Text1Offset != ShownText1)
+    read_file_bytes_off(CD("gfx\\invent\\text.bin"), Text1Offset, Text1GFX.data(), kCaptionPanelBytes);
+  if (Text2Offset != ShownText2)
+    read_file_bytes_off(CD("gfx\\invent\\wood.bin"), Text2Offset, Text2GFX.data(), kNamePanelBytes);
+  ShownText1 = Text1Offset;
+  ShownText2 = Text2Offset;
+}
+
+void PlayInfo(int32_t info) {
+  static constexpr struct {
+    const char* name;
+    int32_t frames;
+  } kVideos[] = {
+      {"smack\\hits\\HITS_LE1.smk", 180},    {"smack\\GH_MATC\\GH_MATC.smk", 70},
+      {"smack\\TT_Note\\TT_Note1.smk", 412}, {"smack\\GH_D2N\\GH_D2N1.smk", 510},
+      {"smack\\GH_D3N\\GH_D3N1.smk", 885},   {"smack\\NBB_NCSN\\NBB_NCSN.smk", 60},
+      {"smack\\NC_TBC\\NC_TBC.smk", 165},    {"smack\\GH_LABCM\\GH_LABCM.smk", 40},
+      {"smack\\NBB_CUC\\NBB_CUC.smk", 121},
+  };
+  if (info == kMoneyVideo) playinfo("2dsmacks//money.smk", 1, "wavs//hitlet.wav");
+  else if (info >= 1 && info <= 9) playvid(CD(kVideos[info - 1].name), kVideos[info - 1].frames);
+}
+
+// The current location's palette, read again from its file.
+void ReadLocationPalette() {
+  char name[32];
+  LocationFileName(Loc, name, sizeof name);
+  read_file_bytes_off(CD(name), BackBuffer, Pal1.data(), int32_t(Pal1.size()));
+}
+
+// Puts the arriving item into the first free pocket, as a click on it would.
+void PlaceScripted() {
+  for (int32_t& pocket : InventPockets)
+    if (pocket == 0) {
+      pocket = NewObject;
+      NewObject = 0;
+      return;
+    }
+}
+
+}  // namespace
+
+void SetTheInventory() {
+  sprtinvent.x = -1;
+  LeftSelect = 0;
+  PocketIcon = sprtcarried;
+  PocketIcon.last_address = -1;
+  DrawPocketIcons();
+  sprtcarried.x = kPreviewX;
+  sprtcarried.y = kPreviewY;
+  sprtcarried.graphics = IconOf(0);
+  sprtcursor.graphics = InventCurs.data();
+  sprttext1.graphics = Text1GFX.data();
+  sprttext2.graphics = Text2GFX.data();
+  CursorPatchDesc.last_address = -1;
+  PreviousItem = -1;
+}
+
+void DoTheInventory() {
+  int32_t x = mouse_x, y = mouse_y;
+  if (x < 80) x = 83;
+  if (x > 559) x = 559;
+  if (y < 63) y = 66;
+  if (y > 254) y = 254;
+  int32_t pocket = 0;
+  for (; pocket < kPockets; ++pocket) {
+    InventPocketTaken = pocket;
+    TheObject = InventPockets[size_t(pocket)];
+    sprtcarried.graphics = IconOf(NewObject != 0 ? NewObject : TheObject);
+    const CellPos c = InventCellPos(pocket);
+    if (c.x <= x && x <= c.x + 48 && c.y <= y && y <= c.y + 64) break;
+  }
+  pocket = std::min(pocket, kPockets - 1);
+  const CellPos c = InventCellPos(pocket);
+  sprtcursor.x = c.x - 1;
+  sprtcursor.y = c.y + 8;
+  if (TheObject != PreviousItem && NewObject == 0) LeftSelect = 0;
+  PreviousItem = TheObject;
+  const int32_t item = std::clamp(TheObject, 0, kItemEntries - 1);
+  Text2Offset = InventText2Table[size_t(item)];
+  if (item == kPizzaItem && pizza_hot != 0) Text2Offset += kNamePanelBytes;
+  Text1Offset = InventText1Table[size_t(item)];
+
+  if (l_button != 1) return;
+  if (NewObject != 0) {
+    // A press on a full pocket is not taken: held down, it places the item on the next free
+    // pocket the pointer moves over.
+    if (TheObject != 0) return;
+    l_button = 0;
+    InventPockets[size_t(pocket)] = NewObject;
+    NewObject = 0;
+    LeftSelect = 2;
+    CursorType = 0;
+    MouseMessage = 0;
+    sprtinvent.x = -1;
+    DrawPocketIcons();
     return;
+  }
+  l_button = 0;
+  if (LeftSelect != 1) {
+    LeftSelect = 1;
+    if (TheObject != 0) {
+      CheckInfo = InventInfoTable[size_t(item - 1)];
+      if (CheckInfo != 0) return;
+    }
+  }
+  if (ScriptMode == kLookMode) return;
+  SaveID = 0;
+  if (TheObject == 0) return;
+  mousey_x = mouse_x = 320;
+  mousey_y = mouse_y = 240;
+  MouseRegs m;
+  m.ax = 0x0B;
+  mouse_int33(m);
+  Ewes = TheObject;
+  LeftSelect = 2;
+  ObjectOn = 1;
+  ChoseItem = 1;
+  IconOffset = InventLocObjects[size_t(item)];
+  sprtpoint.width = 44;
+  sprtpoint.height = 50;
+  sprtpoint.screen_skip = 596;
+  sprtpoint.graphics = ObjectGFX.data();
+}
+
+void InventoryScreen() {
+  transfer = 2;
+  if (loopsoundset == 1) haltas(0);
+  stopallsound();
+  if (NewObject == 0 && WaitingItem != 0 && HasFreePocket()) {
+    NewObject = WaitingItem;
+    WaitingItem = 0;
+  }
   Object = NewObject;
   do_day_check();
-  insert_object(NewObject);
-  NewObject = 0;
-  Func = 15;
-  Ewes = 0;
-  CallFunc(Loc, 15, 0, Object);
+  // What the pointer carried when the screen opened: leaving without a new choice gives it back.
+  const int32_t carried = ObjectOn == 1 ? TheObject : 0;
+  const int32_t carried_pocket = ObjectOn == 1 ? InventPocketTaken : -1;
+  ChoseItem = 0;
+
+  if (InventoryScreenScripted) {
+    NewModes = FlipCursPos == 1 ? 0 : ScriptMode;
+    PlaceScripted();
+    if (NewObject != 0) {
+      WaitingItem = NewObject;
+      NewObject = 0;
+      Object = 0;
+    }
+    FlipCursPos = 0;
+  } else {
+    PaletteFadeOff();
+    PrintAnim();
+    read_file_bytes(CD("gfx\\invent\\mnums.bin"), MoneyGFX.data(), int32_t(MoneyGFX.size()));
+    read_file_bytes(CD("gfx\\invent\\inven3.bin"), Screen1, kPlaneSize);
+    read_file_bytes(CD("gfx\\invent\\cursor.bin"), InventCurs.data(), int32_t(InventCurs.size()));
+    read_file_bytes(CD("gfx\\invent\\icons.bin"), InventIcons.data(), int32_t(InventIcons.size()));
+    read_file_bytes(CD("gfx\\palette\\invent.pal"), Pal1.data(), int32_t(Pal1.size()));
+    SetTheInventory();
+    DoTheInventory();
+    ShownText1 = ShownText2 = -1;
+    ReadPanels();
+    InventUpdate();
+    buf2vesascn();
+    PaletteFadeOn();
+    NewModes = FlipCursPos == 1 ? 0 : ScriptMode;
+
+    for (;;) {
+      if (r_button == 1) {
+        CursorType = 0;
+        MouseMessage = 0;
+        NewModes = FlipCursPos == 1 ? ScriptMode : 0;
+        sprtinvent.x = -1;
+        FlipCursPos = 0;
+        r_button = 0;
+        // An arriving item must find a pocket first; with every pocket full it waits outside.
+        if (NewObject == 0) break;
+        if (!HasFreePocket()) {
+          WaitingItem = NewObject;
+          NewObject = 0;
+          Object = 0;   // nothing arrived yet: the closing event carries the item when it does
+          break;
+        }
+      }
+      DoTheInventory();
+      ReadPanels();
+      putblox();
+      if (LeftSelect == 2 && NewObject == 0) {
+        sprtinvent.x = -1;
+        FlipCursPos = 0;
+        r_button = 0;
+        break;
+      }
+      InventUpdate();
+      if (CheckInfo != 0) {
+        PlayInfo(CheckInfo);
+        CheckInfo = 0;
+      }
+      WaitRetrace();
+    }
+
+    mouseset();
+    WaitRetrace();
+    buf2vesascn();
+    PaletteFadeOff();
+  }
+
+  if (ChoseItem == 0) {
+    TheObject = carried;
+    InventPocketTaken = carried_pocket;
+  }
+  if (!InventoryScreenScripted) {
+    read_file_bytes_off(CD("gfx\\invent\\object.bin"), IconOffset, ObjectGFX.data(), int32_t(ObjectGFX.size()));
+    ReadLocationPalette();
+  }
+  std::memcpy(Screen1, Screen2, size_t(kPlaneSize));
+
+  if (Func == 4) {
+    Ewes = TheObject;
+    CallFunc(Loc, 4, TheObject, Object);
+  } else {
+    Func = 15;
+    Ewes = 0;
+    CallFunc(Loc, 15, 0, Object);
+  }
   doscript = 0;
+
+  StringsOff();
+  NoSetForInvent = 1;
   InVOn = 1;
   remove_pickup();
+  NoSetForInvent = 0;
+
+  DoMouse();
+  InterruptTransStuff();
+  IntDoAnimations();
+  IntDoTableTransfer();
+  PrintAnimations();
+  BackReplace();
+  PrintAnimations();
+  SpritePrint();
+  PrintAnim();
+  if (!InventoryScreenScripted) {
+    buf2vesascn();
+    SetZebPal();
+    PaletteFadeOn();
+  }
+  InventOn = 0;
+  UpdateVidScreen();
+  ScriptMode = NewModes;
+  stopallsound();
+  if (loopsoundset == 1) continueas(0);
+}
+
+void CheckWaitingItem() {
+  if (WaitingItem == 0 || InventOn != 0 || NewObject != 0 || !HasFreePocket()) return;
+  if (TravOn != -1 || doscript != 0 || qelrep != 0) return;
+  InventOn = 1;
 }

@@ -301,6 +301,9 @@ void DoMouse() {
 void PointerToInventCursor() {
   sprtpoint.x = sprtcursor.x + 48;
   sprtpoint.y = sprtcursor.y;
+  // The inventory screen's hit point follows the kept position: it goes back onto the pocket.
+  mousey_x = std::clamp(sprtpoint.x, 0, 639);
+  mousey_y = std::clamp(sprtpoint.y, 0, 479);
   MouseRegs m;
   m.ax = 0x0B;
   mouse_int33(m);

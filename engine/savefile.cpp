@@ -119,6 +119,18 @@ bool CheckTrailer(const std::array<int32_t, kTrailerValues>& t, std::string& err
       return false;
     }
   }
+  // Day items are 1..48: bit 0 and the bits above 48 are never set.
+  for (int32_t d = 0; d < 2; ++d) {
+    const int32_t low = t[size_t(kTrailerDayBitsAt + 2 * d)], high = t[size_t(kTrailerDayBitsAt + 2 * d + 1)];
+    if ((low & 1) != 0 || (uint32_t(high) & ~uint32_t(0x1FFFF)) != 0) {
+      error = "counted day items out of range";
+      return false;
+    }
+  }
+  if (!InRange(t[kTrailerWaitingAt], 0, kItemEntries - 1)) {
+    error = "waiting item out of range";
+    return false;
+  }
   return true;
 }
 
@@ -185,6 +197,13 @@ void ApplyImage(const SaveImage& image, bool handoff) {
   }
   for (size_t i = 0; i < flags.size(); ++i)
     *flags[i]->value = image.has_trailer ? image.trailer[size_t(2 * kItemEntries) + i] : flags[i]->new_game;
+  for (int32_t d = 1; d <= 2; ++d) {
+    const size_t low = size_t(kTrailerDayBitsAt + 2 * (d - 1));
+    SetCountedDayItems(d, image.has_trailer ? uint64_t(uint32_t(image.trailer[low])) |
+                                                  uint64_t(uint32_t(image.trailer[low + 1])) << 32
+                                            : 0);
+  }
+  WaitingItem = image.has_trailer ? image.trailer[kTrailerWaitingAt] : 0;
 }
 
 void Report(const std::string& message) {
@@ -206,6 +225,12 @@ SaveImage CaptureSave() {
   }
   const auto& flags = RunOnlyFlags();
   for (size_t i = 0; i < flags.size(); ++i) image.trailer[size_t(2 * kItemEntries) + i] = *flags[i]->value;
+  for (int32_t d = 1; d <= 2; ++d) {
+    const uint64_t bits = CountedDayItems(d);
+    image.trailer[size_t(kTrailerDayBitsAt + 2 * (d - 1))] = int32_t(uint32_t(bits));
+    image.trailer[size_t(kTrailerDayBitsAt + 2 * (d - 1) + 1)] = int32_t(uint32_t(bits >> 32));
+  }
+  image.trailer[kTrailerWaitingAt] = WaitingItem;
   image.has_trailer = true;
   return image;
 }
@@ -247,17 +272,19 @@ bool DecodeSave(const uint8_t* data, size_t size, bool handoff, SaveImage& image
       return false;
     }
     const int32_t version = ReadLe(tail + 4), length = ReadLe(tail + 8);
-    if (version != kTrailerVersion || length != kTrailerValues) {
+    if (version != kTrailerVersion || (length != kTrailerValues && length != kTrailerValuesFirst)) {
       char buf[120];
       std::snprintf(buf, sizeof buf, "unknown trailer (version %ld, %ld values)", long(version), long(length));
       error = buf;
       return false;
     }
-    if (rest < kTrailerBytes) {
+    if (rest < 12 + 4 * size_t(length)) {
       error = "the trailer is cut short";
       return false;
     }
-    for (int32_t i = 0; i < kTrailerValues; ++i) read.trailer[size_t(i)] = ReadLe(tail + 12 + 4 * size_t(i));
+    // Values a shorter trailer does not hold take their new-game values (all 0).
+    read.trailer.fill(0);
+    for (int32_t i = 0; i < length; ++i) read.trailer[size_t(i)] = ReadLe(tail + 12 + 4 * size_t(i));
     if (!CheckTrailer(read.trailer, error)) return false;
     read.has_trailer = true;
   }

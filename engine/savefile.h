@@ -31,11 +31,17 @@ constexpr size_t kHandoffFileBytes = 4 * size_t(kHandoffValues);   // 1,692
 constexpr char kHandoffFile[] = "sound\\vek_dont.wav";
 
 // The trailer: tag "VXTR", version, count of int32 values that follow, then the values: the 48
-// click-region records {cell, location} and the story flags without a record (AM_SOUND aside).
+// click-region records {cell, location}, the story flags without a record (AM_SOUND aside), the
+// day items counted on days 1 and 2 (bit n = item n, each day as low and high word) and the item
+// that waits for a free pocket. A trailer written before the last five values existed holds 124
+// values and loads with those at their new-game values.
 constexpr std::array<char, 4> kTrailerTag = {'V', 'X', 'T', 'R'};
 constexpr int32_t kTrailerVersion = 1;
 constexpr int32_t kTrailerRunFlags = 28;
-constexpr int32_t kTrailerValues = 2 * 48 + kTrailerRunFlags;
+constexpr int32_t kTrailerDayBitsAt = 2 * 48 + kTrailerRunFlags;
+constexpr int32_t kTrailerWaitingAt = kTrailerDayBitsAt + 4;
+constexpr int32_t kTrailerValuesFirst = kTrailerDayBitsAt;   // the count of the first trailers
+constexpr int32_t kTrailerValues = kTrailerWaitingAt + 1;
 constexpr size_t kTrailerBytes = 12 + 4 * size_t(kTrailerValues);
 
 // Everything a save holds, in file order, plus the trailer's values.

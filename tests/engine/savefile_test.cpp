@@ -178,6 +178,11 @@ TEST_F(SaveTest, BadFilesAreRefusedAndNothingChanges) {
       {"trailer length", false, [trailer](std::string& b) { Put(b, trailer + 8, 1000); }},
       {"region cell", false, [trailer](std::string& b) { Put(b, trailer + 12, 76800); }},
       {"region location", false, [trailer](std::string& b) { Put(b, trailer + 16, 131); }},
+      {"day item 0 counted", false,
+       [trailer](std::string& b) { Put(b, trailer + 12 + 4 * kTrailerDayBitsAt, 1); }},
+      {"day item 49 counted", false,
+       [trailer](std::string& b) { Put(b, trailer + 12 + 4 * (kTrailerDayBitsAt + 3), 1 << 17); }},
+      {"waiting item 48", false, [trailer](std::string& b) { Put(b, trailer + 12 + 4 * kTrailerWaitingAt, 48); }},
       {"hand-off short", true, [](std::string& b) { b.resize(kHandoffFileBytes - 1); }},
       {"hand-off pocket", true, [](std::string& b) { Put(b, 0, 99); }},
       {"hand-off trailer cut", true, [](std::string& b) { b.resize(kHandoffFileBytes + 20); }},
@@ -202,6 +207,46 @@ TEST_F(SaveTest, BadFilesAreRefusedAndNothingChanges) {
     EXPECT_EQ(CallFuncCount, 0) << c.what;
   }
   EXPECT_FALSE(loadgame("MISSING"));
+}
+
+TEST_F(SaveTest, TheCountedDayItemsAndTheWaitingItemSurviveASaveAndAnOlderTrailerStillLoads) {
+  day = 1;
+  dayhits = 0;
+  for (int32_t item : {38, 5}) {
+    NewObject = item;
+    do_day_check();
+  }
+  NewObject = 0;
+  WaitingItem = 12;
+  ASSERT_TRUE(savegame("DAYS"));
+  const std::string with_bits = File("SAVE/DAYS.ZEB");
+  WorkoutCharOffsets();
+  ASSERT_EQ(WaitingItem, 0);
+  ASSERT_TRUE(loadgame("DAYS"));
+  EXPECT_EQ(dayhits, 2);
+  EXPECT_EQ(WaitingItem, 12);
+  // An item counted before the save is not counted again after the load.
+  NewObject = 38;
+  do_day_check();
+  EXPECT_EQ(dayhits, 2);
+  NewObject = 30;
+  do_day_check();
+  EXPECT_EQ(dayhits, 3);
+
+  // The trailer as first written: 124 values, without the day items and the waiting item.
+  std::string older = with_bits.substr(0, kSaveFileBytes + 12 + 4 * size_t(kTrailerValuesFirst));
+  Put(older, kSaveFileBytes + 8, kTrailerValuesFirst);
+  older += "more bytes";
+  write_text(dir.path + "/SAVE/OLDER.ZEB", older);
+  ASSERT_TRUE(loadgame("OLDER"));
+  EXPECT_EQ(CHANGECLICKAREA[31 - 1].cell, 320 * 100 + 50);
+  EXPECT_EQ(TIMES_USED, 6);
+  EXPECT_EQ(WaitingItem, 0);
+  EXPECT_EQ(CountedDayItems(1), 0u);
+  // Cut inside its own 124 values it is refused.
+  older.resize(kSaveFileBytes + 12 + 4 * 100);
+  write_text(dir.path + "/SAVE/OLDER.ZEB", older);
+  EXPECT_FALSE(loadgame("OLDER"));
 }
 
 TEST_F(SaveTest, NamesAreThoseTheNameFieldAllows) {

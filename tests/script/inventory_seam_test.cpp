@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/calllib.h"
 #include "engine/daycycle.h"
@@ -14,10 +15,15 @@
 #include "engine/savefile.h"
 #include "engine/screen.h"
 #include "engine/startup.h"
+#include "engine/walk.h"
 #include "screens/overlays.h"
 #include "script/script.h"
 #include "tests/script/seam.h"
 #include "tests/support/support.h"
+#include "tools/mkcd/mkcd.h"
+#include "tools/mkcd/script_files.h"
+#include "tools/mkcd/smk_encode.h"
+#include "platform/video.h"
 
 namespace {
 
@@ -135,6 +141,65 @@ TEST(InventorySeam, ABrokeHeroEarnsMoneyAndLeavingTheMapWithoutARideReentersTheL
     EXPECT_EQ(Direction, 91);
     EXPECT_TRUE(Sent(12, 11, 0));
   }
+}
+
+TEST(InventorySeam, ARideGoesToTheChosenStandAndCountsTheTrip) {
+  Scene scene(12);
+  std::string error;
+  // Stand 3 lies in location 110; the ride video is told apart by its width.
+  ASSERT_TRUE(mkcd_write_file(scene.cd.dir.path, "location/dfile110.dat",
+                              location_file_bytes(placeholder_location_spec(110)), error)) << error;
+  SmkVideo ride;
+  ride.width = 40;
+  ride.height = 16;
+  ride.frame_period_us = 20'000;
+  for (int f = 0; f < 3; ++f) {
+    SmkFrame fr;
+    fr.pixels.assign(40 * 16, uint8_t(20 + f));
+    ride.frames.push_back(fr);
+  }
+  ASSERT_TRUE(mkcd_write_file(scene.cd.dir.path, "smack/inhits/inhitsc.smk", smk_encode(ride), error)) << error;
+  std::vector<VideoDraw> draws;
+  video_record_draws(&draws);
+  zebmoney = 50;
+  USED_HITS = 0;
+  NextOverlayResults.destination = 3;
+  CallFuncCount = 0;
+  transfer = 0;
+  hits_module(1);
+  scene.Run();
+  video_record_draws(nullptr);
+  EXPECT_EQ(Loc, 110);
+  EXPECT_EQ(HotSpot, 0);
+  EXPECT_EQ(Direction, 91);
+  EXPECT_EQ(USED_HITS, 1);
+  EXPECT_EQ(zebmoney, 50);   // the scripted map takes no fare
+  EXPECT_EQ(FreezeMouse, 0);
+  EXPECT_TRUE(std::any_of(draws.begin(), draws.end(), [](const VideoDraw& d) { return d.width == 40; }));
+  EXPECT_TRUE(Sent(12, 12, 0));
+  EXPECT_TRUE(Sent(110, 11, 0));
+}
+
+TEST(InventorySeam, AnItemThatFoundNoPocketArrivesOnceAPocketIsFree) {
+  Scene scene(12);
+  for (int32_t p = 0; p < kPockets; ++p) InventPockets[size_t(p)] = 1 + p;
+  day = 1;
+  dayhits = 0;
+  NewObject = 38;
+  TheObectExistance();
+  CallFuncCount = 0;
+  transfer = 0;
+  scene.Run();
+  EXPECT_EQ(WaitingItem, 38);
+  EXPECT_FALSE(Holds(38));
+  EXPECT_FALSE(Sent(12, 15, 38));
+  remove_obj(15);
+  transfer = 0;
+  scene.Run();
+  EXPECT_TRUE(Holds(38));
+  EXPECT_EQ(WaitingItem, 0);
+  EXPECT_TRUE(Sent(12, 15, 38));
+  EXPECT_EQ(dayhits, 1);   // counted once, though the screen opened twice for it
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ Scene::Scene(int32_t location, LocationRows rows, bool sound) {
   DelayOn = 60;
   initint();
   TestLocationRows = {rows.empty() ? -1 : location, rows};
+  InventoryScreenScripted = true;
   ResetStoryFlags();
   WorkoutCharOffsets();
   zebmoney = 2;
@@ -70,6 +71,7 @@ Scene::Scene(int32_t location, LocationRows rows, bool sound) {
 
 Scene::~Scene() {
   TestLocationRows = {};
+  InventoryScreenScripted = false;
   ShutdownSoundKit();
   stopallsound();
   clearallsamples();

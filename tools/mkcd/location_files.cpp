@@ -371,7 +371,8 @@ std::vector<uint8_t> invent_object_bin_bytes() {
       for (int x = 4; x < w - 4; ++x)
         pic[size_t(y) * w + size_t(x)] =
             uint8_t(y == 4 || y == h - 5 || x == 4 || x == w - 5 ? kShared : kShared + 20 + (j % 20));
-    const std::string label = std::to_string(j);
+    // Labelled with the first item that shows the picture (items 15 and 25 repeat the one before).
+    const std::string label = std::to_string(j <= 14 ? j : j <= 23 ? j + 1 : j + 2);
     DrawText(pic, w, h, (w - TextWidth(label)) / 2, (h - 17) / 2, label, 1, uint8_t(kShared + 40));
     std::copy(pic.begin(), pic.end(), out.begin() + long(j) * w * h);
   }

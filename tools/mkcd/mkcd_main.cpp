@@ -20,6 +20,7 @@
 
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/install_files.h"
+#include "tools/mkcd/inventory_files.h"
 #include "tools/mkcd/script_files.h"
 #include "tools/mkcd/location_files.h"
 #include "tools/mkcd/ray_files.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     ok = ok && mkcd_write_ray_sounds(stage, error);
     ok = ok && mkcd_write_zeb_files(paths.cd, error);
     ok = ok && mkcd_write_zeb_locations(paths.cd, error);
+    ok = ok && mkcd_write_inventory_files(paths.cd, error);
     ok = ok && mkcd_write_screen_files(paths.cd, error);
     ok = ok && mkcd_write_options_files(paths, error);
     ok = ok && mkcd_write_script_files(paths.cd, error);

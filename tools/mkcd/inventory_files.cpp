@@ -1,0 +1,127 @@
+#include "tools/mkcd/inventory_files.h"
+
+#include <cstdio>
+
+#include "engine/inventory.h"
+#include "tools/mkcd/canvas.h"
+#include "tools/mkcd/mkcd.h"
+
+namespace {
+
+constexpr int kIcon = 32;
+constexpr size_t kIconsFileBytes = 51488;
+
+// The icon of item n: a tile in a colour of its own with the number; item 0 (the empty pocket) is
+// a dim box.
+Canvas Icon(int item) {
+  if (item == 0) {
+    Canvas c(kIcon, kIcon);
+    c.fill(0, 0, kIcon, kIcon, 3);
+    for (int i = 0; i < kIcon; i += 4) {
+      c.put(i, 0, 12);
+      c.put(i, kIcon - 1, 12);
+      c.put(0, i, 12);
+      c.put(kIcon - 1, i, 12);
+    }
+    return c;
+  }
+  Canvas c = Tile(kIcon, kIcon, item % 10, nullptr);
+  char label[8];
+  std::snprintf(label, sizeof label, "%d", item);
+  c.text_centred(0, kIcon, 8, label, 2, 3);
+  return c;
+}
+
+// One panel record of w x h for each distinct offset of `table`, labelled with the first item
+// that shows it.
+std::vector<uint8_t> Panels(const std::array<int32_t, kItemEntries>& table, int w, int h, int ramp,
+                            const char* what, int extra_record = -1, const char* extra_label = nullptr) {
+  int32_t records = 0;
+  for (int32_t off : table) records = std::max(records, off / (w * h) + 1);
+  std::vector<uint8_t> out(size_t(records) * size_t(w) * size_t(h), 0);
+  std::vector<bool> done(size_t(records), false);
+  auto put = [&](int32_t record, const std::string& label) {
+    Canvas c = Tile(w, h, ramp, nullptr);
+    c.text_centred(0, w, (h - 17) / 2, label.c_str(), 1, 1);
+    std::copy(c.px.begin(), c.px.end(), out.begin() + long(record) * w * h);
+    done[size_t(record)] = true;
+  };
+  for (int32_t item = 0; item < kItemEntries; ++item) {
+    const int32_t record = table[size_t(item)] / (w * h);
+    if (done[size_t(record)]) continue;
+    put(record, item == 0 ? std::string("-") : std::string(what) + " " + std::to_string(item));
+  }
+  if (extra_record >= 0 && extra_record < records) put(extra_record, extra_label);
+  for (int32_t r = 0; r < records; ++r)
+    if (!done[size_t(r)]) put(r, "unused");
+  return out;
+}
+
+Canvas ScreenPicture() {
+  Canvas c(640, 480);
+  c.fill(0, 0, 640, 480, zeb_ramp(kBrown, 3));
+  c.frame(70, 20, 570, 460, zeb_ramp(kBrown, 12));
+  c.text_centred(70, 570, 30, "INVENTORY");
+  for (int p = 0; p < kPockets; ++p) {
+    const CellPos cell = InventCellPos(p);
+    c.fill(cell.x + 1, cell.y + 1, cell.x + 47, cell.y + 63, zeb_ramp(kBrown, 6));
+    c.frame(cell.x, cell.y, cell.x + 48, cell.y + 64, zeb_ramp(kBrown, 10));
+  }
+  c.frame(159, 278, 159 + 308, 278 + 34, zeb_ramp(kYellow, 12));   // caption panel
+  c.frame(109, 332, 109 + 370, 332 + 30, zeb_ramp(kYellow, 12));   // name panel
+  c.frame(502, 325, 502 + 34, 325 + 34, zeb_ramp(kYellow, 12));    // preview
+  c.text_scaled(110, 400, "LEFT: LOOK, THEN TAKE   RIGHT: LEAVE", 2, 3);
+  return c;
+}
+
+// The selection frame: a bright border around the pocket, open inside.
+Canvas SelectionFrame() {
+  Canvas c(50, 48);
+  c.frame(0, 0, 50, 48, zeb_ramp(kYellow, 15));
+  c.frame(1, 1, 49, 47, zeb_ramp(kYellow, 11));
+  c.frame(2, 2, 48, 46, zeb_ramp(kYellow, 15));
+  return c;
+}
+
+// The ten money digits, 10 x 14 each, 0 = transparent.
+std::vector<uint8_t> MoneyDigits() {
+  std::vector<uint8_t> out;
+  for (int d = 0; d < 10; ++d) {
+    Canvas big(20, kGlyphRows);
+    const char s[2] = {char('0' + d), 0};
+    big.text(0, 0, s);
+    Canvas c(10, 14);
+    // Every other column and 14 of the 17 rows: the glyph at half width.
+    for (int y = 0; y < 14; ++y)
+      for (int x = 0; x < 10; ++x)
+        if (uint8_t v = big.get(x * 2, y * 17 / 14)) c.put(x, y, v);
+    append(out, c);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<ZebCdFile> inventory_files() {
+  std::vector<ZebCdFile> files;
+  files.push_back({"gfx/invent/inven3.bin", ScreenPicture().px});
+  files.push_back({"gfx/invent/cursor.bin", SelectionFrame().px});
+  std::vector<uint8_t> icons;
+  for (int item = 0; item < kItemEntries; ++item) append(icons, Icon(item));
+  files.push_back({"gfx/invent/icons.bin", Pad(icons, kIconsFileBytes)});
+  files.push_back({"gfx/invent/mnums.bin", MoneyDigits()});
+  files.push_back({"gfx/invent/text.bin", Panels(InventText1Table, 306, 32, kTeal, "caption of item")});
+  // Item 42's hot variant is the record after its own.
+  const int32_t hot = InventText2Table[42] / kNamePanelBytes + 1;
+  files.push_back({"gfx/invent/wood.bin",
+                   Panels(InventText2Table, 368, 28, kBrown, "item", hot, "item 42 (hot)")});
+  const std::array<uint8_t, 768> pal = zeb_demo_palette();
+  files.push_back({"gfx/palette/invent.pal", std::vector<uint8_t>(pal.begin(), pal.end())});
+  return files;
+}
+
+bool mkcd_write_inventory_files(const std::string& cd_root, std::string& error) {
+  for (const ZebCdFile& f : inventory_files())
+    if (!mkcd_write_file(cd_root, f.name, f.bytes, error)) return false;
+  return true;
+}
