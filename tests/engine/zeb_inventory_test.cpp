@@ -297,6 +297,7 @@ TEST_F(InventoryTest, ThePocketUnderThePointerAndItsPanels) {
 }
 
 TEST(InventoryFiles, EveryRecordTheScreenReadsLiesInsideItsFile) {
+  WorkoutCharOffsets();
   size_t text = 0, wood = 0;
   for (const ZebCdFile& f : inventory_files()) {
     const struct {
