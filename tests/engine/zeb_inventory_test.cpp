@@ -307,7 +307,9 @@ TEST(InventoryFiles, EveryRecordTheScreenReadsLiesInsideItsFile) {
                  {"gfx/invent/icons.bin", 51488},   {"gfx/invent/mnums.bin", 1400},
                  {"gfx/palette/invent.pal", 768}};
     for (const auto& want : fixed) {
-      if (f.name == want.name) EXPECT_EQ(f.bytes.size(), want.size) << f.name;
+      if (f.name == want.name) {
+        EXPECT_EQ(f.bytes.size(), want.size) << f.name;
+      }
     }
     if (f.name == "gfx/invent/text.bin") text = f.bytes.size();
     if (f.name == "gfx/invent/wood.bin") wood = f.bytes.size();
