@@ -138,10 +138,11 @@ constexpr std::array<HandlerRow, 61> kRows = {{
     {1, 0, 3, PerambulatorScene},
     {5, 0, 3, PerambulatorScene},
     {4, 0, 3, PerambulatorScene},
-    // 16: step 10 of sequence 3: face 52, then at object 3 the Perambulator speaks
+    // 16: step 10 of sequence 3: at object 3, face 52, and the Perambulator speaks. The guard
+    // comes first: turning clears the event, and the walk must repeat this step on arrival.
     {13, 10, 3, [] {
-       face(52);
        if (!at(3)) return;
+       face(52);
        OpenSmack12(CD("smack\\CG_ESTR\\estr12.smk"), 16, 304);
        anim(P[6]);
        say(81, 0, 2);

@@ -1,0 +1,109 @@
+#include "tests/script/warehouse_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+
+#include "engine/frameloop.h"
+#include "engine/hero.h"
+#include "engine/location.h"
+#include "engine/runtime.h"
+#include "engine/text.h"
+#include "engine/walk.h"
+#include "script/script.h"
+#include "tools/mkcd/mkcd.h"
+#include "tools/mkcd/script_files.h"
+#include "tools/mkcd/warehouse_locations.h"
+
+namespace {
+
+// Location files take a while to draw: each number is drawn once per test program.
+const std::vector<uint8_t>& FileOf(int32_t number) {
+  static std::map<int32_t, std::vector<uint8_t>> files;
+  auto it = files.find(number);
+  if (it != files.end()) return it->second;
+  LocationSpec spec = placeholder_location_spec(number);
+  for (const LocationSpec& s : warehouse_location_specs())
+    if (s.number == number) spec = s;
+  return files[number] = location_file_bytes(spec);
+}
+
+LocationRows RowsOf(int32_t location) {
+  if (TestLocationRows.location == location) return TestLocationRows.rows;
+  if (location >= 0 && location < kFirstHalfLocations) return FirstHalfRows[size_t(location)];
+  if (location >= 60 && location < 60 + kSecondHalfLocations) return SecondHalfRows[size_t(location - 60)];
+  return {};
+}
+
+}  // namespace
+
+void WriteAreaLocations(Scene& scene, std::initializer_list<int32_t> others) {
+  std::string error;
+  std::vector<int32_t> numbers = {3, 4, 5, 116, 117, 118, 119, 120};
+  numbers.insert(numbers.end(), others.begin(), others.end());
+  for (int32_t n : numbers) {
+    char name[40];
+    std::snprintf(name, sizeof name, "location/dfile%03d.dat", int(n));
+    EXPECT_TRUE(mkcd_write_file(scene.cd.dir.path, name, FileOf(n), error)) << error;
+  }
+}
+
+void Enter(int32_t location, int32_t hotspot, int32_t from) {
+  oldroom = from;
+  ClearContinuation();
+  GotoRoom(location, hotspot, 0, 5);
+  transfer = 0;
+  CallFuncCount = 0;
+}
+
+bool HasRow(int32_t location, int32_t func, int32_t ewes, int32_t object) {
+  for (const HandlerRow& r : RowsOf(location))
+    if ((r.Func == func || r.Func == kAnyKey) && (r.Ewes == ewes || r.Ewes == kAnyKey) &&
+        (r.Object == object || r.Object == kAnyKey))
+      return true;
+  return false;
+}
+
+bool Dispatched(int32_t location, int32_t func, int32_t ewes, int32_t object) {
+  for (int32_t i = 0; i < CallFuncCount && i < int32_t(CallFuncRecord.size()); ++i) {
+    const ScriptEvent& e = CallFuncRecord[size_t(i)];
+    if (e.Loc == location && e.Func == func && e.Ewes == ewes && e.Object == object) return true;
+  }
+  return false;
+}
+
+bool Watched::Said(const std::string& id) const {
+  for (const std::string& l : lines)
+    if (l == "[voice " + id + "]" || l == "[caption " + id + "]") return true;
+  return false;
+}
+
+Watched RunWatched(Scene& scene, bool hero_hidden_at_end, int32_t max_passes) {
+  Watched w;
+  std::array<std::string, 9> last;
+  while (w.passes < max_passes) {
+    scene.Run(1);
+    ++w.passes;
+    for (int32_t s = 0; s < 9; ++s) {
+      const std::string t = scene.Slot(s);
+      if (!t.empty() && t != " " && t != last[size_t(s)]) w.lines.push_back(t);
+      last[size_t(s)] = t;
+    }
+    if (qelrep != 0) {
+      EXPECT_TRUE(HasRow(qela, qelb, qelc, qeld))
+          << "scheduled without a row: " << qela << " (" << qelb << ", " << qelc << ", " << qeld << ")";
+    }
+    for (int32_t slot = 10; Dialog == 1 && slot <= 15; ++slot) {
+      if (scene.Slot(slot)[0] != 0) {
+        EXPECT_TRUE(HasRow(Loc, 9, TalkNum, slot - 9)) << "menu " << TalkNum << " choice " << slot - 9 << " has no row";
+      }
+    }
+    if (Dialog == 1 && ChoiceCount > 0 && qelrep == 0 && doscript == 0) return w;
+    if (doscript == 0 && qelrep == 0 && TravOn == -1 && transfer != 2) break;
+  }
+  if (!hero_hidden_at_end) {
+    EXPECT_EQ(zeb_gfx_off, 0) << "the hero is left hidden in location " << Loc;
+  }
+  return w;
+}

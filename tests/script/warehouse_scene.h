@@ -1,0 +1,30 @@
+// What the area tests of the gallery street and the warehouse add to the location test seam: the
+// location files of these locations (and plain ones where their exits lead) on the scene's CD,
+// entering a location with the story state set first, and running a scene while checking on
+// every pass that a menu offered has a row for each choice and a step scheduled has a row; at
+// the end the hero must be visible unless the test says otherwise.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "tests/script/seam.h"
+
+// Writes the files of locations 3, 4, 5, 116-120 and plain files for `others` into the scene's CD.
+void WriteAreaLocations(Scene& scene, std::initializer_list<int32_t> others = {2, 7, 22, 56, 77, 109});
+// Enters `location` at `hotspot` as if coming from `from` (oldroom), with the continuation and
+// the dispatch record cleared.
+void Enter(int32_t location, int32_t hotspot = 0, int32_t from = 0);
+// A row of `location` whose key matches the event (without running it).
+bool HasRow(int32_t location, int32_t func, int32_t ewes, int32_t object);
+// The event was dispatched since the scene was entered.
+bool Dispatched(int32_t location, int32_t func, int32_t ewes, int32_t object);
+
+struct Watched {
+  std::vector<std::string> lines;   // subtitle lines shown, in order of appearance
+  int32_t passes = 0;
+  bool Said(const std::string& id) const;   // "[voice <id>]" or "[caption <id>]" was shown
+};
+// Runs the scene like Scene::Run, with the invariants checked on every pass.
+Watched RunWatched(Scene& scene, bool hero_hidden_at_end = false, int32_t max_passes = 3000);
