@@ -7,6 +7,7 @@
 
 #include "engine/frameloop.h"
 #include "engine/hero.h"
+#include "engine/inventory.h"
 #include "engine/location.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
@@ -52,9 +53,9 @@ void WriteAreaLocations(Scene& scene, std::initializer_list<int32_t> others) {
 void Enter(int32_t location, int32_t hotspot, int32_t from) {
   oldroom = from;
   ClearContinuation();
+  CallFuncCount = 0;
   GotoRoom(location, hotspot, 0, 5);
   transfer = 0;
-  CallFuncCount = 0;
 }
 
 bool HasRow(int32_t location, int32_t func, int32_t ewes, int32_t object) {
@@ -81,7 +82,9 @@ bool Watched::Said(const std::string& id) const {
 
 Watched RunWatched(Scene& scene, bool hero_hidden_at_end, int32_t max_passes) {
   Watched w;
+  // Lines still on screen from before are not this run's.
   std::array<std::string, 9> last;
+  for (int32_t s = 0; s < 9; ++s) last[size_t(s)] = scene.Slot(s);
   while (w.passes < max_passes) {
     scene.Run(1);
     ++w.passes;
@@ -100,10 +103,17 @@ Watched RunWatched(Scene& scene, bool hero_hidden_at_end, int32_t max_passes) {
       }
     }
     if (Dialog == 1 && ChoiceCount > 0 && qelrep == 0 && doscript == 0) return w;
-    if (doscript == 0 && qelrep == 0 && TravOn == -1 && transfer != 2) break;
+    // An item handed over opens the inventory on the next pass.
+    if (doscript == 0 && qelrep == 0 && TravOn == -1 && transfer != 2 && InventOn == 0) break;
   }
   if (!hero_hidden_at_end) {
     EXPECT_EQ(zeb_gfx_off, 0) << "the hero is left hidden in location " << Loc;
   }
   return w;
+}
+
+Watched Act(Scene& scene, int32_t verb, int32_t object, int32_t item, bool hero_hidden_at_end) {
+  StringsOff();
+  scene.Click(verb, object, item);
+  return RunWatched(scene, hero_hidden_at_end);
 }
