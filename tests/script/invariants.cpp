@@ -36,7 +36,9 @@ void ExpectStepRows() {
   const int32_t recorded = std::min<int32_t>(CallFuncCount, int32_t(CallFuncRecord.size()));
   for (int32_t i = 0; i < recorded; ++i) {
     const ScriptEvent& e = CallFuncRecord[size_t(i)];
-    if (e.Func != 13) continue;
+    // (13, 0, 0) is not a step: the walker's arrival raises the event once more after a step that
+    // walked and then turned the hero has cleared its keys; no row is keyed so.
+    if (e.Func != 13 || (e.Ewes == 0 && e.Object == 0)) continue;
     EXPECT_NE(RowFor(e.Loc, 13, e.Ewes, e.Object), nullptr)
         << "step (13, " << e.Ewes << ", " << e.Object << ") of location " << e.Loc << " ran without a row";
   }

@@ -13,6 +13,7 @@
 #include "engine/text.h"
 #include "engine/walk.h"
 #include "script/script.h"
+#include "tests/script/invariants.h"
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/script_files.h"
 #include "tools/mkcd/warehouse_locations.h"
@@ -28,13 +29,6 @@ const std::vector<uint8_t>& FileOf(int32_t number) {
   for (const LocationSpec& s : warehouse_location_specs())
     if (s.number == number) spec = s;
   return files[number] = location_file_bytes(spec);
-}
-
-LocationRows RowsOf(int32_t location) {
-  if (TestLocationRows.location == location) return TestLocationRows.rows;
-  if (location >= 0 && location < kFirstHalfLocations) return FirstHalfRows[size_t(location)];
-  if (location >= 60 && location < 60 + kSecondHalfLocations) return SecondHalfRows[size_t(location - 60)];
-  return {};
 }
 
 }  // namespace
@@ -59,11 +53,7 @@ void Enter(int32_t location, int32_t hotspot, int32_t from) {
 }
 
 bool HasRow(int32_t location, int32_t func, int32_t ewes, int32_t object) {
-  for (const HandlerRow& r : RowsOf(location))
-    if ((r.Func == func || r.Func == kAnyKey) && (r.Ewes == ewes || r.Ewes == kAnyKey) &&
-        (r.Object == object || r.Object == kAnyKey))
-      return true;
-  return false;
+  return RowFor(location, func, ewes, object) != nullptr;
 }
 
 bool Dispatched(int32_t location, int32_t func, int32_t ewes, int32_t object) {
@@ -93,22 +83,13 @@ Watched RunWatched(Scene& scene, bool hero_hidden_at_end, int32_t max_passes) {
       if (!t.empty() && t != " " && t != last[size_t(s)]) w.lines.push_back(t);
       last[size_t(s)] = t;
     }
-    if (qelrep != 0) {
-      EXPECT_TRUE(HasRow(qela, qelb, qelc, qeld))
-          << "scheduled without a row: " << qela << " (" << qelb << ", " << qelc << ", " << qeld << ")";
-    }
-    for (int32_t slot = 10; Dialog == 1 && slot <= 15; ++slot) {
-      if (scene.Slot(slot)[0] != 0) {
-        EXPECT_TRUE(HasRow(Loc, 9, TalkNum, slot - 9)) << "menu " << TalkNum << " choice " << slot - 9 << " has no row";
-      }
-    }
+    ExpectSceneInvariants({.hero_may_stay_hidden = true});   // the rows; the hero at the end
     if (Dialog == 1 && ChoiceCount > 0 && qelrep == 0 && doscript == 0) return w;
-    // An item handed over opens the inventory on the next pass.
-    if (doscript == 0 && qelrep == 0 && TravOn == -1 && transfer != 2 && InventOn == 0) break;
+    // An item handed over opens the inventory on the next pass; a hero video (which may wait for
+    // a turn to end) ends the scene when it has played.
+    if (doscript == 0 && qelrep == 0 && TravOn == -1 && transfer != 2 && InventOn == 0 && ZebOff == 0) break;
   }
-  if (!hero_hidden_at_end) {
-    EXPECT_EQ(zeb_gfx_off, 0) << "the hero is left hidden in location " << Loc;
-  }
+  ExpectSceneInvariants({.hero_may_stay_hidden = hero_hidden_at_end});
   return w;
 }
 

@@ -1,8 +1,7 @@
 // What the area tests of the gallery street and the warehouse add to the location test seam: the
 // location files of these locations (and plain ones where their exits lead) on the scene's CD,
-// entering a location with the story state set first, and running a scene while checking on
-// every pass that a menu offered has a row for each choice and a step scheduled has a row; at
-// the end the hero must be visible unless the test says otherwise.
+// entering a location with the story state set first, and running a scene under the scene checks
+// (tests/script/invariants.h) on every pass, with the hero's check at the end.
 #pragma once
 #include <cstdint>
 #include <initializer_list>
