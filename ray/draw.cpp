@@ -1,6 +1,7 @@
 #include "ray/draw.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 
@@ -313,6 +314,20 @@ void DrawColumns() {
       const uint32_t vMask = rec.vMask, vStep = uint32_t(rec.vStep);
       uint32_t v = uint32_t(rec.v) + skipped * vStep;
       if (OpaqueSlot(rec.slot)) {  // no texel to leave out
+        if (vMask != 0 && (vMask & (vMask + 1)) == 0) {
+          // A power-of-two height: the texel row is the top bits of v moved up, which wraps
+          // exactly as the masked row does.
+          const int bits = std::popcount(vMask), up = 16 - bits, down = 32 - bits;
+          uint32_t w = v << up;
+          const uint32_t wStep = vStep << up;
+          int n = count;
+          for (; n >= 2; n -= 2, dst += 2 * kScreenWidth, w += 2 * wStep) {
+            dst[0] = colours[column[w >> down]];
+            dst[kScreenWidth] = colours[column[(w + wStep) >> down]];
+          }
+          if (n > 0) *dst = colours[column[w >> down]];
+          continue;
+        }
         for (int n = count; n > 0; --n, dst += kScreenWidth, v += vStep)
           *dst = colours[column[(v >> 16) & vMask]];
         continue;

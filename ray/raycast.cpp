@@ -35,6 +35,9 @@ int32_t* gridScratch = nullptr;
 // How far around each cell no cell lists lines: the Chebyshev distance in cells to the nearest
 // cell with lines, less one, kept inside the world (no wrap) and below 256 (from BuildGrid).
 std::array<uint8_t, kGridCells> lineFreeRadius;
+// 1 where a view ray may find something in the cell or leap from it (lines listed, or a radius
+// of 2 or more), else 0 (from BuildGrid).
+std::array<uint8_t, kGridCells> viewMark;
 
 // The cells in which this pass's billboards are registered lie in this rectangle (cells);
 // empty when x1 < x0. Set while RenderView casts.
@@ -83,6 +86,8 @@ void FindLineFreeRadii() {
       const int32_t edge = std::min({x, 255 - x, y, 255 - y});
       lineFreeRadius[size_t(y * 256 + x)] = uint8_t(std::clamp(std::min(d[size_t(y * 256 + x)] - 1, edge), 0, 255));
     }
+  for (int32_t i = 0; i < kGridCells; ++i)
+    viewMark[size_t(i)] = uint8_t(worldGrid[size_t(i)].count > 0 || lineFreeRadius[size_t(i)] >= 2);
 }
 
 // The walk's constants of the ray steps along every angle (from BuildGrid).
@@ -360,6 +365,10 @@ void CastViewRay(int32_t a, bool skipClear) {
         }
         const int32_t r = lineFreeRadius[size_t(cell)];
         return r < 2 ? 0 : int(std::min(r, away - 1));
+      },
+      [&](int32_t cell) {
+        const GridCell& c = worldGrid[size_t(cell)];
+        return skipClear ? (viewMark[size_t(cell)] | c.sprite[0]) == 0 : (c.count | c.sprite[0]) == 0;
       });
   castCounters.cellsVisited += visits;
 }

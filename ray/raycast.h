@@ -74,21 +74,28 @@ class Axis {
 struct NothingClear {
   int operator()(int32_t) const { return 0; }
 };
+struct NothingQuiet {
+  bool operator()(int32_t) const { return false; }
+};
 }  // namespace ray_walk
 
 // The walk with the two coordinates' Axis(stepX) and Axis(stepY) made beforehand. Between the
 // cells it steps as the rays always have: a step is a few additions, cheaper than working out
-// where the next cell begins.
-template <class Visit, class Clear = ray_walk::NothingClear>
+// where the next cell begins. A walker may also name the cells that hold nothing for it at all
+// (Quiet(cell) true: Visit would do nothing there and Clear would answer 0); those are stepped
+// over without a call, and the test for a new cell is then one branch that is rarely taken.
+template <class Visit, class Clear = ray_walk::NothingClear, class Quiet = ray_walk::NothingQuiet>
 int WalkRayAxes(uint32_t x, uint32_t y, int32_t stepX, int32_t stepY, const ray_walk::Axis& ax,
-                const ray_walk::Axis& ay, int lastStep, Visit&& visit, Clear&& clear = {}) {
+                const ray_walk::Axis& ay, int lastStep, Visit&& visit, Clear&& clear = {},
+                Quiet&& quiet = {}) {
   int32_t previous = -1;
   for (int i = 0; i <= lastStep; ++i, x += uint32_t(stepX), y += uint32_t(stepY)) {
     x &= kWorldMaskFixed;
     y &= kWorldMaskFixed;
     const int32_t cell = int32_t((y >> kCellShift) * 256 + (x >> kCellShift));
-    if (cell == previous) continue;
+    const bool fresh = cell != previous;
     previous = cell;
+    if (!(fresh & !quiet(cell))) continue;
     if (const int r = clear(cell); r > 0) {
       const int sx = ax.StepsToLeave(x, r), sy = ay.StepsToLeave(y, r);
       const int leave = sx < sy ? sx : sy;

@@ -325,7 +325,23 @@ BENCHMARK(BM_Paired)->DenseRange(0, 2)->Iterations(256)->Repetitions(9)->ReportA
 
 // "--checksums" prints, per scene, one hash over every frame of the camera path (all 256
 // frames, the whole view) and exits: the exact check that a speed-up keeps the pictures.
+// "--profile SCENE FRAMES" only renders that many frames of one scene (0-5), for a profiler.
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--profile") {
+    if (!SetUpWorld()) return 1;
+    const int kind = std::clamp(std::atoi(argv[2]), 0, 5);
+    LoadScene(kind);
+    const int64_t frames = std::atoll(argv[3]);
+    for (int64_t f = 0; f < frames; ++f) {
+      Camera(f);
+      Cast();
+      if (spanCount > 0) DrawFlatSpans();
+      if (columnCount > 0) DrawColumns();
+      ClearBillboards();
+      benchmark::DoNotOptimize(backBuffer[0]);
+    }
+    return 0;
+  }
   for (int i = 1; i < argc; ++i)
     if (std::string(argv[i]) == "--checksums") {
       if (!SetUpWorld()) return 1;
