@@ -317,15 +317,15 @@ void DrawColumns() {
         if (vMask != 0 && (vMask & (vMask + 1)) == 0) {
           // A power-of-two height: the texel row is the top bits of v moved up, which wraps
           // exactly as the masked row does.
-          const int bits = std::popcount(vMask), up = 16 - bits, down = 32 - bits;
+          const int bits = std::countr_zero(vMask + 1), up = 16 - bits, down = 32 - bits;
           uint32_t w = v << up;
           const uint32_t wStep = vStep << up;
           int n = count;
-          for (; n >= 2; n -= 2, dst += 2 * kScreenWidth, w += 2 * wStep) {
-            dst[0] = colours[column[w >> down]];
-            dst[kScreenWidth] = colours[column[(w + wStep) >> down]];
+          for (; n >= 8; n -= 8, dst += 8 * kScreenWidth, w += 8 * wStep) {
+#pragma GCC unroll 8
+            for (int k = 0; k < 8; ++k) dst[k * kScreenWidth] = colours[column[(w + uint32_t(k) * wStep) >> down]];
           }
-          if (n > 0) *dst = colours[column[w >> down]];
+          for (; n > 0; --n, dst += kScreenWidth, w += wStep) *dst = colours[column[w >> down]];
           continue;
         }
         for (int n = count; n > 0; --n, dst += kScreenWidth, v += vStep)
@@ -347,23 +347,31 @@ void DrawFlatSpans() {
     uint8_t* dst = backBuffer + rec.y * kScreenWidth + rec.x;
     const uint8_t* const texels = rec.texels;
     const uint8_t* const colours = rec.colours;
+    int n = rec.count;
+    if (n <= 511) {
+      // u and v in one register, each moved up so that its texel bits are the top ones: u's
+      // 23 low bits above 9 guard bits in the high half, v's 23 low bits in the low half. A
+      // carry out of v lands in the guard bits, which take up to 511 without touching u.
+      uint64_t uv = uint64_t(uint32_t(rec.u) << 9) << 32 | uint32_t(rec.v) << 9;
+      const uint64_t step = uint64_t(uint32_t(rec.uStep) << 9) << 32 | uint32_t(rec.vStep) << 9;
+      auto texel = [&] {
+        const uint8_t c = colours[texels[((uv >> 18) & 0x3F00) | (uv >> 57)]];
+        uv += step;
+        return c;
+      };
+      // Eight pixels to a store.
+      for (; n >= 8; n -= 8, dst += 8) {
+        uint64_t eight = 0;
+#pragma GCC unroll 8
+        for (int k = 0; k < 8; ++k) eight |= uint64_t(texel()) << (8 * k);
+        std::memcpy(dst, &eight, 8);
+      }
+      for (; n > 0; --n) *dst++ = texel();
+      continue;
+    }
     const uint32_t uStep = uint32_t(rec.uStep), vStep = uint32_t(rec.vStep);
     uint32_t u = uint32_t(rec.u), v = uint32_t(rec.v);
-    auto texel = [&] {
-      const uint8_t c = colours[texels[((v >> 17) & 63) * 256 + ((u >> 16) & 127)]];
-      u += uStep;
-      v += vStep;
-      return c;
-    };
-    // Four pixels to a store.
-    int n = rec.count;
-    for (; n >= 4; n -= 4, dst += 4) {
-      uint32_t four = texel();
-      four |= uint32_t(texel()) << 8;
-      four |= uint32_t(texel()) << 16;
-      four |= uint32_t(texel()) << 24;
-      std::memcpy(dst, &four, 4);
-    }
-    for (; n > 0; --n) *dst++ = texel();
+    for (; n > 0; --n, u += uStep, v += vStep)
+      *dst++ = colours[texels[((v >> 17) & 63) * 256 + ((u >> 16) & 127)]];
   }
 }

@@ -93,8 +93,9 @@ void FindLineFreeRadii() {
 // The walk's constants of the ray steps along every angle (from BuildGrid).
 std::array<std::array<ray_walk::Axis, 2>, 2049> stepAxes;
 
-// Casts one view column's ray; the public CastRay looks at every cell.
-void CastViewRay(int32_t a, bool skipClear);
+// Casts one view column's ray; the public CastRay looks at every cell (Leaps false).
+template <bool Leaps>
+void CastViewRay(int32_t a);
 
 // The line test; the slope (a third division) only when asked for.
 bool TestLine(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t r, int32_t& distance,
@@ -281,7 +282,7 @@ void RenderView() {
   // Stretches without lines or billboards are crossed without looking at their cells.
   FindBillboardBox();
   for (castColumn = 319; castColumn >= 0; --castColumn)
-    CastViewRay(WrapSub(ColumnAngle[size_t(castColumn)], playerAngle), true);
+    CastViewRay<true>(WrapSub(ColumnAngle[size_t(castColumn)], playerAngle));
   castColumn = 0;
   CloseOpenRuns();
 }
@@ -296,12 +297,10 @@ struct RayState {
 
 // The cell's billboards and lines met by the ray, drawn near to far; true when a wall ends the
 // column.
-bool CastCell(const GridCell& cell, RayState& ray) {
+[[gnu::noinline]] bool CastCell(const GridCell& cell, RayState& ray) {
   int n = 0;
   bool ends = false;  // a hit of this cell is a wall that ends the column
   CellSprites(cell, ray.r, ray.lastSprite, n);
-  if ((n > 0 || cell.count > 0) && n < 8)
-    for (int k = n; k < 8; ++k) hitList[size_t(k)].distance = kNoHit;
   for (int k = 0; k < cell.count && n < 7; ++k) {
     const int32_t l = cell.lines[k];
     if (l == ray.lastTested) continue;
@@ -320,6 +319,9 @@ bool CastCell(const GridCell& cell, RayState& ray) {
   // With the frame's queues full the slices draw nothing; only a wall that ends the column
   // still matters.
   if (!ends && FrameQueuesFull()) return false;
+  // Past four hits all eight entries are sorted: the unused ones lie farthest.
+  if (n > 4)
+    for (int k = n; k < 8; ++k) hitList[size_t(k)].distance = kNoHit;
   SortHits(n);
   columnDone = 0;
   for (int k = 0; k < n; ++k) {
@@ -338,7 +340,22 @@ bool CastCell(const GridCell& cell, RayState& ray) {
   return false;
 }
 
-void CastViewRay(int32_t a, bool skipClear) {
+// How far around the cell a view ray may leap: the square must lie off the billboards' box
+// (looked at first: a cell among the billboards needs no look at the radii) and hold no lines;
+// a short hop costs more than looking at the cells.
+int LeapRadius(int32_t cell) {
+  int32_t away = 256;
+  if (const CellBox& b = billboardBox; b.x0 <= b.x1) {
+    const int32_t cx = cell & 255, cy = cell >> 8;
+    away = std::max(std::max(b.x0 - cx, cx - b.x1), std::max(b.y0 - cy, cy - b.y1));
+    if (away < 3) return 0;
+  }
+  const int32_t r = lineFreeRadius[size_t(cell)];
+  return r < 2 ? 0 : int(std::min(r, away - 1));
+}
+
+template <bool Leaps>
+void CastViewRay(int32_t a) {
   const int32_t dir = WrapNeg(a) & kAngleMask;
   RayState ray{a & kAngleMask};
   uint64_t visits = 0;
@@ -352,30 +369,17 @@ void CastViewRay(int32_t a, bool skipClear) {
         if (cell.count == 0 && cell.sprite[0] == 0) return false;  // nothing to meet here
         return CastCell(cell, ray);
       },
-      [&](int32_t cell) {
-        if (!skipClear) return 0;
-        // The square around this cell must lie off the billboards' box (looked at first: a
-        // cell among the billboards needs no look at the radii) and hold no lines; a short
-        // hop costs more than looking at the cells.
-        int32_t away = 256;
-        if (const CellBox& b = billboardBox; b.x0 <= b.x1) {
-          const int32_t cx = cell & 255, cy = cell >> 8;
-          away = std::max(std::max(b.x0 - cx, cx - b.x1), std::max(b.y0 - cy, cy - b.y1));
-          if (away < 3) return 0;
-        }
-        const int32_t r = lineFreeRadius[size_t(cell)];
-        return r < 2 ? 0 : int(std::min(r, away - 1));
-      },
+      [&](int32_t cell) { return Leaps ? LeapRadius(cell) : 0; },
       [&](int32_t cell) {
         const GridCell& c = worldGrid[size_t(cell)];
-        return skipClear ? (viewMark[size_t(cell)] | c.sprite[0]) == 0 : (c.count | c.sprite[0]) == 0;
+        return Leaps ? (viewMark[size_t(cell)] | c.sprite[0]) == 0 : (c.count | c.sprite[0]) == 0;
       });
   castCounters.cellsVisited += visits;
 }
 
 }  // namespace
 
-void CastRay(int32_t a) { CastViewRay(a, false); }
+void CastRay(int32_t a) { CastViewRay<false>(a); }
 
 int CastCollisionRay(int32_t a) {
   const int32_t dir = a & kAngleMask;

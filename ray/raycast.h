@@ -49,26 +49,53 @@ constexpr uint32_t kWorldMaskFixed = 0x1FFFFFFFu;  // the 8192-unit world in 16.
 constexpr int kCellShift = 21;                     // 32-unit cells in 16.16
 
 namespace ray_walk {
-// One coordinate of a walk: how many whole steps from a position until it lies past its cell
-// and the r cells after it in the direction of travel. That is floor(m / |step|) + 1, m being
-// the distance to the last unit of that stretch; the quotient is a multiplication by the
-// reciprocal, corrected once.
+// One coordinate of a walk. StepsToLeave: how many whole steps from a position until it lies
+// past its cell and the r cells after it in the direction of travel. That is floor(m / |step|)
+// + 1, m being the distance to the last unit of that stretch; the quotient is a multiplication
+// by the reciprocal, corrected once. Between the cells the walk follows the steps at which the
+// coordinate enters another cell (a Track): a cell is 2^21 = whole * |step| + spare, so each
+// crossing comes whole or whole + 1 steps after the one before, as the remainders add up.
 class Axis {
  public:
+  static constexpr uint32_t kCell = 1u << kCellShift;
+  struct Track {
+    int next;       // the step at which the coordinate enters the next cell
+    uint32_t rest;  // m - |step| * (steps to that crossing - 1), below |step|
+  };
   explicit Axis(int32_t step = 0)
       : size_(step < 0 ? 0u - uint32_t(step) : uint32_t(step)),
         inverse_(size_ == 0 ? 0 : 0xFFFFFFFFu / size_),
-        flip_(step > 0 ? 0xFFFFFFFFu : 0) {}
+        flip_(step > 0 ? 0xFFFFFFFFu : 0),
+        whole_(size_ == 0 ? 0 : kCell / size_),
+        spare_(size_ == 0 ? 0 : kCell % size_),
+        delta_(step > 0 ? 1u : 255u) {}
   int StepsToLeave(uint32_t pos, int r) const {
     if (size_ == 0) return INT_MAX;
-    const uint32_t m = ((pos ^ flip_) & ((1u << kCellShift) - 1)) + (uint32_t(r) << kCellShift);
+    const uint32_t m = ((pos ^ flip_) & (kCell - 1)) + (uint32_t(r) << kCellShift);
     uint32_t q = uint32_t((uint64_t(m) * inverse_) >> 32);
     if (m - q * size_ >= size_) ++q;
     return int(q) + 1;
   }
+  // The crossing after step i at position pos (which lies in the world).
+  Track Start(uint32_t pos, int i) const {
+    if (size_ == 0) return {INT_MAX, 0};
+    const uint32_t m = (pos ^ flip_) & (kCell - 1);
+    uint32_t q = uint32_t((uint64_t(m) * inverse_) >> 32);
+    uint32_t rest = m - q * size_;
+    if (rest >= size_) ++q, rest -= size_;
+    return {i + int(q) + 1, rest};
+  }
+  // Moves t on past its crossing; answers the cell coordinate's change (1 or 255 in 8 bits).
+  uint32_t Cross(Track& t) const {
+    t.rest += spare_;
+    const bool over = t.rest >= size_;
+    if (over) t.rest -= size_;
+    t.next += int(whole_) + (over ? 1 : 0);
+    return delta_;
+  }
 
  private:
-  uint32_t size_, inverse_, flip_;
+  uint32_t size_, inverse_, flip_, whole_, spare_, delta_;
 };
 
 struct NothingClear {
@@ -79,36 +106,42 @@ struct NothingQuiet {
 };
 }  // namespace ray_walk
 
-// The walk with the two coordinates' Axis(stepX) and Axis(stepY) made beforehand. Between the
-// cells it steps as the rays always have: a step is a few additions, cheaper than working out
-// where the next cell begins. A walker may also name the cells that hold nothing for it at all
-// (Quiet(cell) true: Visit would do nothing there and Clear would answer 0); those are stepped
-// over without a call, and the test for a new cell is then one branch that is rarely taken.
+// The walk with the two coordinates' Axis(stepX) and Axis(stepY) made beforehand. It goes from
+// cell to cell at the steps where a coordinate enters another one, without the steps between.
+// A walker may also name the cells that hold nothing for it at all (Quiet(cell) true: Visit
+// would do nothing there and Clear would answer 0); those are passed without a call.
 template <class Visit, class Clear = ray_walk::NothingClear, class Quiet = ray_walk::NothingQuiet>
 int WalkRayAxes(uint32_t x, uint32_t y, int32_t stepX, int32_t stepY, const ray_walk::Axis& ax,
                 const ray_walk::Axis& ay, int lastStep, Visit&& visit, Clear&& clear = {},
                 Quiet&& quiet = {}) {
-  int32_t previous = -1;
-  for (int i = 0; i <= lastStep; ++i, x += uint32_t(stepX), y += uint32_t(stepY)) {
-    x &= kWorldMaskFixed;
-    y &= kWorldMaskFixed;
-    const int32_t cell = int32_t((y >> kCellShift) * 256 + (x >> kCellShift));
-    const bool fresh = cell != previous;
-    previous = cell;
-    if (!(fresh & !quiet(cell))) continue;
-    if (const int r = clear(cell); r > 0) {
-      const int sx = ax.StepsToLeave(x, r), sy = ay.StepsToLeave(y, r);
-      const int leave = sx < sy ? sx : sy;
-      if (leave > lastStep - i) return -1;
-      // The loop's own step takes the last of them; the cell there lies outside the square.
-      x += uint32_t(leave - 1) * uint32_t(stepX);
-      y += uint32_t(leave - 1) * uint32_t(stepY);
-      i += leave - 1;
-      continue;
+  if (lastStep < 0) return -1;
+  const uint32_t x0 = x, y0 = y;
+  int i = 0;
+  for (;;) {  // from step i, at the start or where a leap lands
+    uint32_t cx = ((x0 + uint32_t(i) * uint32_t(stepX)) & kWorldMaskFixed) >> kCellShift;
+    uint32_t cy = ((y0 + uint32_t(i) * uint32_t(stepY)) & kWorldMaskFixed) >> kCellShift;
+    ray_walk::Axis::Track tx = ax.Start((x0 + uint32_t(i) * uint32_t(stepX)) & kWorldMaskFixed, i);
+    ray_walk::Axis::Track ty = ay.Start((y0 + uint32_t(i) * uint32_t(stepY)) & kWorldMaskFixed, i);
+    for (;;) {
+      const int32_t cell = int32_t(cy * 256 + cx);
+      if (!quiet(cell)) {
+        x = (x0 + uint32_t(i) * uint32_t(stepX)) & kWorldMaskFixed;
+        y = (y0 + uint32_t(i) * uint32_t(stepY)) & kWorldMaskFixed;
+        if (const int r = clear(cell); r > 0) {
+          const int sx = ax.StepsToLeave(x, r), sy = ay.StepsToLeave(y, r);
+          const int leave = sx < sy ? sx : sy;
+          if (leave > lastStep - i) return -1;
+          i += leave;  // the cell there lies outside the square
+          break;
+        }
+        if (visit(cell, i, x, y)) return i;
+      }
+      i = tx.next < ty.next ? tx.next : ty.next;
+      if (i > lastStep) return -1;
+      if (tx.next == i) cx = (cx + ax.Cross(tx)) & 255;
+      if (ty.next == i) cy = (cy + ay.Cross(ty)) & 255;
     }
-    if (visit(cell, i, x, y)) return i;
   }
-  return -1;
 }
 
 template <class Visit, class Clear = ray_walk::NothingClear>

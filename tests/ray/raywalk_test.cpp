@@ -124,6 +124,16 @@ TEST_F(RayWalk, LeapsOnlyOverCellsThatDoNotMatter) {
               },
               clear);
       ASSERT_EQ(got, want) << "direction " << k << " from " << s[0] << "," << s[1];
+      // The same walk told which cells are quiet: only the others are visited.
+      got.clear();
+      WalkRayAxes(s[0], s[1], RayStepX[k], RayStepY[k], ray_walk::Axis(RayStepX[k]),
+                  ray_walk::Axis(RayStepY[k]), 500,
+                  [&](int32_t cell, int i, uint32_t x, uint32_t y) {
+                    got.push_back({cell, i, x, y});
+                    return false;
+                  },
+                  clear, [&](int32_t cell) { return !busy[size_t(cell)] && radius[size_t(cell)] == 0; });
+      ASSERT_EQ(got, want) << "quiet cells, direction " << k << " from " << s[0] << "," << s[1];
     }
 }
 

@@ -165,6 +165,48 @@ TEST_F(RayRender, ColumnPassGivesThePictureOfEveryRecordDrawnWhole) {
   }
 }
 
+// The span and column passes against the texel rule pixel by pixel: the spans' texel at row
+// (v >> 17) & 63 and column (u >> 16) & 127 of the flat, and opaque wall slices (drawn without
+// the transparency test) of heights that are and are not powers of two, which the column pass
+// steps through in different ways. Far walls give short slices, near ones tall slices.
+TEST_F(RayRender, SpanAndOpaqueColumnPassesFollowTheTexelRule) {
+  for (int height : {2, 8, 24, 64, 128}) {
+    SCOPED_TRACE(height);
+    RayLevelSpec s = ExactBox();
+    ray_level_add_texture(s, 1, 32, height, [](int u, int v) { return 1 + ((u * 7 + v * 13) & 0x7F); });
+    ray_level_add_line(s, 4100, 4150, 4140, 4152, 1, 0x0);
+    Load(s);
+    for (int32_t angle : {0, 77, 512, 1111, 2000}) {
+      SCOPED_TRACE(angle);
+      playerAngle = angle;
+      viewAngleFixed = angle << 16;
+      std::memset(backBuffer, 5, 64000);
+      RenderView();
+      std::vector<uint8_t> want(backBuffer, backBuffer + 64000);
+      for (int32_t i = 0; i < spanCount; ++i) {
+        const SpanRecord& rec = spanRecords[size_t(i)];
+        uint32_t u = uint32_t(rec.u), v = uint32_t(rec.v);
+        for (int n = 0; n < rec.count; ++n, u += uint32_t(rec.uStep), v += uint32_t(rec.vStep))
+          want[size_t(rec.y * 320 + rec.x + n)] = rec.colours[rec.texels[((v >> 17) & 63) * 256 + ((u >> 16) & 127)]];
+      }
+      for (int32_t i = columnCount - 1; i >= 0; --i) {
+        const ColumnRecord& rec = columnRecords[size_t(i)];
+        const uint8_t* column = rec.texels + (uint32_t(rec.texColumn) << rec.shift);
+        uint32_t v = uint32_t(rec.v);
+        for (int n = 0; n < rec.count; ++n, v += uint32_t(rec.vStep)) {
+          const uint8_t texel = column[(v >> 16) & rec.vMask];
+          if (texel != 0) want[size_t((rec.top + n) * 320 + rec.x)] = rec.colours[texel];
+        }
+      }
+      DrawFlatSpans();
+      DrawColumns();
+      int differing = 0;
+      for (size_t i = 0; i < want.size(); ++i) differing += backBuffer[i] != want[i] ? 1 : 0;
+      EXPECT_EQ(differing, 0);
+    }
+  }
+}
+
 TEST_F(RayRender, EmptyLevelDrawsNothing) {
   RayLevelSpec s = ExactBox();
   s.lines.clear();
