@@ -33,6 +33,19 @@ RayLevelSpec ExactBox() {
   return s;
 }
 
+// Every queued column record drawn whole into `picture`, far to near, by the texel rule.
+void DrawRecordsWhole(std::vector<uint8_t>& picture) {
+  for (int32_t i = columnCount - 1; i >= 0; --i) {
+    const ColumnRecord& rec = columnRecords[size_t(i)];
+    const uint8_t* column = rec.texels + (uint32_t(rec.texColumn) << rec.shift);
+    uint32_t v = uint32_t(rec.v);
+    for (int n = 0; n < rec.count; ++n, v += uint32_t(rec.vStep)) {
+      const uint8_t texel = column[(v >> 16) & rec.vMask];
+      if (texel != 0) picture[size_t((rec.top + n) * 320 + rec.x)] = rec.colours[texel];
+    }
+  }
+}
+
 }  // namespace
 
 TEST_F(RayRender, BoxWallRowsAndTextureOfTheCentreColumn) {
@@ -149,15 +162,7 @@ TEST_F(RayRender, ColumnPassGivesThePictureOfEveryRecordDrawnWhole) {
     RenderView();
     DrawFlatSpans();
     std::vector<uint8_t> want(backBuffer, backBuffer + 64000);
-    for (int32_t i = columnCount - 1; i >= 0; --i) {
-      const ColumnRecord& rec = columnRecords[size_t(i)];
-      const uint8_t* column = rec.texels + (uint32_t(rec.texColumn) << rec.shift);
-      uint32_t v = uint32_t(rec.v);
-      for (int n = 0; n < rec.count; ++n, v += uint32_t(rec.vStep)) {
-        const uint8_t texel = column[(v >> 16) & rec.vMask];
-        if (texel != 0) want[size_t((rec.top + n) * 320 + rec.x)] = rec.colours[texel];
-      }
-    }
+    DrawRecordsWhole(want);
     DrawColumns();
     int differing = 0;
     for (size_t i = 0; i < want.size(); ++i) differing += backBuffer[i] != want[i] ? 1 : 0;
@@ -189,15 +194,7 @@ TEST_F(RayRender, SpanAndOpaqueColumnPassesFollowTheTexelRule) {
         for (int n = 0; n < rec.count; ++n, u += uint32_t(rec.uStep), v += uint32_t(rec.vStep))
           want[size_t(rec.y * 320 + rec.x + n)] = rec.colours[rec.texels[((v >> 17) & 63) * 256 + ((u >> 16) & 127)]];
       }
-      for (int32_t i = columnCount - 1; i >= 0; --i) {
-        const ColumnRecord& rec = columnRecords[size_t(i)];
-        const uint8_t* column = rec.texels + (uint32_t(rec.texColumn) << rec.shift);
-        uint32_t v = uint32_t(rec.v);
-        for (int n = 0; n < rec.count; ++n, v += uint32_t(rec.vStep)) {
-          const uint8_t texel = column[(v >> 16) & rec.vMask];
-          if (texel != 0) want[size_t((rec.top + n) * 320 + rec.x)] = rec.colours[texel];
-        }
-      }
+      DrawRecordsWhole(want);
       DrawFlatSpans();
       DrawColumns();
       int differing = 0;
