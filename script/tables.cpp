@@ -43,10 +43,10 @@ const std::array<LocationRows, kFirstHalfLocations> FirstHalfRows = {
 // Locations 60-130 by location - 60. The counts of the locations not written yet are counted
 // from their descriptions; a location's own file replaces its entry when it is written.
 const std::array<LocationRows, kSecondHalfLocations> SecondHalfRows = {
-    Unwritten(40),  PlaceholderRows, PlaceholderRows, Unwritten(45), PlaceholderRows,   // 60-64
-    Unwritten(43),  PlaceholderRows, PlaceholderRows, PlaceholderRows, Unwritten(48),   // 65-69
+    Loc060Rows,     PlaceholderRows, PlaceholderRows, Loc063Rows,    PlaceholderRows,   // 60-64
+    Loc065Rows,     PlaceholderRows, PlaceholderRows, PlaceholderRows, Unwritten(48),   // 65-69
     PlaceholderRows, Unwritten(47), PlaceholderRows, PlaceholderRows, PlaceholderRows,  // 70-74
-    Loc075Rows,     PlaceholderRows, Loc077Rows,    PlaceholderRows, Unwritten(34),     // 75-79
+    Loc075Rows,     PlaceholderRows, Loc077Rows,    PlaceholderRows, Loc079Rows,        // 75-79
     Unwritten(19),  PlaceholderRowsNoKick, Unwritten(23), PlaceholderRows, Unwritten(22),  // 80-84
     Unwritten(23),  Unwritten(11),  Unwritten(22),  PlaceholderRows, Unwritten(5),      // 85-89
     Unwritten(10),  PlaceholderRows91, Unwritten(52), PlaceholderRows, Unwritten(20),   // 90-94
