@@ -9,8 +9,10 @@
 #include "engine/frameloop.h"
 #include "engine/hero.h"
 #include "engine/heroanim.h"
+#include "engine/inventory.h"
 #include "engine/location.h"
 #include "engine/runtime.h"
+#include "engine/smack.h"
 #include "engine/startup.h"
 #include "engine/text.h"
 #include "script/script.h"
@@ -50,16 +52,19 @@ HallScene::HallScene() : scene(kExampleLocation) {
 
 void HallScene::Enter(int32_t location, int32_t from, int32_t hotspot) {
   oldroom = from;
-  GotoRoom(location, hotspot, 0, 5);
-  transfer = 0;
   CallFuncCount = 0;
   shown.clear();
+  GotoRoom(location, hotspot, 0, 5);
+  transfer = 0;
   on_screen = {};
   Play();
 }
 
 void HallScene::Click(int32_t verb, int32_t object, int32_t item) {
   CallFuncCount = 0;
+  // The player waits until the lines of the last click have gone (a click on the same object
+  // while its line still shows keeps that line).
+  StringsOff();
   scene.Click(verb, object, item);
   Play();
 }
@@ -80,7 +85,10 @@ void HallScene::Play() {
     }
     const bool menu = Dialog == 1 && ChoiceCount > 0;
     if (menu && qelrep == 0 && doscript == 0) break;
-    if (doscript == 0 && qelrep == 0 && TravOn == -1 && transfer != 2) break;
+    // A video that stands in for the hero (slot 1) plays to its end, and the inventory screen a
+    // pick-up asks for runs, before the scene is over.
+    const bool hero_video = onNa[1] != 0 && frameNb[1] != kEndlessFrames;
+    if (doscript == 0 && qelrep == 0 && TravOn == -1 && transfer != 2 && !hero_video && InventOn != 1) break;
   }
   checks.hero_may_stay_hidden = checks.hero_may_stay_hidden || Loc == 75;
   ExpectSceneInvariants(checks);
