@@ -19,16 +19,6 @@
 
 namespace {
 
-bool Holds(int32_t item) { return std::find(InventPockets.begin(), InventPockets.end(), item) != InventPockets.end(); }
-bool Clickable(int32_t object) {
-  return CANCELOBJECTLIST[size_t(object)] == 0 &&
-         std::count(ClickScreen.begin(), ClickScreen.end(), uint8_t(object)) > 0;
-}
-void Carry(int32_t item) {
-  if (!Holds(item)) poke_inventory(item);
-  InventPocketTaken = int32_t(std::find(InventPockets.begin(), InventPockets.end(), item) - InventPockets.begin());
-}
-
 // The walk-to points of the corpse (6) and the keys (5) in the location file.
 constexpr int32_t kCorpseX = 376, kCorpseY = 380, kKeysX = 450, kKeysY = 400;
 

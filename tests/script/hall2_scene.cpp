@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/calllib.h"
 #include "engine/frameloop.h"
 #include "engine/hero.h"
 #include "engine/heroanim.h"
 #include "engine/inventory.h"
 #include "engine/location.h"
+#include "engine/pointer.h"
 #include "engine/runtime.h"
+#include "engine/screen.h"
 #include "engine/smack.h"
 #include "engine/startup.h"
 #include "engine/text.h"
@@ -105,4 +108,16 @@ bool HallScene::Dispatched(int32_t loc, int32_t func, int32_t ewes, int32_t obje
     if (e.Loc == loc && e.Func == func && e.Ewes == ewes && e.Object == object) return true;
   }
   return false;
+}
+
+bool Holds(int32_t item) { return std::find(InventPockets.begin(), InventPockets.end(), item) != InventPockets.end(); }
+
+void Carry(int32_t item) {
+  if (!Holds(item)) poke_inventory(item);
+  InventPocketTaken = int32_t(std::find(InventPockets.begin(), InventPockets.end(), item) - InventPockets.begin());
+}
+
+bool Clickable(int32_t object) {
+  return CANCELOBJECTLIST[size_t(object)] == 0 &&
+         std::count(ClickScreen.begin(), ClickScreen.end(), uint8_t(object)) > 0;
 }

@@ -34,3 +34,9 @@ struct HallScene {
   std::vector<std::string> shown;
   std::array<std::string, 9> on_screen;   // what each speech slot showed after the last pass
 };
+
+// Whether an item is in a pocket; an item into a pocket as the pocket it is carried from.
+bool Holds(int32_t item);
+void Carry(int32_t item);
+// Whether object `object` of the location on screen can be clicked.
+bool Clickable(int32_t object);

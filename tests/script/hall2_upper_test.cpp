@@ -29,19 +29,6 @@
 
 namespace {
 
-bool Holds(int32_t item) { return std::find(InventPockets.begin(), InventPockets.end(), item) != InventPockets.end(); }
-// Whether object `object` of the location on screen can be clicked.
-bool Clickable(int32_t object) {
-  return CANCELOBJECTLIST[size_t(object)] == 0 &&
-         std::count(ClickScreen.begin(), ClickScreen.end(), uint8_t(object)) > 0;
-}
-
-// An item into a pocket, as the pocket it is carried from.
-void Carry(int32_t item) {
-  if (!Holds(item)) poke_inventory(item);
-  InventPocketTaken = int32_t(std::find(InventPockets.begin(), InventPockets.end(), item) - InventPockets.begin());
-}
-
 // --- 63 ---------------------------------------------------------------------------------------
 
 struct DoorCase {
