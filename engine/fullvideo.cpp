@@ -27,6 +27,8 @@ int32_t mouse_click = 0;
 namespace {
 
 constexpr uint32_t kPlayerFlags = 0xFE460;
+// Whether the last StdPlaySmackVid found nothing to play (its file could not be opened).
+bool played_nothing = false;
 
 // Waits, at interrupt points, until the video's next frame is due.
 void WaitFrame(Smack* s) {
@@ -62,6 +64,7 @@ void ReadLocationPaletteAgain() {
 int32_t StdPlaySmackVid(const char* fname, int32_t framecount, int32_t x, int32_t y,
                         int32_t click_out) {
   mouse_click = 0;
+  played_nothing = false;
   // The timer's game work stays suspended, so that a click meant to skip is not taken as a walk
   // or a verb by the pointer logic underneath; the mouse is still read.
   const int32_t kept_transfer = transfer;
@@ -70,6 +73,7 @@ int32_t StdPlaySmackVid(const char* fname, int32_t framecount, int32_t x, int32_
     smk1 = SMACKOPEN(fname, kPlayerFlags, -1);
     if (!smk1) {
       smk1flag = 0;
+      played_nothing = true;
       return 0;
     }
   }
@@ -219,6 +223,7 @@ int32_t intro() {
   int32_t skipped = 0;
   for (const Part& p : kParts) {
     skipped = StdPlaySmackVid(CD(p.name), p.frames, 0, 0, 1);
+    if (played_nothing) continue;   // a missing part is skipped, with no fade of a dark screen
     FadeOutAfterVideo();
     SVGACLEAR(0);
     PalFadeOff = 0;
