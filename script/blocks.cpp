@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/daycycle.h"
 #include "engine/frameloop.h"
 #include "engine/fullvideo.h"
 #include "engine/smack.h"
@@ -137,4 +138,9 @@ void overlay(void (*screen)()) {
   screen();
   module_out();
   continueas(0);
+}
+
+void hits_trip(int32_t stand) {
+  oldroom = -1;
+  hits_module(stand);
 }

@@ -88,3 +88,7 @@ void exit_via(int32_t L, const char* file, int32_t frames, int32_t location, int
 // Overlay screens: the ambient loop pauses, the location is saved, the screen runs, the
 // location comes back.
 void overlay(void (*screen)());
+
+// A paid trip on the travel map from stand `stand`: the hero arrives as one who came by the map
+// (oldroom -1), at the destination chosen or back in this location.
+void hits_trip(int32_t stand);
