@@ -49,8 +49,8 @@ const std::array<LocationRows, kSecondHalfLocations> SecondHalfRows = {
     Loc075Rows,     PlaceholderRows, Loc077Rows,    PlaceholderRows, Loc079Rows,        // 75-79
     Unwritten(19),  PlaceholderRowsNoKick, Unwritten(23), PlaceholderRows, Unwritten(22),  // 80-84
     Unwritten(23),  Unwritten(11),  Unwritten(22),  PlaceholderRows, Unwritten(5),      // 85-89
-    Unwritten(10),  PlaceholderRows91, Unwritten(52), PlaceholderRows, Unwritten(20),   // 90-94
-    Unwritten(9),   PlaceholderRows, Unwritten(14), Unwritten(12),  PlaceholderRows,    // 95-99
+    Unwritten(10),  PlaceholderRows91, Loc092Rows,    PlaceholderRows, Loc094Rows,     // 90-94
+    Loc095Rows,     PlaceholderRows, Loc097Rows,    Loc098Rows,     PlaceholderRows,    // 95-99
     PlaceholderRows, Unwritten(32), PlaceholderRows, PlaceholderRows, PlaceholderRows,  // 100-104
     Unwritten(59),  Unwritten(24),  Unwritten(5),   Unwritten(32),  Unwritten(30),      // 105-109
     Unwritten(22),  Unwritten(15),  Unwritten(9),   Unwritten(44),  Unwritten(21),      // 110-114

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/font.h"
+#include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/warehouse_locations.h"
@@ -426,6 +427,7 @@ std::vector<LocationSpec> demo_location_specs() {
   // The story's locations, one line per area.
   PutLocations(specs, warehouse_location_specs());
   PutLocations(specs, hall_upper_location_specs());
+  PutLocations(specs, hall_ground_location_specs());
   return specs;
 }
 

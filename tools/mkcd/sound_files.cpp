@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/warehouse_locations.h"
@@ -141,6 +142,7 @@ std::vector<int> mkcd_voice_numbers() {
   // The voices the story's locations speak, one line per area.
   for (int v : warehouse_voices()) n.insert(v);
   for (int v : hall_upper_voices()) n.insert(v);
+  for (int v : hall_ground_voices()) n.insert(v);
   return {n.begin(), n.end()};
 }
 

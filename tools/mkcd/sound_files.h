@@ -10,8 +10,8 @@
 // end at different times (about 0.15 to 0.4 s, 11,025 Hz, 8 bits).
 std::vector<uint8_t> mkcd_voice_wav(int n);
 
-// Voice numbers written by mkcd_write_zeb_sounds: the engine's default lines and the numbers the
-// tests use (1..20).
+// Voice numbers written by mkcd_write_zeb_sounds: the engine's default lines, the numbers the
+// tests use (1..20) and the voices of the locations written so far.
 std::vector<int> mkcd_voice_numbers();
 
 // The adventure's sounds under the CD root: "wavs\<name>.wav" effects and ambient loops, the

@@ -1,7 +1,7 @@
 // The videos of the synthetic CD: every video the programs open by a fixed name (the intro, the
-// information items, the money picture, the day change and the trip), 15 frames a second, each
-// frame showing the video's name, "n/N" and a shape that moves, with a tone that steps up each
-// frame. Full-screen videos are 640 x 480, change their palette half-way and never paint colour
+// information items, the money picture, the day change, the trip and the locations' videos),
+// 15 frames a second, each frame showing the video's name, "n/N" and a shape that moves, with a
+// tone that steps up each frame. Full-screen videos are 640 x 480, change their palette half-way and never paint colour
 // 0; the money picture is one frame with the digits' area left clear.
 #pragma once
 #include <cstdint>
