@@ -19,7 +19,7 @@
 #include "engine/walk.h"
 #include "screens/overlays.h"
 #include "script/script.h"
-#include "tests/script/hall_scene.h"
+#include "tests/script/hall_ground_scene.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ bool Holds(int32_t item) {
 }
 
 // A scene in the living room after its opening has played.
-struct LivingRoom : HallScene {
+struct LivingRoom : GroundScene {
   LivingRoom() {
     FIRST_TIME_AT_GHLOV = 0;
     Enter(92, 63, 2);
@@ -63,7 +63,7 @@ TEST(HallLivingRoom, EachSpeechRowWalksToItsObjectAndSpeaksItsVoice) {
 }
 
 TEST(HallLivingRoom, ANewGameOpensWithTheIntroOnlyOnce) {
-  HallScene scene;
+  GroundScene scene;
   EXPECT_EQ(FIRST_TIME_AT_GHLOV, 1);
   scene.Enter(92, 68, 1);
   EXPECT_EQ(FIRST_TIME_AT_GHLOV, 0);
@@ -80,8 +80,8 @@ TEST(HallLivingRoom, TheChairAndTheTelevisionStartTheTravelMap) {
     NextOverlayResults.destination = 8;   // the hall's travel point
     zebmoney = 5;
     scene.Do(4, object, 0, {.hero_may_stay_hidden = true});   // the travel point keeps him hidden
-    EXPECT_TRUE(Dispatched(92, 13, 100, 6)) << object;
-    EXPECT_TRUE(Dispatched(92, 13, 105, 6)) << object;
+    EXPECT_TRUE(Sent(92, 13, 100, 6)) << object;
+    EXPECT_TRUE(Sent(92, 13, 105, 6)) << object;
     EXPECT_EQ(Loc, 95) << object;
     EXPECT_EQ(USED_HITS, 1);
     EXPECT_EQ(oldroom, 95);   // the travel point's set-up saw the arrival by the map
@@ -97,7 +97,7 @@ TEST(HallLivingRoom, AfterTheReturnTheChairAndTheTelevisionDoNothing) {
     EXPECT_EQ(ZebX, x);   // no walk
     EXPECT_EQ(ZebY, y);
     EXPECT_EQ(SpeechSlots(), "");   // no line, no refusal
-    EXPECT_FALSE(Dispatched(92, 13, 100, 6));
+    EXPECT_FALSE(Sent(92, 13, 100, 6));
   }
   doomend = 0;
 }
@@ -125,7 +125,7 @@ TEST(HallLivingRoom, TheDoorOpensOnlyWhenUnlockedOrAfterTheReturn) {
       EXPECT_EQ(oldroom, 92);
     } else {
       EXPECT_TRUE(Showing(1415)) << SpeechSlots();
-      EXPECT_TRUE(Dispatched(92, 13, 1, 6));   // video 12 closed again
+      EXPECT_TRUE(Sent(92, 13, 1, 6));   // video 12 closed again
       EXPECT_EQ(RoomVideoOpen[12], 0);
     }
     doomend = 0;
@@ -154,13 +154,13 @@ TEST(HallLivingRoom, FourKicksShowThreeVideosEachFollowedByTheDoorView) {
     scene.Do(2, 6);
     EXPECT_EQ(DOOR_HITS, k.hits_after);
     EXPECT_EQ(SMACKAMIM[1].x, k.slot_x);   // which kick video played in slot 1
-    EXPECT_TRUE(Dispatched(92, 13, 2, 6));
+    EXPECT_TRUE(Sent(92, 13, 2, 6));
   }
   // Unlocked, a kick does nothing once the hero stands at the door.
   LR_LOCKED = 1;
   CallFuncCount = 0;
   scene.Do(2, 6);
-  EXPECT_FALSE(Dispatched(92, 13, 2, 6));
+  EXPECT_FALSE(Sent(92, 13, 2, 6));
 }
 
 TEST(HallLivingRoom, AnyOtherActionStartsTheBureausParkedClosing) {
@@ -173,8 +173,8 @@ TEST(HallLivingRoom, AnyOtherActionStartsTheBureausParkedClosing) {
   // Looking at the fireplace: event 10 instead of the look.
   CallFuncCount = 0;
   scene.Do(1, 1);
-  EXPECT_TRUE(Dispatched(92, 10, 0, 0));
-  EXPECT_FALSE(Dispatched(92, 1, 0, 1));
+  EXPECT_TRUE(Sent(92, 10, 0, 0));
+  EXPECT_FALSE(Sent(92, 1, 0, 1));
   EXPECT_EQ(SIDEOPEN, 0);
   EXPECT_EQ(CANCELOBJECTLIST[9], 1);
   EXPECT_EQ(setsmackflag, 0);
@@ -192,8 +192,8 @@ TEST(HallLivingRoom, TheDusterIsTakenWithoutTheParkedClosingThenTheBureauTalks) 
   scene.Do(4, 4, 0, {.hero_may_stay_hidden = true});
   CallFuncCount = 0;
   scene.Do(3, 9);
-  EXPECT_FALSE(Dispatched(92, 10, 0, 0));
-  EXPECT_TRUE(Dispatched(92, 13, 1, 9));   // the duster's own chain shuts the bureau
+  EXPECT_FALSE(Sent(92, 10, 0, 0));
+  EXPECT_TRUE(Sent(92, 13, 1, 9));   // the duster's own chain shuts the bureau
   EXPECT_EQ(GOT_DUSTER, 1);
   EXPECT_EQ(SIDEOPEN, 0);
   EXPECT_TRUE(Holds(26));
@@ -204,8 +204,8 @@ TEST(HallLivingRoom, TheDusterIsTakenWithoutTheParkedClosingThenTheBureauTalks) 
 
   CallFuncCount = 0;
   scene.Do(4, 4);
-  EXPECT_TRUE(Dispatched(92, 13, 1, 4));
-  EXPECT_TRUE(Dispatched(92, 13, 2, 4));
+  EXPECT_TRUE(Sent(92, 13, 1, 4));
+  EXPECT_TRUE(Sent(92, 13, 2, 4));
   EXPECT_TRUE(Showing(1436)) << SpeechSlots();
   scene.Do(1, 4);
   EXPECT_TRUE(Showing(1433)) << SpeechSlots();
@@ -232,7 +232,7 @@ TEST(HallLivingRoom, TheLetterIsLookedAtThenTakenForGood) {
   EXPECT_EQ(LOOK_ENV, 1);
   CallFuncCount = 0;
   scene.Do(3, 8);
-  EXPECT_TRUE(Dispatched(92, 13, 4, 8));   // the chain ran to its end
+  EXPECT_TRUE(Sent(92, 13, 4, 8));   // the chain ran to its end
   EXPECT_EQ(LROV_LETTER, 1);
   EXPECT_TRUE(Holds(1));
   EXPECT_EQ(RoomVideoOpen[12], 0);

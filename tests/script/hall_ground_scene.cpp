@@ -1,4 +1,4 @@
-#include "tests/script/hall_scene.h"
+#include "tests/script/hall_ground_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/script_files.h"
 
-HallScene::HallScene(bool sound) : Scene(18, {}, sound) {
+GroundScene::GroundScene(bool sound) : Scene(18, {}, sound) {
   std::vector<LocationSpec> specs = hall_ground_location_specs();
   for (const int32_t n : {1, 60, 63, 77}) specs.push_back(placeholder_location_spec(n));
   std::string error;
@@ -25,14 +25,14 @@ HallScene::HallScene(bool sound) : Scene(18, {}, sound) {
   }
 }
 
-void HallScene::Enter(int32_t location, int32_t from, int32_t entry, SceneChecks checks) {
+void GroundScene::Enter(int32_t location, int32_t from, int32_t entry, SceneChecks checks) {
   oldroom = from;
   GotoRoom(location, entry, 0, 5);
   transfer = 0;
   RunChecked(*this, checks);
 }
 
-bool Dispatched(int32_t loc, int32_t func, int32_t ewes, int32_t object) {
+bool Sent(int32_t loc, int32_t func, int32_t ewes, int32_t object) {
   for (int32_t i = 0; i < std::min<int32_t>(CallFuncCount, int32_t(CallFuncRecord.size())); ++i) {
     const ScriptEvent& e = CallFuncRecord[size_t(i)];
     if (e.Loc == loc && e.Func == func && e.Ewes == ewes && e.Object == object) return true;

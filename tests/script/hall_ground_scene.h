@@ -1,5 +1,6 @@
-// Scenes in the hall's locations: the seam's Scene with the hall's location files on its CD (and
-// plain files for the neighbouring locations its exits lead to), entered as from a given place.
+// Scenes in the hall's living room and ground floor (92, 94, 95, 97, 98): the seam's Scene with
+// their location files on its CD (and plain files for the locations their exits lead to), entered
+// as from a given place.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -7,15 +8,15 @@
 #include "tests/script/invariants.h"
 #include "tests/script/seam.h"
 
-struct HallScene : Scene {
-  explicit HallScene(bool sound = false);
+struct GroundScene : Scene {
+  explicit GroundScene(bool sound = false);
   // Enters `location` at entry `entry` as the hero coming from `from` (oldroom) and runs the
   // set-up's scene to its end (with the scene checks).
   void Enter(int32_t location, int32_t from = 0, int32_t entry = 0, SceneChecks checks = {});
 };
 
 // Whether the dispatch (loc, func, ewes, object) was made since CallFuncCount was last cleared.
-bool Dispatched(int32_t loc, int32_t func, int32_t ewes, int32_t object);
+bool Sent(int32_t loc, int32_t func, int32_t ewes, int32_t object);
 // Whether the subtitle of voice `voice` shows in one of the speech slots.
 bool Showing(int32_t voice);
 // The text of the speech slots 0..8 that show, joined by " | " (for failure messages).
