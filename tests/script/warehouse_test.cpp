@@ -4,6 +4,7 @@
 // pass-through with the nested location change, the HIT stand and the wrench.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +24,7 @@
 #include "screens/overlays.h"
 #include "script/script.h"
 #include "tests/script/warehouse_scene.h"
+#include "tools/mkcd/warehouse_locations.h"
 
 namespace {
 
@@ -319,6 +321,33 @@ TEST_F(Warehouse, TheBridgeAnswersAndLeadsUpToTheDoorAndDownToTheDoorway) {
   CallFunc(120, 6, 0, 1);
   EXPECT_EQ(Loc, 118);
   EXPECT_EQ(oldroom, 120);
+}
+
+}  // namespace
+
+namespace {
+
+// Every entry point a location change or a start by number uses exists in the location's file
+// (a start by number enters at hotspot 1), and each exit area is drawn as an exit.
+TEST(WarehouseLocationFiles, EntryPointsAndExitAreas) {
+  struct Case {
+    int32_t location, highest_entry;
+    std::vector<int32_t> exits;
+  };
+  const Case cases[] = {{3, 1, {0}},     {4, 1, {}},  {5, 1, {}},  {116, 1, {}},
+                        {117, 1, {1}}, {118, 8, {0}}, {119, 1, {}}, {120, 1, {1}}};
+  const std::vector<LocationSpec> specs = warehouse_location_specs();
+  for (const Case& c : cases) {
+    const LocationSpec* spec = nullptr;
+    for (const LocationSpec& s : specs)
+      if (s.number == c.location) spec = &s;
+    ASSERT_NE(spec, nullptr) << c.location;
+    EXPECT_GT(int32_t(spec->areas.size()), c.highest_entry) << c.location;
+    for (size_t a = 0; a < spec->areas.size(); ++a) {
+      const bool exit = std::find(c.exits.begin(), c.exits.end(), int32_t(a)) != c.exits.end();
+      EXPECT_EQ(spec->areas[a].type == 1, exit) << c.location << " area " << a;
+    }
+  }
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ LocationSpec GalleryStreet() {
   s.back_height = 70;
   s.front_height = 150;
   s.objects = {Box(" ", 440, 250, 600, 300, 300, 420), Box("Lionel's pager", 360, 250, 404, 330, 372, 380),
-               Box("Perambulator", 16, 240, 98, 326, 130, 400), Box("Potato", 100, 240, 184, 326, 216, 392),
-               Box("Biscuit", 188, 240, 250, 326, 264, 390)};
+               Box("Perambulator", 4, 240, 122, 300, 130, 400), Box("Potato", 126, 240, 190, 326, 216, 392),
+               Box("Biscuit", 194, 240, 258, 326, 264, 390)};
   s.object_records = 5;
   return s;
 }
@@ -33,7 +33,8 @@ LocationSpec GalleryStreet() {
 LocationSpec Nowhere() {
   LocationSpec s;
   s.number = 4;
-  s.areas.push_back(loc_rect_area(100, 320, 540, 470));
+  s.areas.push_back(loc_rect_area(100, 320, 320, 470));
+  s.areas.push_back(loc_rect_area(320, 320, 540, 470));   // a start by number enters at hotspot 1
   s.object_records = 1;
   return s;
 }
@@ -63,18 +64,19 @@ LocationSpec SewerPipe() {
   LocationSpec s;
   s.number = 116;
   s.name = "SEWER PIPE";
-  s.areas.push_back(loc_rect_area(40, 300, 600, 470));
+  s.areas.push_back(loc_rect_area(300, 300, 600, 470));
+  s.areas.push_back(loc_rect_area(40, 300, 300, 470));   // a start by number enters at hotspot 1
   s.areas[0].waypoint_x = 414;
   s.areas[0].waypoint_y = 330;
   s.back_height = 80;
   s.front_height = 160;
-  s.objects = {Box("Outlet Pipe", 24, 240, 110, 330, 100, 400),
-               Box("Bones and a Skull", 120, 216, 192, 298, 170, 380),
+  s.objects = {Box("Outlet Pipe", 14, 240, 126, 330, 100, 400),
+               Box("Bones and a Skull", 130, 244, 292, 298, 170, 380),
                Box("Restraints", 360, 156, 464, 240),
                Box("Old pipe", 468, 160, 596, 240, 480, 360),
                Box("Inlet Pipe", 220, 150, 300, 240),
                Box("Inlet Pipe", 488, 244, 572, 298, 520, 392),
-               Box("Old dry bones", 10, 150, 110, 236)};
+               Box("Old dry bones", 10, 150, 150, 236)};
   s.object_records = 7;
   return s;
 }
@@ -112,7 +114,7 @@ LocationSpec InsideWarehouse() {
   s.areas[0].waypoint_y = 360;
   s.objects = {Box("", 0, 0, 0, 0), Box("Lamps", 492, 104, 548, 156), Box("HIT System", 360, 120, 450, 240),
                Box("Door", 232, 88, 292, 256, 268, 290), Box("Wrench", 64, 268, 140, 300, 196, 404),
-               Box("Caffeine infuser", 552, 164, 636, 208)};
+               Box("Caffeine infuser", 500, 164, 636, 208)};
   s.object_records = 6;
   return s;
 }
