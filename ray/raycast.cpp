@@ -35,6 +35,8 @@ int32_t* gridScratch = nullptr;
 // How far around each cell no cell lists lines: the Chebyshev distance in cells to the nearest
 // cell with lines, less one, kept inside the world (no wrap) and below 256 (from BuildGrid).
 std::array<uint8_t, kGridCells> lineFreeRadius;
+// The least radius a view ray leaps over: a shorter hop costs more than the cells it passes.
+constexpr int32_t kMinLeap = 2;
 // 1 where a view ray may find something in the cell or leap from it (lines listed, or a radius
 // of 2 or more), else 0 (from BuildGrid).
 std::array<uint8_t, kGridCells> viewMark;
@@ -87,7 +89,7 @@ void FindLineFreeRadii() {
       lineFreeRadius[size_t(y * 256 + x)] = uint8_t(std::clamp(std::min(d[size_t(y * 256 + x)] - 1, edge), 0, 255));
     }
   for (int32_t i = 0; i < kGridCells; ++i)
-    viewMark[size_t(i)] = uint8_t(worldGrid[size_t(i)].count > 0 || lineFreeRadius[size_t(i)] >= 2);
+    viewMark[size_t(i)] = uint8_t(worldGrid[size_t(i)].count > 0 || lineFreeRadius[size_t(i)] >= kMinLeap);
 }
 
 // The walk's constants of the ray steps along every angle (from BuildGrid).
@@ -301,11 +303,19 @@ struct RayState {
   int n = 0;
   bool ends = false;  // a hit of this cell is a wall that ends the column
   CellSprites(cell, ray.r, ray.lastSprite, n);
+  // Once the frame's queues are full, a hit on a line already seen that does not end the
+  // column changes nothing: it queues nothing, and when the cell's lines cannot reach the
+  // limit of hits, it does not keep another line from being tested either. (The last line
+  // hit, which such a line may no longer become, only ever spares testing that same line
+  // again: a wall that ends the column ends the ray.)
+  const bool onlyEnds = FrameQueuesFull() && n + cell.count <= 7;
   for (int k = 0; k < cell.count && n < 7; ++k) {
     const int32_t l = cell.lines[k];
     if (l == ray.lastTested) continue;
     ray.lastTested = l;
     if (l == ray.lastHit) continue;
+    if (onlyEnds && (lineTable[size_t(l)].flags & kLineSeen) != 0 && !EndsColumn(lineTable[size_t(l)].flags))
+      continue;
     const LineMemo& test = RayLineTest(l, ray.r);
     if (!test.hit) continue;
     LevelLine& line = lineTable[size_t(l)];
@@ -322,7 +332,10 @@ struct RayState {
   // Past four hits all eight entries are sorted: the unused ones lie farthest.
   if (n > 4)
     for (int k = n; k < 8; ++k) hitList[size_t(k)].distance = kNoHit;
-  SortHits(n);
+  if (n == 1)
+    hitOrder[0] = 0;
+  else
+    SortHits(n);
   columnDone = 0;
   for (int k = 0; k < n; ++k) {
     const RayHit& h = hitList[size_t(hitOrder[size_t(k)])];
@@ -348,10 +361,10 @@ int LeapRadius(int32_t cell) {
   if (const CellBox& b = billboardBox; b.x0 <= b.x1) {
     const int32_t cx = cell & 255, cy = cell >> 8;
     away = std::max(std::max(b.x0 - cx, cx - b.x1), std::max(b.y0 - cy, cy - b.y1));
-    if (away < 3) return 0;
+    if (away <= kMinLeap) return 0;
   }
   const int32_t r = lineFreeRadius[size_t(cell)];
-  return r < 2 ? 0 : int(std::min(r, away - 1));
+  return r < kMinLeap ? 0 : int(std::min(r, away - 1));
 }
 
 template <bool Leaps>
