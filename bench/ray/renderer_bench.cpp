@@ -324,7 +324,8 @@ BENCHMARK(BM_Stage<2>)->Name("BM_Columns")->SCENES;
 BENCHMARK(BM_Paired)->DenseRange(0, 2)->Iterations(256)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 // "--checksums" prints, per scene, one hash over every frame of the camera path (all 256
-// frames, the whole view) and exits: the exact check that a speed-up keeps the pictures.
+// frames, the whole view, and the lines each frame marks seen) and exits: the exact check that
+// a speed-up keeps the pictures.
 // "--profile SCENE FRAMES" only renders that many frames of one scene (0-5), for a profiler.
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--profile") {
@@ -356,6 +357,11 @@ int main(int argc, char** argv) {
           if (columnCount > 0) DrawColumns();
           ClearBillboards();
           h = (h ^ Checksum()) * 1099511628211ull;
+          // The lines the frame marked seen, which the map shows.
+          for (int32_t l = 0; l < lineCount; ++l) {
+            h = (h ^ uint64_t(lineTable[size_t(l)].flags & kLineSeen)) * 1099511628211ull;
+            lineTable[size_t(l)].flags &= ~kLineSeen;
+          }
         }
         std::printf("%-10s %016llx\n", kSceneNames[kind], static_cast<unsigned long long>(h));
       }
