@@ -14,6 +14,7 @@
 #include "engine/subtitles.h"
 #include "engine/heroanim.h"
 #include "engine/text.h"
+#include "script/storyflags.h"
 
 VoiceId::VoiceId(int32_t number) { std::snprintf(id, sizeof id, "%d", int(number)); }
 VoiceId::VoiceId(const char* name) { std::snprintf(id, sizeof id, "%s", name != nullptr ? name : ""); }
@@ -143,4 +144,10 @@ void overlay(void (*screen)()) {
 void hits_trip(int32_t stand) {
   oldroom = -1;
   hits_module(stand);
+}
+
+void taxi_ride(int32_t L, int32_t stand, int32_t q) {
+  const int32_t r = TaxiRandDest(stand, TAXILOC_CHOSEN);
+  if (r < 0 || r > 5 || r == stand) return;
+  now(L, 120 + (r < stand ? r : r - 1), q);
 }

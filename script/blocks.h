@@ -92,3 +92,9 @@ void overlay(void (*screen)());
 // A paid trip on the travel map from stand `stand`: the hero arrives as one who came by the map
 // (oldroom -1), at the destination chosen or back in this location.
 void hits_trip(int32_t stand);
+
+// The taxi of stand `stand` sets off: a stand other than this one and the one asked for
+// (TAXILOC_CHOSEN) is drawn, and the location's ride to it runs at once. The rides are steps
+// 120, 121, ... of sequence q, one per other stand in stand order (0 gallery, 1 hall, 2 tower
+// block, 3 night club, 4 downtown, 5 nut bar).
+void taxi_ride(int32_t L, int32_t stand, int32_t q);
