@@ -4,6 +4,7 @@
 #include <array>
 
 #include "script/dispatch.h"
+#include "script/downtown/downtown.h"
 #include "script/gallery/gallery.h"
 #include "script/hall/hall.h"
 #include "script/placeholders.h"
@@ -27,7 +28,7 @@ constexpr LocationRows Unwritten(size_t count) { return LocationRows(kUnwritten.
 
 const std::array<LocationRows, kFirstHalfLocations> FirstHalfRows = {
     Unwritten(29),  Loc001Rows,     Unwritten(100), Loc003Rows,     Loc004Rows,     // 0-4
-    PlaceholderRowsNoKick, Unwritten(20), Unwritten(37), Unwritten(6), Unwritten(5),   // 5-9
+    PlaceholderRowsNoKick, Loc006Rows,  Loc007Rows,     Loc008Rows,     Loc009Rows,     // 5-9
     Unwritten(12),  Unwritten(5),   Unwritten(28),  Unwritten(12),  Unwritten(27),  // 10-14
     Unwritten(94),  Unwritten(5),   Unwritten(91),  PlaceholderRows, Unwritten(32), // 15-19
     Unwritten(58),  PlaceholderRows, Unwritten(86), Unwritten(29),  Unwritten(13),  // 20-24

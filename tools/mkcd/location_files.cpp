@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/font.h"
+#include "tools/mkcd/downtown_locations.h"
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
 #include "tools/mkcd/mkcd.h"
@@ -428,6 +429,7 @@ std::vector<LocationSpec> demo_location_specs() {
   PutLocations(specs, warehouse_location_specs());
   PutLocations(specs, hall_upper_location_specs());
   PutLocations(specs, hall_ground_location_specs());
+  PutLocations(specs, downtown_location_specs());
   return specs;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "tools/mkcd/downtown_locations.h"
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
 #include "tools/mkcd/mkcd.h"
@@ -20,6 +21,7 @@ std::string subtitle_file_text() {
     t += line;
   }
   for (const std::string& id : hall_upper_captions()) t += "=" + id + "\n[caption " + id + "]\n";
+  for (const std::string& id : downtown_captions()) t += "=" + id + "\n[caption " + id + "]\n";
   t += "=placeholder1\nA generic thing. Nothing more to say.\n";
   t += "=placeholder2\nJust an object.@ Nothing special.\n";
   t += "=placeholder3\nKicking it does nothing.\n";

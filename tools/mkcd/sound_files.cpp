@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "tools/mkcd/downtown_locations.h"
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
 #include "tools/mkcd/mkcd.h"
@@ -143,6 +144,7 @@ std::vector<int> mkcd_voice_numbers() {
   for (int v : warehouse_voices()) n.insert(v);
   for (int v : hall_upper_voices()) n.insert(v);
   for (int v : hall_ground_voices()) n.insert(v);
+  for (int v : downtown_voices()) n.insert(v);
   return {n.begin(), n.end()};
 }
 
