@@ -2,6 +2,9 @@
 // by day and story, the fare and the ride to another stand, and getting out without a ride.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -163,6 +166,18 @@ TEST(HallTaxi, DecliningGetsTheHeroOutWithoutARide) {
   EXPECT_EQ(Loc, 77);
   EXPECT_EQ(zebmoney, 50);
   EXPECT_EQ(CAP_NOMONEY, 0);
+}
+
+TEST(HallStreet, ATaxiWithoutItsLocationFileEndsWithTheLocationChangesMessage) {
+  HallScene h;
+  h.Enter(77, 94);
+  std::filesystem::remove(h.scene.cd.dir.path + "/location/dfile075.dat");
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);   // the message goes to stdout
+        h.Click(4, 1);
+      },
+      ::testing::ExitedWithCode(0), "Cannot open location file");
 }
 
 }  // namespace
