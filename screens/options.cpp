@@ -1,9 +1,11 @@
 #include "screens/options.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
+#include "common/font.h"
 #include "engine/frameloop.h"
 #include "engine/palette.h"
 #include "engine/screen.h"
@@ -86,6 +88,57 @@ void DrawBar(const uint8_t* sheet, int32_t y, int32_t value) {
 
 void SetDelay() { DelayOn = Delay = 900 - 50 * (delayskip - 1); }
 
+// A line under the menu that says why a save or a load did not happen: centred at y 440 in the
+// text font, outlined in the palette's darkest colour and inked in its brightest. It stays until
+// the next press, which puts back the rows it covered.
+class Notice {
+ public:
+  void set(const std::string& text) {
+    clear();
+    text_ = text;
+  }
+  // Draws a new line into Screen1 (between the pointer's restore and its next save).
+  void draw() {
+    if (text_.empty() || drawn_) return;
+    std::memcpy(under_.data(), Screen1 + kTop * kScreenWidth, under_.size());
+    uint8_t tones[6];
+    tones[0] = Extreme(false);
+    std::fill(tones + 1, tones + 6, Extreme(true));
+    int32_t width = 0;
+    for (char c : text_) width += GlyphAdvance(uint8_t(c));
+    int32_t x = (kScreenWidth - width) / 2;
+    for (char c : text_) {
+      DrawGlyph(Screen1, kScreenWidth, kTop + kGlyphRows, kScreenWidth, x, kTop, tones, uint8_t(c));
+      x += GlyphAdvance(uint8_t(c));
+    }
+    drawn_ = true;
+  }
+  void clear() {
+    if (drawn_) std::memcpy(Screen1 + kTop * kScreenWidth, under_.data(), under_.size());
+    drawn_ = false;
+    text_.clear();
+  }
+
+ private:
+  static constexpr int32_t kTop = 440;
+  // The darkest (or brightest) colour of Pal1 by the sum of its components; the lowest index wins
+  // a tie.
+  static uint8_t Extreme(bool brightest) {
+    int32_t best = 0, best_sum = brightest ? -1 : 1000;
+    for (int32_t i = 0; i < 256; ++i) {
+      const int32_t sum = Pal1[size_t(3 * i)] + Pal1[size_t(3 * i + 1)] + Pal1[size_t(3 * i + 2)];
+      if (brightest ? sum > best_sum : sum < best_sum) {
+        best = i;
+        best_sum = sum;
+      }
+    }
+    return uint8_t(best);
+  }
+  std::string text_;
+  bool drawn_ = false;
+  std::array<uint8_t, size_t(kGlyphRows) * kScreenWidth> under_{};
+};
+
 }  // namespace
 
 int32_t OptionRowAt(int32_t y) {
@@ -159,6 +212,8 @@ int32_t optionscreens() {
 
   int32_t oposition = -1, sliding = 0, ocmpx = 0, osval = 0, pending = kNoResult;
   bool pressed_row = false;
+  Notice notice;
+  std::string notice_text;
   Matcher matchers[2] = {{kSequence25, 2}, {kSequence20, 1}};
   auto redraw = [&] {
     if (printoptionscreen() == -1) return false;
@@ -174,7 +229,9 @@ int32_t optionscreens() {
     }
     if (position >= 1) ohilite(kRows[position].strip, Screen1, Sheet());
 
+    notice.draw();
     if (LeftDown() && debounce == 0) {
+      notice.clear();
       debounce = 1;
       pressed_row = position != 0;
       if (position != 0 && position != kTest) ScreenPlay(move_sound);
@@ -187,12 +244,13 @@ int32_t optionscreens() {
             release_sounds();
             return fail();
           }
-          if (r == 1) savegame(name);
+          const bool failed = r == 1 && !savegame(ChosenSaveName(name).c_str());
           PaletteFadeOff();
           if (!redraw()) {
             release_sounds();
             return fail();
           }
+          if (failed) notice.set("Save failed");
           break;
         }
         case kLoad: {
@@ -201,15 +259,23 @@ int32_t optionscreens() {
             release_sounds();
             return fail();
           }
-          if (r == 1 && loadgame(name)) {
-            clearallsamples();
-            pending = 0;
+          bool failed = false;
+          if (r == 1) {
+            const std::string chosen = ChosenSaveName(name);
+            if (loadgame(chosen.c_str())) {
+              clearallsamples();
+              pending = 0;
+            } else {
+              failed = true;
+              notice_text = "Cannot load " + chosen;
+            }
           }
           PaletteFadeOff();
           if (!redraw()) {
             release_sounds();
             return fail();
           }
+          if (failed) notice.set(notice_text);
           break;
         }
         case kRestart:

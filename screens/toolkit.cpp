@@ -166,6 +166,7 @@ void ScreenReadPointer() {
 
 void ScreenShow(uint8_t* back) {
   buf2vesascn();
+  shown_valid = false;   // the display holds this picture without the pointer
   PaletteFadeOn();
   ScreenReadPointer();
   storebackground(omouse_x, omouse_y, Screen1, back);

@@ -46,6 +46,16 @@ struct Script {
     t += 200;
     return *this;
   }
+  Script& key(const std::string& name) {
+    line("key " + name);
+    t += 150;
+    return *this;
+  }
+  Script& right() {
+    line("click right");
+    t += 400;
+    return *this;
+  }
   Script& shot(const std::string& name) {
     line("shot " + name);
     t += 100;
@@ -59,16 +69,19 @@ struct Script {
 
 constexpr int kQuitY = 421;
 
-// The colour index of the sheet at (x, y), and the RGB a shot shows for it.
-uint8_t SheetAt(int x, int y) {
-  for (const ZebCdFile& f : options_screen_files())
-    if (f.name == "file/oooo.bin") return f.bytes[size_t(y * 640 + x)];
-  return 0;
+// A file of these screens as mkcd writes it.
+const std::vector<uint8_t>& CdFile(const std::string& name) {
+  static const std::vector<ZebCdFile> files = options_screen_files();
+  for (const ZebCdFile& f : files)
+    if (f.name == name) return f.bytes;
+  static const std::vector<uint8_t> none;
+  return none;
 }
+
+// The colour index of the sheet at (x, y), and the RGB a shot shows for it.
+uint8_t SheetAt(int x, int y) { return CdFile("file/oooo.bin")[size_t(y * 640 + x)]; }
 bool ShowsIndex(const Image& shot, int x, int y, uint8_t index) {
-  std::vector<uint8_t> pal;
-  for (const ZebCdFile& f : options_screen_files())
-    if (f.name == "file/allo.pal") pal = f.bytes;
+  const std::vector<uint8_t>& pal = CdFile("file/allo.pal");
   auto s = [](uint8_t v) { return uint8_t((v << 2) | (v >> 4)); };
   const uint8_t* px = shot.at(x, y);
   for (int c = 0; c < 3; ++c)
@@ -141,6 +154,122 @@ TEST(OptionsScreen, MissingSheetEndsWithAFileError) {
   RunResult r = cd.zeb({"10"}, Script().text);
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "File error in options screen\n");
+}
+
+// ---- Save and load through the choosers ----
+
+constexpr int kSaveY = 144, kLoadY = 164, kCreditsY = 369;
+constexpr int kOkX = 243, kOkY = 367;
+
+int32_t Le32(const std::string& bytes, size_t at) {
+  return int32_t(uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8 |
+                 uint32_t(uint8_t(bytes[at + 2])) << 16 | uint32_t(uint8_t(bytes[at + 3])) << 24);
+}
+
+TEST(OptionsScreen, ASavedGameLoadsBackInAnotherRun) {
+  ZebCd cd;
+  Script save;
+  save.click(320, kSaveY).wait(1500).key("g").key("a").key("m").key("e").key("1").click(kOkX, kOkY).wait(1500);
+  save.click(320, kQuitY);
+  RunResult r = cd.zeb({"10"}, save.text);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "Thanks for playing.\n\n");
+  const std::string file = read_text(cd.install + "/save/GAME1.ZEB");
+  ASSERT_GE(file.size(), 1716u);
+  EXPECT_EQ(Le32(file, 0), 10);   // the location comes first
+
+  // Started elsewhere, the first listed file loads: location 10 is entered from it.
+  Script load;
+  load.click(320, kLoadY).wait(1500).click(300, 138).click(kOkX, kOkY).wait(2500);
+  r = cd.zeb({"5"}, load.text + F6Quit(load.t), {{"VORLIX_TRACE", "1"}});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "Thanks for playing.\n\n");
+  const std::string trace = read_text(cd.install + "/dlog.txt");
+  const size_t first = trace.find("Loc: 5, Func: 11,"), loaded = trace.find("Loc: 10, Func: 11,");
+  EXPECT_NE(first, std::string::npos) << trace;
+  EXPECT_NE(loaded, std::string::npos) << trace;
+  EXPECT_LT(first, loaded);
+}
+
+// How many pixels of the rows 440..456 show the options palette's brightest colour.
+int BrightNoticePixels(const Image& shot) {
+  const std::vector<uint8_t>& pal = CdFile("file/allo.pal");
+  int best = 0;
+  for (int i = 1; i < 256; ++i)
+    if (pal[size_t(3 * i)] + pal[size_t(3 * i + 1)] + pal[size_t(3 * i + 2)] >
+        pal[size_t(3 * best)] + pal[size_t(3 * best + 1)] + pal[size_t(3 * best + 2)])
+      best = i;
+  int n = 0;
+  for (int y = 440; y < 457; ++y)
+    for (int x = 160; x < 480; ++x) n += ShowsIndex(shot, x, y, uint8_t(best));
+  return n;
+}
+
+TEST(OptionsScreen, AFailedSaveOrLoadSaysSoUnderTheMenuUntilTheNextPress) {
+  ZebCd cd;
+  write_text(cd.install + "/save/BAD.ZEB", "too short");
+  struct Case {
+    const char* what;
+    Script script;
+    Env env;
+  } cases[] = {
+      {"load", Script().click(320, kLoadY).wait(1500).click(300, 138).click(kOkX, kOkY).wait(1800), {}},
+      {"save", Script().click(320, kSaveY).wait(1500).key("n").click(kOkX, kOkY).wait(1800),
+       {{"VORLIX_WRITE_AFTER", "0"}}},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Script& s = c.script;
+    s.at(600, 30).shot("failed").click(600, 30).shot("pressed").click(320, kQuitY);
+    RunResult r = cd.zeb({"10"}, s.text, c.env);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out, "Thanks for playing.\n\n");
+    Image failed, pressed;
+    ASSERT_TRUE(read_png(cd.dir.path + "/frames/failed.png", failed));
+    ASSERT_TRUE(read_png(cd.dir.path + "/frames/pressed.png", pressed));
+    EXPECT_GT(BrightNoticePixels(failed), 40);
+    EXPECT_EQ(BrightNoticePixels(pressed), 0);
+  }
+  EXPECT_TRUE(std::filesystem::exists(cd.install + "/save/BAD.ZEB"));
+  EXPECT_FALSE(std::filesystem::exists(cd.install + "/save/N.ZEB"));
+}
+
+// ---- The credits ----
+
+// The 20-code sequence that opens the credits, as key names.
+const std::vector<std::string> kSequence = {"j", "q", "m", "k", "0x33", "space", "z", "o", "f", "space",
+                                            "b", "h", "g", "p", "w", "n", "q", "x", "j", "s"};
+
+TEST(OptionsScreen, TheCreditsRowAndTheKeySequenceOpenTheCredits) {
+  ZebCd cd;
+  std::filesystem::remove(cd.cd + "/file/sf.bin");
+  Script row;
+  row.click(320, kCreditsY).wait(2000);
+  Script typed, wrong;
+  for (size_t i = 0; i < kSequence.size(); ++i) {
+    typed.key(kSequence[i]);
+    wrong.key(i == 11 ? "a" : kSequence[i]);
+  }
+  typed.wait(2000);
+  wrong.wait(2000).click(320, kQuitY);
+  for (const Script* s : {&row, &typed}) {
+    RunResult r = cd.zeb({"10"}, s->text);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out, "Can't find credit sf\n");
+  }
+  RunResult r = cd.zeb({"10"}, wrong.text);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "Thanks for playing.\n\n");
+}
+
+TEST(OptionsScreen, ARightClickEndsTheCreditsAndTheMenuComesBack) {
+  ZebCd cd;
+  Script s;
+  // The show runs for some twenty seconds; the right click ends it in about one.
+  s.click(320, kCreditsY).wait(2500).right().wait(2500).click(320, kQuitY);
+  RunResult r = cd.zeb({"10"}, s.text, {{"VORLIX_STOP_MS", "12000"}});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "Thanks for playing.\n\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 //   qelhits STAND MONEY DAY NB_BAR_VISITED USED_HITS -> "qelhits LOCATION MONEY"
 //   qelphone CARD COIN                  -> "qelphone PHONED"
 //   qelconsole CANGO7 CDS               -> "qelconsole CODE"
+//   save / load                         -> "save R FNAME" / "load R FNAME"
 // Calls are joined by "+". It runs in the install directory under the headless host like zeb,
 // and ends through the engine's shutdown (exit 0).
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "engine/frameloop.h"
 #include "engine/startup.h"
 #include "screens/bod.h"
+#include "screens/choosers.h"
 #include "screens/dials.h"
 #include "screens/lift.h"
 #include "screens/qelbert2.h"
@@ -78,6 +80,10 @@ bool Run(const Call& c) {
     qelcds = c.args[1];
     qelconsole();
     std::printf("qelconsole %d\n", int(qelcode));
+  } else if ((c.name == "save" || c.name == "load") && want(0)) {
+    char fname[20] = "-";
+    const int32_t r = c.name == "save" ? pre_save(fname) : pre_load(fname);
+    std::printf("%s %d %s\n", c.name.c_str(), int(r), fname);
   } else {
     return false;
   }
