@@ -253,15 +253,6 @@ TEST(Choosers, AMissingFileOfAChooserGivesMinusOne) {
   p.expect({"save", "+", "load"}, Input(), "save -1 -\nload -1 -");
 }
 
-// The palette colour of index i as a shot shows it.
-bool Shows(const Image& shot, int x, int y, const std::vector<uint8_t>& pal, int index) {
-  auto s = [](uint8_t v) { return uint8_t((v << 2) | (v >> 4)); };
-  const uint8_t* px = shot.at(x, y);
-  for (int c = 0; c < 3; ++c)
-    if (px[c] != s(pal[size_t(3 * index + c)])) return false;
-  return true;
-}
-
 TEST(Choosers, ThePickedEntryIsDrawnInTheHighlightedColours) {
   ChooserProbe p;
   p.Saves(3);
@@ -278,7 +269,7 @@ TEST(Choosers, ThePickedEntryIsDrawnInTheHighlightedColours) {
     int n = 0;
     for (int y = LoadRow(row) - 10; y < LoadRow(row) + 10; ++y)
       for (int x = 200; x < 576; ++x)
-        for (int i : set) n += Shows(shot, x, y, pal, i);
+        for (int i : set) n += ShowsColour(shot, x, y, pal, i);
     return n;
   };
   const std::vector<int> normal = {164, 162, 159, 157, 156}, lit = {167, 189, 188, 186, 184};

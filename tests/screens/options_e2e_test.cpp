@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/engine/zeb_cd.h"
+#include "tests/screens/probe.h"
 #include "tests/support/support.h"
 #include "tools/mkcd/options_files.h"
 
@@ -81,12 +82,7 @@ const std::vector<uint8_t>& CdFile(const std::string& name) {
 // The colour index of the sheet at (x, y), and the RGB a shot shows for it.
 uint8_t SheetAt(int x, int y) { return CdFile("file/oooo.bin")[size_t(y * 640 + x)]; }
 bool ShowsIndex(const Image& shot, int x, int y, uint8_t index) {
-  const std::vector<uint8_t>& pal = CdFile("file/allo.pal");
-  auto s = [](uint8_t v) { return uint8_t((v << 2) | (v >> 4)); };
-  const uint8_t* px = shot.at(x, y);
-  for (int c = 0; c < 3; ++c)
-    if (px[c] != s(pal[size_t(3 * index + c)])) return false;
-  return true;
+  return ShowsColour(shot, x, y, CdFile("file/allo.pal"), index);
 }
 
 TEST(OptionsScreen, StaysUpUntilQuitAndRowGapsDoNothing) {

@@ -87,3 +87,11 @@ struct Probe : ZebCd {
   }
 };
 
+// Whether a shot shows colour `index` of a 6-bit palette at (x, y).
+inline bool ShowsColour(const Image& shot, int x, int y, const std::vector<uint8_t>& pal, int index) {
+  auto eight = [](uint8_t v) { return uint8_t((v << 2) | (v >> 4)); };
+  const uint8_t* px = shot.at(x, y);
+  for (int c = 0; c < 3; ++c)
+    if (px[c] != eight(pal[size_t(3 * index + c)])) return false;
+  return true;
+}
