@@ -1,6 +1,5 @@
 // Location 119: inside the warehouse: a stand of the HIT transport (travel stand 1), the wrench
 // (item 22) and a door to location 118 that opens from day 2 on. No floor exit.
-#include "engine/daycycle.h"
 #include "engine/hero.h"
 #include "engine/heroanim.h"
 #include "engine/inventory.h"
@@ -110,10 +109,7 @@ constexpr std::array<HandlerRow, 24> kRows = {{
     // (3, 0, 3)
     {3, 0, 3, [] { say(26, 0, 0); }},
     // (4, 0, 3): a paid trip from travel stand 1
-    {4, 0, 3, [] {
-       oldroom = -1;
-       hits_module(1);
-     }},
+    {4, 0, 3, [] { hits_trip(1); }},
     // (2, 0, 3)
     {2, 0, 3, [] { say(27, 0, 0); }},
     // (1, 0, 2)
