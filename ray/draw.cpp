@@ -92,7 +92,7 @@ struct Slice {
 };
 
 // Steps 1-6 shared by walls and billboards.
-Slice Project(int32_t minDistance, int32_t top, int32_t bottom) {
+[[gnu::always_inline]] inline Slice Project(int32_t minDistance, int32_t top, int32_t bottom) {
   Slice s{};
   s.c = castColumn;
   const int32_t d = std::max(hitDistance, minDistance);
@@ -109,7 +109,7 @@ Slice Project(int32_t minDistance, int32_t top, int32_t bottom) {
 }
 
 // Queues the slice's column record; answers its index, or -1 when nothing was queued.
-int32_t QueueSlice(const Slice& s, int slot) {
+[[gnu::always_inline]] inline int32_t QueueSlice(const Slice& s, int slot) {
   if (!(s.yt < columnBottom[s.c] && s.yb > s.yt)) return -1;
   const TextureSlot& t = textureSlot[slot];
   if (t.width == 0 || t.height == 0 || columnCount >= kMaxColumns) return -1;

@@ -1,5 +1,6 @@
 #include "ray/palette.h"
 
+#include <array>
 #include <cmath>
 
 #include "platform/clock.h"
@@ -106,17 +107,19 @@ void AnimateWater() {
   const uint8_t* src = textureData[10];
   uint8_t* dst = textureData[11];
   if (src == nullptr || dst == nullptr) return;
+  // A texel's plasma index is the sum of a row's part (phases a, b) and a column's part (c, d),
+  // 8 bits wide; the columns' parts are the same on every row.
+  std::array<uint8_t, 128> columnPart;
+  uint8_t c = plasmaPhase[2], d = plasmaPhase[3];
+  for (int i = 0; i < 128; ++i, c = uint8_t(c + 3), d = uint8_t(d + 2))
+    columnPart[size_t(i)] = uint8_t(plasmaSine[c] + plasmaSine[d]);
+  std::array<const uint8_t*, 256> shadeRow;
+  for (int k = 0; k < 256; ++k) shadeRow[size_t(k)] = lightTable.data() + plasmaShade[size_t(k)] * 256;
   uint8_t a = plasmaPhase[0], b = plasmaPhase[1];
-  for (int j = 0; j < 128; ++j) {
-    uint8_t c = plasmaPhase[2], d = plasmaPhase[3];
-    for (int i = 0; i < 128; ++i) {
-      const int level = plasmaShade[PlasmaIndex(a, b, c, d)];
-      dst[j * 128 + i] = lightTable[level * 256 + src[j * 128 + i]];
-      c = uint8_t(c + 3);
-      d = uint8_t(d + 2);
-    }
-    a = uint8_t(a + 3);
-    b = uint8_t(b + 1);
+  for (int j = 0; j < 128; ++j, a = uint8_t(a + 3), b = uint8_t(b + 1)) {
+    const uint8_t rowPart = uint8_t(plasmaSine[a] + plasmaSine[b]);
+    for (int i = 0; i < 128; ++i)
+      dst[j * 128 + i] = shadeRow[uint8_t(rowPart + columnPart[size_t(i)])][src[j * 128 + i]];
   }
   plasmaPhase[0] = uint8_t(plasmaPhase[0] + 4);
   plasmaPhase[1] = uint8_t(plasmaPhase[1] + 2);

@@ -100,7 +100,7 @@ template <bool Leaps>
 void CastViewRay(int32_t a);
 
 // The line test; the slope (a third division) only when asked for.
-bool TestLine(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t r, int32_t& distance,
+[[gnu::always_inline]] inline bool TestLine(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t r, int32_t& distance,
               int32_t& u, int32_t* slope) {
   const int32_t px = playerXFixed, py = playerYFixed;
   const int32_t cs = CosTable[r & kAngleMask], sn = SinTable[r & kAngleMask];

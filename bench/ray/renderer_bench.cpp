@@ -21,6 +21,7 @@
 #include "ray/fixed.h"
 #include "ray/level.h"
 #include "ray/objects.h"
+#include "ray/palette.h"
 #include "ray/player.h"
 #include "ray/pool.h"
 #include "ray/raycast.h"
@@ -308,6 +309,24 @@ void BM_Paired(benchmark::State& state) {
   state.SetLabel(kSceneNames[kind]);
 }
 
+// One pass of the water animation (the 128 x 128 water texture shaded by the plasma).
+void BM_Water(benchmark::State& state) {
+  if (!SetUpWorld()) {
+    state.SkipWithError("setup failed");
+    return;
+  }
+  LoadScene(0);
+  if (textureData[10] == nullptr || textureData[11] == nullptr) {
+    state.SkipWithError("no water texture");
+    return;
+  }
+  SetupPlasma();
+  for (auto _ : state) {
+    AnimateWater();
+    benchmark::DoNotOptimize(textureData[11][0]);
+  }
+}
+
 double P95(const std::vector<double>& v) {
   std::vector<double> s = v;
   std::sort(s.begin(), s.end());
@@ -321,6 +340,7 @@ BENCHMARK(BM_Frame)->SCENES;
 BENCHMARK(BM_Stage<0>)->Name("BM_Cast")->SCENES;
 BENCHMARK(BM_Stage<1>)->Name("BM_Spans")->SCENES;
 BENCHMARK(BM_Stage<2>)->Name("BM_Columns")->SCENES;
+BENCHMARK(BM_Water)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Paired)->DenseRange(0, 2)->Iterations(256)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 // "--checksums" prints, per scene, one hash over every frame of the camera path (all 256

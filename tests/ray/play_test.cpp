@@ -437,6 +437,35 @@ TEST_F(RayPlay, LinesDashesAndBoxes) {
   ShadeBox(-5, -5, 10, 10, 0);
 }
 
+// The water texture (slot 11) is the source (slot 10) with every texel shaded by the plasma's
+// light level at its place, and the phases move on after each pass.
+TEST_F(RayPlay, WaterIsTheSourceShadedByThePlasma) {
+  std::vector<uint8_t> source(16384), water(16384);
+  for (size_t k = 0; k < source.size(); ++k) source[k] = uint8_t(k * 37 + k / 128);
+  uint8_t* const saved[2] = {textureData[10], textureData[11]};
+  textureData[10] = source.data();
+  textureData[11] = water.data();
+  for (int k = 0; k < 256 * 32; ++k) lightTable[size_t(k)] = uint8_t(k * 7 + k / 256);
+  plasmaPhase = {250, 3, 128, 77};
+  for (int pass = 0; pass < 3; ++pass) {
+    const auto phase = plasmaPhase;
+    AnimateWater();
+    int differing = 0;
+    for (int j = 0; j < 128; ++j)
+      for (int i = 0; i < 128; ++i) {
+        const uint8_t index = uint8_t(plasmaSine[uint8_t(phase[0] + 3 * j)] + plasmaSine[uint8_t(phase[1] + j)] +
+                                      plasmaSine[uint8_t(phase[2] + 3 * i)] + plasmaSine[uint8_t(phase[3] + 2 * i)]);
+        const uint8_t want = lightTable[size_t(plasmaShade[index] * 256 + source[size_t(j * 128 + i)])];
+        differing += water[size_t(j * 128 + i)] != want ? 1 : 0;
+      }
+    EXPECT_EQ(differing, 0) << pass;
+    EXPECT_EQ(plasmaPhase, (std::array<uint8_t, 4>{uint8_t(phase[0] + 4), uint8_t(phase[1] + 2),
+                                                   uint8_t(phase[2] + 3), uint8_t(phase[3] + 1)}));
+  }
+  textureData[10] = saved[0];
+  textureData[11] = saved[1];
+}
+
 TEST_F(RayPlay, PaletteGammaAndPlasma) {
   Palette p{};
   p[0] = 3;
