@@ -36,7 +36,7 @@ int32_t* gridScratch = nullptr;
 // cell with lines, less one, kept inside the world (no wrap) and below 256 (from BuildGrid).
 std::array<uint8_t, kGridCells> lineFreeRadius;
 // The least radius a view ray leaps over: a shorter hop costs more than the cells it passes.
-constexpr int32_t kMinLeap = 2;
+constexpr int32_t kMinLeap = 3;
 // 1 where a view ray may find something in the cell or leap from it (lines listed, or a radius
 // of 2 or more), else 0 (from BuildGrid).
 std::array<uint8_t, kGridCells> viewMark;

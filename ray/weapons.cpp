@@ -61,51 +61,44 @@ namespace {
 // starts at (wx, wy). Sets objLife and, on a hit, leaves the shot at the walk position.
 int TraceWalk(int s, uint32_t wx, uint32_t wy, bool enemy) {
   const int32_t d = objAngle[s] & kAngleMask;
-  const uint32_t stepX = uint32_t(RayStepX[d]), stepY = uint32_t(RayStepY[d]);
   const int32_t r = WrapNeg(d) & kAngleMask;
-  objLife[s] = 0;
-  int32_t prevCell = -1, lastTested = -1, lastHit = -1;
+  int32_t lastTested = -1, lastHit = -1;
   bool passesPlayer = false;
-  for (int i = 0; i <= 500; ++i, wx += stepX, wy += stepY) {
-    wx &= 0x1FFFFFFFu;
-    wy &= 0x1FFFFFFFu;
-    const int32_t cellIndex = int32_t((wy >> 21) * 256 + (wx >> 21));
-    if (cellIndex != prevCell) {
-      prevCell = cellIndex;
-      if (enemy && WrapSub(playerXFixed, 16 * kFixOne) < int32_t(wx) &&
-          int32_t(wx) < WrapAdd(playerXFixed, 16 * kFixOne) &&
-          WrapSub(playerYFixed, 16 * kFixOne) < int32_t(wy) &&
-          int32_t(wy) < WrapAdd(playerYFixed, 16 * kFixOne))
-        passesPlayer = true;
-      const GridCell& cell = worldGrid[size_t(cellIndex)];
-      int n = 0;
-      if (cell.count > 0) {
-        for (auto& h : hitList) h.distance = kNoHit;
-        for (int k = 0; k < cell.count && n < 8; ++k) {
-          const int32_t l = cell.lines[k];
-          if (l == lastTested) continue;
-          lastTested = l;
-          if (l == lastHit) continue;
-          if (IntersectLine(r, l, s) == 0 || (lineTable[size_t(l)].flags & kLineMoving) != 0)
-            continue;
-          hitList[size_t(n++)] = {hitDistance, l, hitU, 0};
-          lastHit = l;
-        }
-      }
-      if (n > 0) {
-        SortHits(n);
-        objXFixed[s] = int32_t(wx);
-        objYFixed[s] = int32_t(wy);
-        if (enemy) objLife[s] = WrapMul(objLife[s], 2);
-        if (IntersectLine(r, hitList[size_t(hitOrder[0])].id, s) != 0)
-          objLife[s] = WrapAdd(objLife[s], hitDistance >> 19);
-        if (objLife[s] > 2) --objLife[s];
-        return enemy ? (passesPlayer ? 1 : 0) : 1;
-      }
+  int result = 0;
+  // objLife counts the steps walked: the step of the cell where the walk stops, else all 501.
+  const auto visit = [&](int32_t cellIndex, int i, uint32_t x, uint32_t y) {
+    objLife[s] = i;
+    if (enemy && WrapSub(playerXFixed, 16 * kFixOne) < int32_t(x) &&
+        int32_t(x) < WrapAdd(playerXFixed, 16 * kFixOne) &&
+        WrapSub(playerYFixed, 16 * kFixOne) < int32_t(y) &&
+        int32_t(y) < WrapAdd(playerYFixed, 16 * kFixOne))
+      passesPlayer = true;
+    const GridCell& cell = worldGrid[size_t(cellIndex)];
+    if (cell.count == 0) return false;
+    int n = 0;
+    for (auto& h : hitList) h.distance = kNoHit;
+    for (int k = 0; k < cell.count && n < 8; ++k) {
+      const int32_t l = cell.lines[k];
+      if (l == lastTested) continue;
+      lastTested = l;
+      if (l == lastHit) continue;
+      if (IntersectLine(r, l, s) == 0 || (lineTable[size_t(l)].flags & kLineMoving) != 0) continue;
+      hitList[size_t(n++)] = {hitDistance, l, hitU, 0};
+      lastHit = l;
     }
-    ++objLife[s];
-  }
-  return 0;
+    if (n == 0) return false;
+    SortHits(n);
+    objXFixed[s] = int32_t(x);
+    objYFixed[s] = int32_t(y);
+    if (enemy) objLife[s] = WrapMul(objLife[s], 2);
+    if (IntersectLine(r, hitList[size_t(hitOrder[0])].id, s) != 0)
+      objLife[s] = WrapAdd(objLife[s], hitDistance >> 19);
+    if (objLife[s] > 2) --objLife[s];
+    result = enemy ? (passesPlayer ? 1 : 0) : 1;
+    return true;
+  };
+  if (WalkRay(wx, wy, RayStepX[d], RayStepY[d], 500, visit) < 0) objLife[s] = 501;
+  return result;
 }
 
 // The shot leaves play as a burst of its kind; an enemy's shooter may shoot again.

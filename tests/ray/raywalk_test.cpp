@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "ray/draw.h"
@@ -17,6 +18,7 @@
 #include "ray/player.h"
 #include "ray/raycast.h"
 #include "ray/screen.h"
+#include "ray/weapons.h"
 #include "support.h"
 
 namespace {
@@ -218,4 +220,72 @@ TEST(RayViewCast, LeapingOverOpenStretchesKeepsThePicture) {
       ASSERT_EQ(leaping.pixels, stepping.pixels) << p[0] << "," << p[1] << " angle " << angle;
       ASSERT_EQ(leaping.seen, stepping.seen) << p[0] << "," << p[1] << " angle " << angle;
     }
+}
+
+// The shots' launch traces walk the same cells: the shot stops in the first stepped cell where a
+// line that does not move meets it, with objLife the step there (doubled for an enemy's shot,
+// plus the hit line's distance in eights, less one past 2) or 501 when nothing is met; the
+// enemy's trace answers whether a cell entered lay within 16 units of the player.
+TEST(RayShotTrace, StopsInTheCellOfTheSteppedWalk) {
+  TempDir tmp;
+  SetUpRay(tmp.path);
+  RayLevelSpec s = BoxLevel();
+  s.lines.clear();
+  s.vertices.clear();
+  ray_level_add_box(s, 2000, 2000, 6000, 6000, 1);
+  for (int k = 0; k < 40; ++k) {
+    const int x = 3000 + (k * 977) % 2000, y = 3000 + (k * 1553) % 2000;
+    ray_level_add_line(s, x, y, x + 30 + k % 50, y + 5 + k % 20, 1, k % 5 == 0 ? kLineMoving : 0x4);
+  }
+  ASSERT_TRUE(LoadSpec(tmp.path, s));
+  constexpr int kShot = 5;
+  playerXFixed = 4000 << 16 | 0x4321;
+  playerYFixed = 4000 << 16 | 0x8765;
+  const uint32_t starts[][2] = {{uint32_t(playerXFixed), uint32_t(playerYFixed)},
+                                {3950u << 16, 4020u << 16},
+                                {1000u << 16, 1000u << 16}};  // outside the box: may meet nothing
+  for (const auto& st : starts)
+    for (int angle = 0; angle < 2048; angle += 7)
+      for (bool enemy : {false, true}) {
+        if (!enemy && st[0] != uint32_t(playerXFixed)) continue;  // the player's shot leaves the player
+        objAngle[kShot] = angle;
+        objXFixed[kShot] = int32_t(st[0]);
+        objYFixed[kShot] = int32_t(st[1]);
+        const int32_t r = WrapNeg(angle) & kAngleMask;
+        int32_t wantLife = 501, wantX = int32_t(st[0]), wantY = int32_t(st[1]), want = 0;
+        int32_t lastTested = -1, lastHit = -1;
+        bool near = false;
+        for (const Visit& v : Stepped(st[0], st[1], RayStepX[size_t(angle)], RayStepY[size_t(angle)], 500)) {
+          near = near || (std::abs(int64_t(v.x) - playerXFixed) < 16 << 16 && std::abs(int64_t(v.y) - playerYFixed) < 16 << 16);
+          const GridCell& cell = worldGrid[size_t(v.cell)];
+          int32_t nearest = -1, nearestDistance = 0;
+          for (int k = 0; k < cell.count; ++k) {
+            const int32_t l = cell.lines[k];
+            if (l == lastTested) continue;
+            lastTested = l;
+            if (l == lastHit || IntersectLine(r, l, kShot) == 0 || (lineTable[size_t(l)].flags & kLineMoving) != 0)
+              continue;
+            lastHit = l;
+            if (nearest < 0 || hitDistance < nearestDistance) nearest = l, nearestDistance = hitDistance;
+          }
+          if (nearest < 0) continue;
+          wantLife = enemy ? 2 * v.step : v.step;
+          wantX = int32_t(v.x);
+          wantY = int32_t(v.y);
+          objXFixed[kShot] = wantX;
+          objYFixed[kShot] = wantY;
+          if (IntersectLine(r, nearest, kShot) != 0) wantLife += hitDistance >> 19;
+          if (wantLife > 2) --wantLife;
+          want = enemy ? (near ? 1 : 0) : 1;
+          break;
+        }
+        objXFixed[kShot] = int32_t(st[0]);
+        objYFixed[kShot] = int32_t(st[1]);
+        const int got = enemy ? TraceEnemyProjectile(kShot) : TraceProjectile(kShot);
+        const std::string where = std::to_string(st[0] >> 16) + " angle " + std::to_string(angle);
+        ASSERT_EQ(got, want) << where;
+        ASSERT_EQ(objLife[kShot], wantLife) << where;
+        ASSERT_EQ(objXFixed[kShot], wantX) << where;
+        ASSERT_EQ(objYFixed[kShot], wantY) << where;
+      }
 }
