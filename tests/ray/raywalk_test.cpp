@@ -169,6 +169,21 @@ Frame Capture() {
   return f;
 }
 
+// A square room from `low` to `high` with `count` short lines scattered over the square of side
+// `spread` from `from`, line k with the flags flagsOf(k).
+template <class Flags>
+RayLevelSpec ScatteredLines(int low, int high, int from, int spread, int count, Flags flagsOf) {
+  RayLevelSpec s = BoxLevel();
+  s.lines.clear();
+  s.vertices.clear();
+  ray_level_add_box(s, low, low, high, high, 1);
+  for (int k = 0; k < count; ++k) {
+    const int x = from + (k * 977) % spread, y = from + (k * 1553) % spread;
+    ray_level_add_line(s, x, y, x + 30 + k % 50, y + 5 + k % 20, 1, flagsOf(k));
+  }
+  return s;
+}
+
 }  // namespace
 
 // RenderView leaps over open stretches of the grid; its picture and the lines it marks seen
@@ -177,14 +192,7 @@ Frame Capture() {
 TEST(RayViewCast, LeapingOverOpenStretchesKeepsThePicture) {
   TempDir tmp;
   SetUpRay(tmp.path);
-  RayLevelSpec s = BoxLevel();
-  s.lines.clear();
-  s.vertices.clear();
-  ray_level_add_box(s, 40, 40, 8150, 8150, 1);
-  for (int k = 0; k < 60; ++k) {
-    const int x = 200 + (k * 977) % 7700, y = 200 + (k * 1553) % 7700;
-    ray_level_add_line(s, x, y, x + 30 + k % 50, y + 5 + k % 20, 1, k % 3 == 0 ? 0x0 : 0x4);
-  }
+  RayLevelSpec s = ScatteredLines(40, 8150, 200, 7700, 60, [](int k) { return k % 3 == 0 ? 0x0 : 0x4; });
   for (int i = 1; i < 40; ++i)
     s.objects.push_back({i, 4100 + (i % 8) * 60 - 240, 4100 + (i / 8) * 70 - 150, 1, 0x20, 64, 0, 0});
   s.objects.push_back({40, 90, 95, 1, 0x20, 64, 0, 0});
@@ -229,14 +237,7 @@ TEST(RayViewCast, LeapingOverOpenStretchesKeepsThePicture) {
 TEST(RayShotTrace, StopsInTheCellOfTheSteppedWalk) {
   TempDir tmp;
   SetUpRay(tmp.path);
-  RayLevelSpec s = BoxLevel();
-  s.lines.clear();
-  s.vertices.clear();
-  ray_level_add_box(s, 2000, 2000, 6000, 6000, 1);
-  for (int k = 0; k < 40; ++k) {
-    const int x = 3000 + (k * 977) % 2000, y = 3000 + (k * 1553) % 2000;
-    ray_level_add_line(s, x, y, x + 30 + k % 50, y + 5 + k % 20, 1, k % 5 == 0 ? kLineMoving : 0x4);
-  }
+  RayLevelSpec s = ScatteredLines(2000, 6000, 3000, 2000, 40, [](int k) { return k % 5 == 0 ? kLineMoving : 0x4; });
   ASSERT_TRUE(LoadSpec(tmp.path, s));
   constexpr int kShot = 5;
   playerXFixed = 4000 << 16 | 0x4321;
