@@ -11,12 +11,14 @@
 #include "engine/text.h"
 #include "script/script.h"
 #include "tools/mkcd/hall_ground_locations.h"
+#include "tools/mkcd/hall_upper_locations.h"
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/script_files.h"
 
 GroundScene::GroundScene(bool sound) : Scene(18, {}, sound) {
   std::vector<LocationSpec> specs = hall_ground_location_specs();
-  for (const int32_t n : {1, 60, 63, 77}) specs.push_back(placeholder_location_spec(n));
+  for (const LocationSpec& s : hall_upper_location_specs()) specs.push_back(s);
+  specs.push_back(placeholder_location_spec(1));
   std::string error;
   for (const LocationSpec& s : specs) {
     char name[40];

@@ -1,5 +1,5 @@
 // Scenes in the hall's living room and ground floor (92, 94, 95, 97, 98): the seam's Scene with
-// their location files on its CD (and plain files for the locations their exits lead to), entered
+// their location files and those of the hall's other locations on its CD, entered
 // as from a given place.
 #pragma once
 #include <cstdint>

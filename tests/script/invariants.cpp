@@ -6,6 +6,7 @@
 
 #include "engine/hero.h"
 #include "engine/heroanim.h"
+#include "engine/inventory.h"
 #include "engine/runtime.h"
 #include "engine/smack.h"
 #include "engine/text.h"
@@ -70,9 +71,11 @@ void ExpectSceneInvariants(SceneChecks checks) {
 
 int32_t RunChecked(Scene& scene, SceneChecks checks, int32_t max_passes) {
   // The run stops when a menu waits, so the menu on screen is the one to check. Otherwise the
-  // run goes on until slot 1 has ended: a video that stands in for the hero hides him meanwhile.
+  // run goes on until slot 1 has ended (a video that stands in for the hero hides him meanwhile)
+  // and an item handed over has reached its pocket.
   int32_t passes = scene.Run(max_passes);
-  while (passes < max_passes && Dialog == 0 && onNa[1] != 0) passes += scene.Run(1);
+  while (passes < max_passes && Dialog == 0 && (onNa[1] != 0 || NewObject != 0 || InventOn != 0))
+    passes += scene.Run(1);
   ExpectSceneInvariants(checks);
   return passes;
 }

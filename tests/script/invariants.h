@@ -17,7 +17,8 @@ struct SceneChecks {
   bool hero_may_stay_hidden = false;
 };
 
-// Runs the scene (Scene::Run) and then checks that a menu on screen has a row for each choice it
+// Runs the scene (Scene::Run, and on until slot 1 has ended and an item handed over is in its
+// pocket) and then checks that a menu on screen has a row for each choice it
 // shows, that every step dispatched since the record was last cleared (CallFuncCount = 0) and the
 // step left pending have rows, and that the hero shows once nothing is pending unless `checks`
 // allow otherwise. Failures are reported as test failures; returns the passes run.

@@ -59,6 +59,12 @@ Scene::Scene(int32_t location, LocationRows rows, bool sound) {
   TestLocationRows = {rows.empty() ? -1 : location, rows};
   InventoryScreenScripted = true;
   ResetStoryFlags();
+  // The day's items counted by an earlier scene do not count in this one, nor does its return
+  // from the 3D section.
+  doomend = 0;
+  dayhits = 0;
+  scriptsnewday = 0;
+  ForgetCountedDayItems();
   WorkoutCharOffsets();
   zebmoney = 2;
   ClearContinuation();
