@@ -114,14 +114,7 @@ constexpr std::array<HandlerRow, 19> kRows = {{
     // (13, 110, 1) the fare, and a stand other than this one and the one asked for
     {13, 110, 1, [] {
        zebmoney -= kFare;
-       switch (TaxiRandDest(kStand, TAXILOC_CHOSEN)) {
-         case 0: now(L, 120, 1); break;
-         case 2: now(L, 121, 1); break;
-         case 3: now(L, 122, 1); break;
-         case 4: now(L, 123, 1); break;
-         case 5: now(L, 124, 1); break;
-         default: break;
-       }
+       taxi_ride(L, kStand, 1);
      }},
     // (13, 120, 1) .. (13, 124, 1) the rides: gallery, tower block, night club, downtown, nut bar
     {13, 120, 1, [] { Ride(3, 0, 0, 5); }},
