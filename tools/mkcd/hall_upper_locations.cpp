@@ -60,14 +60,15 @@ LocationSpec FirstFloor() {
 LocationSpec UpperCorridor() {
   // Area 9 is the stairs down to 60; entries 1, 2, 4, 7 and 9 are used by 92, 65, 79 and 60.
   LocationSpec s = Room(63, 10, {{9, 60}});
-  s.objects = {Obj("Door", 16, 120, 96, 320, 56, 380),
-               Obj("Door", 176, 120, 256, 320, 216, 380),
-               Obj("Door", 440, 210, 560, 320, 500, 380),
-               Animated("Chair", 272, 200, 352, 320, 312, 380),
-               Animated("Newspaper", 104, 280, 168, 320, 136, 380),
-               Obj("Painting", 368, 120, 408, 200),
-               Obj("Painting", 416, 120, 456, 200),
-               Obj("Painting", 464, 120, 504, 200)};
+  // The doors where their stamps and videos are.
+  s.objects = {Obj("Door", 96, 144, 176, 300, 136, 380),
+               Obj("Door", 192, 160, 252, 300, 222, 380),
+               Obj("Door", 500, 140, 588, 300, 540, 380),
+               Animated("Chair", 304, 192, 392, 300, 344, 380),
+               Animated("Newspaper", 24, 250, 88, 300, 56, 380),
+               Obj("Painting", 270, 70, 318, 140),
+               Obj("Painting", 330, 70, 378, 140),
+               Obj("Painting", 390, 70, 438, 140)};
   return s;
 }
 
@@ -78,11 +79,11 @@ LocationSpec Bedroom() {
       "Door",   "Amplifier",   "Player", "Bed",    "Wardrobe", "Advert",   "Poster", "Poster",
       "Alarm Clock", "Scarf", "Mask",   "Guitar", "Slippers", "Piggy Bank", "Pizza"};
   for (int32_t i = 0; i < 15; ++i) {
-    const int32_t x0 = 20 + (i % 5) * 124, y0 = 40 + (i / 5) * 96;
+    const int32_t x0 = 20 + (i % 5) * 124, y0 = 70 + (i / 5) * 80;
     const bool animated = i >= 11;   // guitar, slippers, piggy bank, pizza
     const int32_t wx = (x0 + 56) & ~1, wy = 370 + 2 * (i / 5) * 16;
-    s.objects.push_back(animated ? Animated(kNames[i], x0, y0, x0 + 112, y0 + 80, wx, wy)
-                                 : Obj(kNames[i], x0, y0, x0 + 112, y0 + 80, wx, wy));
+    s.objects.push_back(animated ? Animated(kNames[i], x0, y0, x0 + 112, y0 + 72, wx, wy)
+                                 : Obj(kNames[i], x0, y0, x0 + 112, y0 + 72, wx, wy));
   }
   return s;
 }
@@ -93,21 +94,23 @@ LocationSpec Kitchen() {
   s.number = 79;
   s.areas.push_back(loc_rect_area(560, kFloorTop, 640, kFloorBottom, 1, "TO 63"));
   s.areas.push_back(loc_rect_area(0, kFloorTop, 560, kFloorBottom));
-  s.objects = {Obj("Cooker", 200, 150, 290, 320, 244, 380),
-               Obj("Washing Machine", 100, 200, 190, 320, 144, 380),
-               Obj("Kitchen Cupboard", 300, 60, 400, 180, 350, 380),
-               Obj("Fridge", 420, 100, 540, 320, 480, 380),
+  // The cooker, the washing machine, the cupboard and the fridge where their videos play.
+  s.objects = {Obj("Cooker", 204, 132, 300, 300, 252, 380),
+               Obj("Washing Machine", 110, 170, 196, 300, 152, 380),
+               Obj("Kitchen Cupboard", 310, 70, 410, 170, 360, 380),
+               Obj("Fridge", 420, 220, 540, 300, 480, 380),
                Hidden(),
                Hidden(),
                Animated("Kitchen Knife", 20, 250, 90, 300, 56, 380),
-               Obj("Cheese Grater", 320, 185, 380, 215),
-               Animated("Frying Pan", 220, 110, 280, 140, 250, 400),
+               Obj("Cheese Grater", 320, 175, 400, 205),
+               Animated("Frying Pan", 220, 96, 290, 126, 250, 400),
                Hidden()};
   return s;
 }
 
 LocationSpec Taxi() {
-  LocationSpec s = Room(75, 1, {});
+  // Two floor strips: a start from the command line enters at entry point 1.
+  LocationSpec s = Room(75, 2, {});
   s.objects = {Obj(" ", 372, 212, 552, 364)};
   return s;
 }
