@@ -29,8 +29,8 @@ constexpr LocationRows Unwritten(size_t count) { return LocationRows(kUnwritten.
 const std::array<LocationRows, kFirstHalfLocations> FirstHalfRows = {
     Unwritten(29),  Loc001Rows,     Unwritten(100), Loc003Rows,     Loc004Rows,     // 0-4
     PlaceholderRowsNoKick, Loc006Rows,  Loc007Rows,     Loc008Rows,     Loc009Rows,     // 5-9
-    Unwritten(12),  Unwritten(5),   Unwritten(28),  Unwritten(12),  Unwritten(27),  // 10-14
-    Unwritten(94),  Unwritten(5),   Unwritten(91),  PlaceholderRows, Unwritten(32), // 15-19
+    Loc010Rows,     PlaceholderRows, Loc012Rows,    Loc013Rows,     Loc014Rows,     // 10-14
+    Loc015Rows,      Unwritten(5),   Unwritten(91),  PlaceholderRows, Unwritten(32), // 15-19
     Unwritten(58),  PlaceholderRows, Unwritten(86), Unwritten(29),  Unwritten(13),  // 20-24
     Unwritten(13),  Unwritten(4),   Unwritten(8),   PlaceholderRows, PlaceholderRows,   // 25-29
     PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRows,  // 30-34

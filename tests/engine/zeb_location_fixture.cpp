@@ -17,6 +17,7 @@
 #include "engine/verbs.h"
 #include "engine/walk.h"
 #include "platform/dosfs.h"
+#include "script/dispatch.h"
 #include "script/script.h"
 #include "tests/engine/zeb_fixture.h"
 #include "tools/mkcd/mkcd.h"
@@ -44,6 +45,8 @@ LocationCd::LocationCd() {
     EXPECT_TRUE(mkcd_write_file(dir.path, name, location_file_bytes(CorridorSpec(n)), error)) << error;
   }
   EXPECT_TRUE(mkcd_write_file(dir.path, "gfx/zebgfx/adbig.wlk", hero_walk_file_bytes(), error)) << error;
+  // The corridor stands in for a location without handlers of its own.
+  TestLocationRows = {12, LocationRows{}};
   EXPECT_TRUE(dosfs_init("D=" + dir.path, dir.path, error)) << error;
   std::snprintf(cdpath.data(), cdpath.size(), "D:\\");
 
@@ -78,3 +81,5 @@ LocationCd::LocationCd() {
   currentkeys = 0;
   reset_exit_points();
 }
+
+LocationCd::~LocationCd() { TestLocationRows = {}; }

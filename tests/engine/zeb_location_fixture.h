@@ -13,7 +13,9 @@ LocationSpec CorridorSpec(int32_t number);
 
 // Writes locations 1 and 12 (both CorridorSpec) and the hero walk file, maps the folder as D:
 // with cdpath "D:\", and resets the screen, the resident pictures and the pointer and walk state.
+// Location 12 runs without handlers while the folder lives.
 struct LocationCd {
   LocationCd();
+  ~LocationCd();
   TempDir dir;
 };
