@@ -132,11 +132,16 @@ TEST_F(InventoryTest, TheFirstClickPlaysTheInformationVideoAndTheSecondTakesTheI
   Func = ScriptMode = 4;   // opened from the icon with the verb use
   Mouse m(320, 240);
   m.ToPocket(3).Click();
-  // After the video (180 frames of 20 ms and its fades) the second click takes the item.
+  // After the video (180 frames of 20 ms and its fades) the pointer moves to another item and
+  // back: the next click is a first click again and plays the video once more; the click after
+  // it takes the item.
+  m.t += 7'000'000'000ull;
+  m.ToPocket(0).ToPocket(3).Click();
   m.t += 7'000'000'000ull;
   m.Click();
   InventoryScreen();
-  EXPECT_TRUE(VideoPlayed());
+  // Two plays of 180 frames each.
+  EXPECT_EQ(std::count_if(draws.begin(), draws.end(), [](const VideoDraw& d) { return d.width == 24; }), 2 * 180);
   EXPECT_EQ(InventOn, 0);
   EXPECT_EQ(ObjectOn, 1);
   EXPECT_EQ(TheObject, 1);
@@ -175,9 +180,13 @@ TEST_F(InventoryTest, AnItemWithoutVideoIsTakenAtOnceButNotInLookMode) {
   CallFuncCount = 0;
   InventOn = 1;
   Func = ScriptMode = 1;
+  InventPockets[3] = 1;
   Mouse look(320, 240);
-  look.ToPocket(1).Click().Click().Click(1);
+  look.ToPocket(3).Click();   // the information video still plays
+  look.t += 7'000'000'000ull;
+  look.Click().ToPocket(1).Click().Click().Click(1);
   InventoryScreen();
+  EXPECT_TRUE(VideoPlayed());
   EXPECT_EQ(ObjectOn, 0);
   EXPECT_EQ(TheObject, 0);
   EXPECT_EQ(InventPocketTaken, -1);
