@@ -385,19 +385,21 @@ TEST(InventoryE2E, AnItemChosenInTheScreenIsUsedOnAnObject) {
 
 TEST(InventoryE2E, TheHandoffFileFillsThePocketsAfterTheThreeDSection) {
   ZebCd cd;
+  // Items in pockets that a new game leaves empty or fills otherwise; the pockets the hand-off
+  // leaves empty are not looked at (location 1's own set-up may give items into them).
   ResetStoryFlags();
   WorkoutCharOffsets();
-  InventPockets[0] = 0;
-  InventPockets[7] = 31;
+  const struct {
+    int32_t pocket, item;
+  } held[] = {{0, 12}, {1, 17}, {20, 31}, {29, 44}};
+  for (const auto& h : held) InventPockets[size_t(h.pocket)] = h.item;
   cd.WriteHandoff(EncodeSave(CaptureSave(), true));
   WorkoutCharOffsets();
   RunResult r = cd.zeb({"1", "doomend"}, "2000 key U\n2100 move 300 220\n2300 click left\n4000 shot inv\n4100 click right\n" + F6Quit(6000));
   EXPECT_EQ(r.exit_code, 0) << r.err;
   Image inv;
   ASSERT_TRUE(read_png(cd.dir.path + "/frames/inv.png", inv));
-  int32_t want[kPockets] = {0, 17, 39};
-  want[7] = 31;
-  for (int32_t p = 0; p < kPockets; ++p) EXPECT_EQ(IconMismatches(inv, p, want[p]), 0) << "pocket " << p;
+  for (const auto& h : held) EXPECT_EQ(IconMismatches(inv, h.pocket, h.item), 0) << "pocket " << h.pocket;
 }
 
 }  // namespace
