@@ -70,7 +70,8 @@ static_assert(kLocObjectsStart[14] == 30800 && kLocObjectsStart[15] == 30800);
 static_assert(kLocObjectsStart[24] == 50600 && kLocObjectsStart[25] == 50600);
 static_assert(kLocObjectsStart[47] == 99000);
 
-bool ValidItem(int32_t item) { return item >= 1 && item <= kItemEntries; }
+// Items are 1..47: the tables indexed by the item itself have 48 entries, entry 0 for none.
+bool ValidItem(int32_t item) { return item >= 1 && item < kItemEntries; }
 
 constexpr std::array<int32_t, kItemEntries> Text1Start() {
   std::array<int32_t, kItemEntries> t{};
@@ -377,7 +378,7 @@ void DoTheInventory() {
   l_button = 0;
   if (LeftSelect != 1) {
     LeftSelect = 1;
-    if (TheObject != 0) {
+    if (item > 0) {
       CheckInfo = InventInfoTable[size_t(item - 1)];
       if (CheckInfo != 0) return;
     }
@@ -405,6 +406,7 @@ void InventoryScreen() {
   transfer = 2;
   if (loopsoundset == 1) haltas(0);
   stopallsound();
+  if (!ValidItem(NewObject)) NewObject = 0;   // a number no item has never reaches a pocket
   if (NewObject == 0 && WaitingItem != 0 && HasFreePocket()) {
     NewObject = WaitingItem;
     WaitingItem = 0;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 constexpr int32_t kPockets = 30;
-constexpr int32_t kItemEntries = 48;   // items 1..47 (and one spare), 0 = none
+constexpr int32_t kItemEntries = 48;   // items 1..47, 0 = none
 
 extern int32_t InventOn;        // 1 = the inventory screen is requested or open
 extern int32_t ObjectOn;        // 1 = an item is carried as the pointer
