@@ -13,6 +13,9 @@
 
 using Env = std::vector<std::pair<std::string, std::string>>;
 
+// A 6-bit palette value as a shot shows it (8 bits).
+inline uint8_t Scale6(uint8_t v) { return uint8_t((v << 2) | (v >> 4)); }
+
 // Input that leaves the game at `ms`: F6 opens the options screen (faded in after about a
 // second), the pointer goes to the top left corner (where the screen holds it) and from there to
 // the quit row, which is clicked.

@@ -333,8 +333,6 @@ TEST(InventoryFiles, EveryRecordTheScreenReadsLiesInsideItsFile) {
 
 // ---- The real zeb on the demo CD ----
 
-uint8_t Scale6(uint8_t v) { return uint8_t((v << 2) | (v >> 4)); }
-
 // Pixels of pocket p's icon in a shot that differ from item `item`'s icon seen through the
 // inventory palette.
 int IconMismatches(const Image& shot, int32_t pocket, int32_t item) {

@@ -23,8 +23,6 @@ std::vector<uint8_t> DemoLocation(int number) {
   return {};
 }
 
-uint8_t Scale6(uint8_t v) { return uint8_t((v << 2) | (v >> 4)); }
-
 // Pixels of the top 200 rows (above the floor, the hero and the pointer) that show the
 // location's background through its palette at full brightness.
 int BackgroundMismatches(const Image& shot, const std::vector<uint8_t>& file) {
