@@ -1,6 +1,5 @@
 // Location 3: the gallery street with the taxi pager (taxi stand 0); on day 3 a Potato, a
 // Perambulator and a Biscuit, each with a short scene. Floor area 0 leads back to location 2.
-#include "engine/daycycle.h"
 #include "engine/fullvideo.h"
 #include "engine/hero.h"
 #include "engine/heroanim.h"
@@ -267,10 +266,7 @@ constexpr std::array<HandlerRow, 61> kRows = {{
        next_pass(L, 12, 2);
      }},
     // 54: step 12 of sequence 2: the taxi goes anywhere but where it was asked to
-    {13, 12, 2, [] {
-       const int32_t r = TaxiRandDest(0, TAXILOC_CHOSEN);
-       if (r >= 1 && r <= 5) now(L, 119 + r, 2);
-     }},
+    {13, 12, 2, [] { taxi_ride(L, 0, 2); }},
     // 55-59: steps 120-124 of sequence 2: the rides (oldroom stays -2 from the draw)
     {13, 120, 2, [] { GotoRoom(77, 0, 0, 8); }},
     {13, 121, 2, [] { Playvid_to_room(CD(kRide), 35, 109, 0, 0, 8); }},

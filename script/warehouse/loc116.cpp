@@ -45,30 +45,32 @@ void KickPipe() {
   }
 }
 
+void SetUp() {
+  open_videos({{1, "smack\\SS_PC\\PKICKD1.smk", 440, 184},
+               {2, "smack\\SS_PC\\PKICKD2.smk", 436, 164},
+               {3, "smack\\SS_PC\\CHESC.smk", 336, 64},
+               {4, "smack\\SS_PC\\PIPINA.smk", 484, 172},
+               {5, "smack\\SS_PC\\PIPOUB.smk", 24, 212},
+               {6, "smack\\SS_PC\\PIPLKA.smk", 488, 180},
+               {8, "smack\\SS_PC\\BONER.smk", 120, 216},
+               {9, "smack\\SS_PC\\CHLK.smk", 360, 156},
+               {10, "smack\\SS_PC\\PIPLKD.smk", 468, 160}});
+  RenameObject(1, "Outlet Pipe");
+  RenameObject(5, "Inlet Pipe");
+  RenameObject(6, "Inlet Pipe");
+  RenameObject(2, "Bones and a Skull");
+  RenameObject(7, "Old dry bones");
+  RenameObject(3, "Restraints");
+  RenameObject(4, "Old pipe");
+  if (Chained()) {
+    stamp("smack\\SS_PC\\CHLK.smk", 360, 156);   // the hero on the wall
+    zeb_gfx_off = 1;
+  }
+}
+
 constexpr std::array<HandlerRow, 22> kRows = {{
-    // (11, 0, 0): set-up
-    {11, 0, 0, [] {
-       open_videos({{1, "smack\\SS_PC\\PKICKD1.smk", 440, 184},
-                    {2, "smack\\SS_PC\\PKICKD2.smk", 436, 164},
-                    {3, "smack\\SS_PC\\CHESC.smk", 336, 64},
-                    {4, "smack\\SS_PC\\PIPINA.smk", 484, 172},
-                    {5, "smack\\SS_PC\\PIPOUB.smk", 24, 212},
-                    {6, "smack\\SS_PC\\PIPLKA.smk", 488, 180},
-                    {8, "smack\\SS_PC\\BONER.smk", 120, 216},
-                    {9, "smack\\SS_PC\\CHLK.smk", 360, 156},
-                    {10, "smack\\SS_PC\\PIPLKD.smk", 468, 160}});
-       RenameObject(1, "Outlet Pipe");
-       RenameObject(5, "Inlet Pipe");
-       RenameObject(6, "Inlet Pipe");
-       RenameObject(2, "Bones and a Skull");
-       RenameObject(7, "Old dry bones");
-       RenameObject(3, "Restraints");
-       RenameObject(4, "Old pipe");
-       if (Chained()) {
-         stamp("smack\\SS_PC\\CHLK.smk", 360, 156);   // the hero on the wall
-         zeb_gfx_off = 1;
-       }
-     }},
+    // set-up
+    {11, 0, 0, SetUp},
     // (1, 0, 2): look at the bones and the skull
     {1, 0, 2, [] {
        if (Chained()) return Refusal();

@@ -13,17 +13,19 @@ namespace {
 
 constexpr int32_t L = 117;
 
+void SetUp() {
+  RenameObject(1, "Door");
+  open_videos({{1, "smack\\WH_DOOR\\door1.smk", 292, 72},
+               {2, "smack\\WH_DOOR\\door2.smk", 280, 32},
+               {3, "smack\\WH_DOOR\\door3.smk", 256, 52}});
+  stamp("smack\\WH_DOOR\\door4.smk", 268, 52);
+  ambient("wavs\\wrhousel.wav", 200);
+  set_exit_points(1, 65535, 65535, 65535, 65535);
+}
+
 constexpr std::array<HandlerRow, 9> kRows = {{
-    // (11, 0, 0): set-up
-    {11, 0, 0, [] {
-       RenameObject(1, "Door");
-       open_videos({{1, "smack\\WH_DOOR\\door1.smk", 292, 72},
-                    {2, "smack\\WH_DOOR\\door2.smk", 280, 32},
-                    {3, "smack\\WH_DOOR\\door3.smk", 256, 52}});
-       stamp("smack\\WH_DOOR\\door4.smk", 268, 52);
-       ambient("wavs\\wrhousel.wav", 200);
-       set_exit_points(1, 65535, 65535, 65535, 65535);
-     }},
+    // set-up
+    {11, 0, 0, SetUp},
     // (4, 0, 1): use the door: locked, or the hand-over
     {4, 0, 1, [] {
        if (!at(1)) return;

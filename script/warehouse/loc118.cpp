@@ -13,27 +13,29 @@ namespace {
 
 constexpr int32_t L = 118;
 
+void SetUp() {
+  RenameObject(1, "Doorway");
+  RenameObject(2, "Plank");
+  open_videos({{1, "smack\\WH_GHE\\ghe4.smk", 456, 172}, {2, "smack\\WH_GHE\\ghe5.smk", 456, 172}});
+  ambient("wavs\\wrhousel.wav", 200);
+  if (doomend == 3) {
+    playvids(CD("smack\\WH_GHE\\ghe1.smk"), 100);
+    playvids(CD("smack\\WH_GHE\\ghe2.smk"), 197);
+    playvids(CD("smack\\WH_OHB\\ohb1.smk"), 40);
+    playvids(CD("smack\\WH_GHE\\ghe3.smk"), 108);
+    playvids(CD("smack\\WH_OHB\\ohb2.smk"), 73);
+    oldroom = L;
+    // Location 120 is entered and set up inside this call; the two steps below then run
+    // with 120 loaded (its exit list becomes this one's).
+    GotoRoom(120, 0, 13, 5);
+  }
+  if (oldroom == 119) anim({1, 1, 0, 23, 1, 477, 340, 13, 456, 172, 88, 164});
+  set_exit_points(0, 65535, 65535, 65535, 65535);
+}
+
 constexpr std::array<HandlerRow, 7> kRows = {{
-    // (11, 0, 0): set-up
-    {11, 0, 0, [] {
-       RenameObject(1, "Doorway");
-       RenameObject(2, "Plank");
-       open_videos({{1, "smack\\WH_GHE\\ghe4.smk", 456, 172}, {2, "smack\\WH_GHE\\ghe5.smk", 456, 172}});
-       ambient("wavs\\wrhousel.wav", 200);
-       if (doomend == 3) {
-         playvids(CD("smack\\WH_GHE\\ghe1.smk"), 100);
-         playvids(CD("smack\\WH_GHE\\ghe2.smk"), 197);
-         playvids(CD("smack\\WH_OHB\\ohb1.smk"), 40);
-         playvids(CD("smack\\WH_GHE\\ghe3.smk"), 108);
-         playvids(CD("smack\\WH_OHB\\ohb2.smk"), 73);
-         oldroom = L;
-         // Location 120 is entered and set up inside this call; the two steps below then run
-         // with 120 loaded (its exit list becomes this one's).
-         GotoRoom(120, 0, 13, 5);
-       }
-       if (oldroom == 119) anim({1, 1, 0, 23, 1, 477, 340, 13, 456, 172, 88, 164});
-       set_exit_points(0, 65535, 65535, 65535, 65535);
-     }},
+    // set-up
+    {11, 0, 0, SetUp},
     // (6, 0, 0): out to the bridge
     {6, 0, 0, [] { exit_to(L, 120, 1, 52, 5); }},
     // (1, 0, 1)

@@ -14,31 +14,33 @@ namespace {
 
 constexpr int32_t L = 119;
 
+void SetUp() {
+  RenameObject(6, "Caffeine infuser");
+  RenameObject(5, "Wrench");
+  RenameObject(2, "Lamps");
+  RenameObject(3, "HIT System");
+  RenameObject(4, "Door");
+  objectoff(1, 1);
+  open_videos({{1, "smack\\WH_ghi\\ghi1.smk", 52, 92, 168, 304},
+               {2, "smack\\WH_ghi\\ghi3.smk", 264, 84, 268, 272},
+               {3, "smack\\WH_ghi\\ghi2.smk", 492, 104},
+               {4, "smack\\WH_ghi\\ghi4.smk", 232, 88},
+               {5, "smack\\WH_ghi\\ghi5.smk", 220, 92},
+               {7, "smack\\WH_ghi\\ghi7.smk", 460, 108},
+               {8, "smack\\WH_ghi\\ghi8.smk", 548, 164},
+               {9, "smack\\WH_ghi\\nowrnch.smk", 64, 268}});
+  anim({2, 3, 0, 80000, 0, 0, 0, 0, 492, 104, 56, 52});
+  anim({3, 7, 0, 80000, 0, 0, 0, 0, 460, 108, 32, 36});
+  anim({4, 8, 0, 80000, 0, 0, 0, 0, 548, 164, 52, 44});
+  if (TAKEN_WRENCH == 1) objectoff(5, 1);
+  else stamp("smack\\WH_ghi\\wrnch.smk", 64, 268);   // the wrench lying there
+  if (oldroom == -1) anim({1, 2, 1, 59, 1, 384, 359, 26, 264, 84, 268, 272});   // off the HIT
+  if (day != 1) stamp("smack\\WH_ghi\\ghi6.smk", 132, 68);
+}
+
 constexpr std::array<HandlerRow, 24> kRows = {{
-    // (11, 0, 0): set-up
-    {11, 0, 0, [] {
-       RenameObject(6, "Caffeine infuser");
-       RenameObject(5, "Wrench");
-       RenameObject(2, "Lamps");
-       RenameObject(3, "HIT System");
-       RenameObject(4, "Door");
-       objectoff(1, 1);
-       open_videos({{1, "smack\\WH_ghi\\ghi1.smk", 52, 92, 168, 304},
-                    {2, "smack\\WH_ghi\\ghi3.smk", 264, 84, 268, 272},
-                    {3, "smack\\WH_ghi\\ghi2.smk", 492, 104},
-                    {4, "smack\\WH_ghi\\ghi4.smk", 232, 88},
-                    {5, "smack\\WH_ghi\\ghi5.smk", 220, 92},
-                    {7, "smack\\WH_ghi\\ghi7.smk", 460, 108},
-                    {8, "smack\\WH_ghi\\ghi8.smk", 548, 164},
-                    {9, "smack\\WH_ghi\\nowrnch.smk", 64, 268}});
-       anim({2, 3, 0, 80000, 0, 0, 0, 0, 492, 104, 56, 52});
-       anim({3, 7, 0, 80000, 0, 0, 0, 0, 460, 108, 32, 36});
-       anim({4, 8, 0, 80000, 0, 0, 0, 0, 548, 164, 52, 44});
-       if (TAKEN_WRENCH == 1) objectoff(5, 1);
-       else stamp("smack\\WH_ghi\\wrnch.smk", 64, 268);   // the wrench lying there
-       if (oldroom == -1) anim({1, 2, 1, 59, 1, 384, 359, 26, 264, 84, 268, 272});   // off the HIT
-       if (day != 1) stamp("smack\\WH_ghi\\ghi6.smk", 132, 68);
-     }},
+    // set-up
+    {11, 0, 0, SetUp},
     // (1, 0, 5)
     {1, 0, 5, [] { say(1737, 0, 0); }},
     // (5, 0, 5)

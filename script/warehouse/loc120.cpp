@@ -12,21 +12,23 @@ namespace {
 
 constexpr int32_t L = 120;
 
+void SetUp() {
+  ambient("wavs\\wrhousel.wav", 200);
+  RenameObject(3, "Stairs");
+  RenameObject(1, "Door");
+  RenameObject(2, "Bridge");
+  open_videos({{1, "smack\\WH_OHB\\ohb3.smk", 468, 128}, {2, "smack\\WH_OHB\\ohb4.smk", 468, 124}});
+  if (oldroom == 117) anim({1, 2, 0, 49, 1, 548, 460, 0, 468, 124, 112, 328});   // down the stairs
+  if (doomend == 3) {
+    zeb_gfx_off = 1;
+    now(L, 1, 10);
+  }
+  set_exit_points(1, 65535, 65535, 65535, 65535);
+}
+
 constexpr std::array<HandlerRow, 13> kRows = {{
-    // (11, 0, 0): set-up
-    {11, 0, 0, [] {
-       ambient("wavs\\wrhousel.wav", 200);
-       RenameObject(3, "Stairs");
-       RenameObject(1, "Door");
-       RenameObject(2, "Bridge");
-       open_videos({{1, "smack\\WH_OHB\\ohb3.smk", 468, 128}, {2, "smack\\WH_OHB\\ohb4.smk", 468, 124}});
-       if (oldroom == 117) anim({1, 2, 0, 49, 1, 548, 460, 0, 468, 124, 112, 328});   // down the stairs
-       if (doomend == 3) {
-         zeb_gfx_off = 1;
-         now(L, 1, 10);
-       }
-       set_exit_points(1, 65535, 65535, 65535, 65535);
-     }},
+    // set-up
+    {11, 0, 0, SetUp},
     // (13, 1, 10): on the way to the warehouse level: up the stairs
     {13, 1, 10, [] {
        anim({1, 1, 0, 45, 1, 320, 470, 52, 468, 128, 108, 344});
