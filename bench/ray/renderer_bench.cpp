@@ -254,26 +254,38 @@ void BM_Paired(benchmark::State& state) {
   static std::vector<uint8_t> gridView(grid_caster::kViewWidth * grid_caster::kViewHeight);
   using Clock = std::chrono::steady_clock;
   std::array<double, 3> ours{}, theirs{};
-  auto timed = [](double& total, auto&& work) {
+  // Each frame's least stage times over all the runs of this scene in the process: on a busy
+  // machine a frame now and then loses the processor in the middle of a stage, which the
+  // least of several runs leaves out.
+  static std::array<std::array<std::array<double, 6>, 256>, 3> least;
+  static std::array<bool, 3> leastStarted{};
+  if (!leastStarted[size_t(kind)]) {
+    for (auto& frame : least[size_t(kind)]) frame.fill(1e30);
+    leastStarted[size_t(kind)] = true;
+  }
+  int64_t f = 0;
+  auto timed = [&](int stage, double& total, auto&& work) {
     const auto t0 = Clock::now();
     work();
-    total += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+    const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+    total += us;
+    double& best = least[size_t(kind)][size_t(f & 255)][size_t(stage)];
+    best = std::min(best, us);
   };
   auto runOurs = [&] {
-    timed(ours[0], [] { Cast(); });
-    timed(ours[1], [] { if (spanCount > 0) DrawFlatSpans(); });
-    timed(ours[2], [] { if (columnCount > 0) DrawColumns(); });
+    timed(0, ours[0], [] { Cast(); });
+    timed(1, ours[1], [] { if (spanCount > 0) DrawFlatSpans(); });
+    timed(2, ours[2], [] { if (columnCount > 0) DrawColumns(); });
     ClearBillboards();
     benchmark::DoNotOptimize(backBuffer[0]);
   };
   auto runGrid = [&] {
-    timed(theirs[0], [&] { grid.Cast(playerXFixed / 65536.0, playerYFixed / 65536.0, playerAngle); });
-    timed(theirs[1], [&] { grid.DrawSpans(gridView.data()); });
-    timed(theirs[2], [&] { grid.DrawColumns(gridView.data()); });
+    timed(3, theirs[0], [&] { grid.Cast(playerXFixed / 65536.0, playerYFixed / 65536.0, playerAngle); });
+    timed(4, theirs[1], [&] { grid.DrawSpans(gridView.data()); });
+    timed(5, theirs[2], [&] { grid.DrawColumns(gridView.data()); });
     benchmark::DoNotOptimize(gridView[0]);
   };
   castCounters = {};
-  int64_t f = 0;
   uint64_t spanPx = 0, colPx = 0;
   for (auto _ : state) {
     Camera(f);
@@ -300,6 +312,14 @@ void BM_Paired(benchmark::State& state) {
   state.counters["grid_spans"] = theirs[1] / n;
   state.counters["ours_cols"] = ours[2] / n;
   state.counters["grid_cols"] = theirs[2] / n;
+  std::array<double, 6> leastSum{};
+  for (const auto& frame : least[size_t(kind)])
+    for (size_t k = 0; k < 6; ++k) leastSum[k] += frame[k] < 1e29 ? frame[k] / 256.0 : 0.0;
+  state.counters["least_ratio"] = (leastSum[0] + leastSum[1] + leastSum[2]) / (leastSum[3] + leastSum[4] + leastSum[5]);
+  state.counters["least_ours_us"] = leastSum[0] + leastSum[1] + leastSum[2];
+  state.counters["least_grid_us"] = leastSum[3] + leastSum[4] + leastSum[5];
+  state.counters["least_ours_cast"] = leastSum[0];
+  state.counters["least_grid_cast"] = leastSum[3];
   state.counters["ours_cells"] = double(castCounters.cellsVisited) / n;
   state.counters["grid_tiles"] = double(grid.counters.tileSteps) / n;
   state.counters["ours_spanpx"] = double(spanPx) / n;
@@ -341,7 +361,8 @@ BENCHMARK(BM_Stage<0>)->Name("BM_Cast")->SCENES;
 BENCHMARK(BM_Stage<1>)->Name("BM_Spans")->SCENES;
 BENCHMARK(BM_Stage<2>)->Name("BM_Columns")->SCENES;
 BENCHMARK(BM_Water)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Paired)->DenseRange(0, 2)->Iterations(256)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+// The least_ counters of the last run take the least of every run before it ("last").
+BENCHMARK(BM_Paired)->DenseRange(0, 2)->Iterations(256)->Repetitions(9)->ReportAggregatesOnly(true)->ComputeStatistics("last", [](const std::vector<double>& v) { return v.back(); })->Unit(benchmark::kMicrosecond);
 
 // "--checksums" prints, per scene, one hash over every frame of the camera path (all 256
 // frames, the whole view, and the lines each frame marks seen) and exits: the exact check that
