@@ -313,14 +313,15 @@ void DrawColumns() {
       const uint8_t* const colours = rec.colours;
       const uint32_t vMask = rec.vMask, vStep = uint32_t(rec.vStep);
       uint32_t v = uint32_t(rec.v) + skipped * vStep;
-      if (OpaqueSlot(rec.slot)) {  // no texel to leave out
-        if (vMask != 0 && (vMask & (vMask + 1)) == 0) {
-          // A power-of-two height: the texel row is the top bits of v moved up, which wraps
-          // exactly as the masked row does.
-          const int bits = std::countr_zero(vMask + 1), up = 16 - bits, down = 32 - bits;
-          uint32_t w = v << up;
-          const uint32_t wStep = vStep << up;
-          int n = count;
+      const bool opaque = OpaqueSlot(rec.slot);  // no texel to leave out
+      if (vMask != 0 && (vMask & (vMask + 1)) == 0) {
+        // A power-of-two height: the texel row is the top bits of v moved up, which wraps
+        // exactly as the masked row does.
+        const int bits = std::countr_zero(vMask + 1), up = 16 - bits, down = 32 - bits;
+        uint32_t w = v << up;
+        const uint32_t wStep = vStep << up;
+        int n = count;
+        if (opaque) {
           for (; n >= 8; n -= 8, dst += 8 * kScreenWidth, w += 8 * wStep) {
 #pragma GCC unroll 8
             for (int k = 0; k < 8; ++k) dst[k * kScreenWidth] = colours[column[(w + uint32_t(k) * wStep) >> down]];
@@ -328,6 +329,11 @@ void DrawColumns() {
           for (; n > 0; --n, dst += kScreenWidth, w += wStep) *dst = colours[column[w >> down]];
           continue;
         }
+        for (; n > 0; --n, dst += kScreenWidth, w += wStep)
+          if (const uint8_t texel = column[w >> down]; texel != 0) *dst = colours[texel];
+        continue;
+      }
+      if (opaque) {
         for (int n = count; n > 0; --n, dst += kScreenWidth, v += vStep)
           *dst = colours[column[(v >> 16) & vMask]];
         continue;
