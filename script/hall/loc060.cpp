@@ -109,10 +109,10 @@ void UseChalkedDoor() {
 }
 
 // The keys used on a door of the corridor: three answers in turn, whichever door.
+template <int32_t Door>
 void KeysOnDoor() {
   if (Refused()) return;
-  const int32_t door = Object;
-  if (!at(door)) return;
+  if (!at(Door)) return;
   face(78);
   switch (PRE_1FLUSED) {
     case 0: say(1126, 0, 0); PRE_1FLUSED = 1; break;
@@ -246,9 +246,9 @@ constexpr std::array<HandlerRow, 40> kRows = {{
        exit_via(L, "smack\\GH_1FLST\\flst1.smk", 58, 63, 9, 52, 5);
      }},
     // (4, 31, 2), (4, 31, 3), (4, 31, 4) the keys on the doors
-    {4, 31, 2, KeysOnDoor},
-    {4, 31, 3, KeysOnDoor},
-    {4, 31, 4, KeysOnDoor},
+    {4, 31, 2, KeysOnDoor<2>},
+    {4, 31, 3, KeysOnDoor<3>},
+    {4, 31, 4, KeysOnDoor<4>},
     // the turbo lift, object 1
     {1, 0, 1, [] { if (at(1)) { face(26); say(1338, 0, 0); } }},
     {4, 0, 1, [] { if (at(1)) now(L, 6, 100); }},

@@ -95,6 +95,13 @@ void TakeNewspaper() {
   after_slot(L, 1, 1, 5);
 }
 
+// A door looked at, without a walk-up, after the hero turned to it.
+template <int32_t Facing>
+void LookAtDoor() {
+  face(Facing);
+  say(1146, 0, 1);
+}
+
 // A painting answers without a walk-up, after the hero turned to it.
 void Painting(int32_t facing, VoiceId v, int32_t last_slot = 0) {
   face(facing);
@@ -179,9 +186,9 @@ constexpr std::array<HandlerRow, 45> kRows = {{
     {2, 0, 1, [] { if (at(1)) anim(Bedroom().rattle); }},
     {4, 31, 1, [] { UseKeysOnDoor(Bedroom()); }},
     // (1, 0, 3), (1, 0, 2), (1, 0, 1) looking at the doors (no walk-up)
-    {1, 0, 3, [] { face(78); say(1146, 0, 1); }},
-    {1, 0, 2, [] { face(52); say(1146, 0, 1); }},
-    {1, 0, 1, [] { face(26); say(1146, 0, 1); }},
+    {1, 0, 3, LookAtDoor<78>},
+    {1, 0, 2, LookAtDoor<52>},
+    {1, 0, 1, LookAtDoor<26>},
     // (13, 1, 100) .. (13, 300, 100) through the doors: kitchen, living room, bedroom
     {13, 1, 100, [] { zeb_gfx_off = 1; now(L, 100, 100); }},
     {13, 100, 100, [] { exit_to(L, 79, 0, 52, 5); }},

@@ -128,6 +128,16 @@ void UsePizza() {
   }
 }
 
+// The posters: two voices queued, from the poster's own spot; using either gets one remark.
+template <int32_t Poster>
+void LookAtPoster() {
+  if (!at(Poster)) return;
+  SpinZeb(65);
+  say(1167, 0, 1);
+  say(1168, 1, 0);
+}
+void UsePoster() { say(1169, 0, 1); }
+
 constexpr std::array<HandlerRow, 43> kRows = {{
     // (11, 0, 0) set-up
     {11, 0, 0, SetUp},
@@ -160,11 +170,11 @@ constexpr std::array<HandlerRow, 43> kRows = {{
     {13, 2, 11, [] { say(1165, 3, 1); }},
     {4, 0, 11, [] { if (at(11)) { face(78); say(1166, 0, 0); } }},
     // (1, 0, 7), (1, 0, 8) the posters: two voices queued
-    {1, 0, 7, [] { if (at(7)) { SpinZeb(65); say(1167, 0, 1); say(1168, 1, 0); } }},
-    {1, 0, 8, [] { if (at(8)) { SpinZeb(65); say(1167, 0, 1); say(1168, 1, 0); } }},
+    {1, 0, 7, LookAtPoster<7>},
+    {1, 0, 8, LookAtPoster<8>},
     // (4, 0, 7), (4, 0, 8)
-    {4, 0, 7, [] { say(1169, 0, 1); }},
-    {4, 0, 8, [] { say(1169, 0, 1); }},
+    {4, 0, 7, UsePoster},
+    {4, 0, 8, UsePoster},
     // (1, 0, 3), (4, 0, 3) the record player
     {1, 0, 3, [] { if (at(3)) { SpinZeb(91); say(1170, 0, 1); say(1171, 1, 0); } }},
     {4, 0, 3, [] { if (at(3)) randomresponse(); }},

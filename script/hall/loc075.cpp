@@ -50,26 +50,28 @@ void Ride(int32_t room, int32_t hotspot, int32_t facing, int32_t speed) {
   Playvid_to_room(CD("smack\\GH_EBMD\\ebmd2.smk"), 61, room, hotspot, facing, speed);
 }
 
+void SetUp() {
+  RenameObject(1, " ");
+  open_videos({{1, "smack\\GH_EOHB\\eohb1.smk", 372, 212},
+               {2, "smack\\GH_EOHB\\eohb2.smk", 372, 212},
+               {3, "smack\\GH_EOHB\\eohb3.smk", 372, 212}});
+  zeb_gfx_off = 1;
+  if (oldroom != 77) return;
+  anim(kDriverStill);
+  say(1275, 0, 3);
+  init_dialog(0);
+  list_insert(10, "Tuber Towers");
+  list_insert(11, "Calorie Gallery");
+  list_insert(12, "Night Club");
+  if (USED_HITS > 1) list_insert(13, Declining());
+  if (NB_BAR_VISITED != 0 && day != 1) list_insert(14, "Nutbaron's Bar");
+  if (day != 1) list_insert(15, "Downtown");
+}
+
 constexpr std::array<HandlerRow, 19> kRows = {{
     // (11, 0, 0) set-up: the hero sits in the taxi unseen; coming from the street, the driver
     // asks where to
-    {11, 0, 0, [] {
-       RenameObject(1, " ");
-       open_videos({{1, "smack\\GH_EOHB\\eohb1.smk", 372, 212},
-                    {2, "smack\\GH_EOHB\\eohb2.smk", 372, 212},
-                    {3, "smack\\GH_EOHB\\eohb3.smk", 372, 212}});
-       zeb_gfx_off = 1;
-       if (oldroom != 77) return;
-       anim(kDriverStill);
-       say(1275, 0, 3);
-       init_dialog(0);
-       list_insert(10, "Tuber Towers");
-       list_insert(11, "Calorie Gallery");
-       list_insert(12, "Night Club");
-       if (USED_HITS > 1) list_insert(13, Declining());
-       if (NB_BAR_VISITED != 0 && day != 1) list_insert(14, "Nutbaron's Bar");
-       if (day != 1) list_insert(15, "Downtown");
-     }},
+    {11, 0, 0, SetUp},
     // (9, 0, 1) .. (9, 0, 6) the choices
     {9, 0, 1, [] { Destination(2, "Tuber Towers", 1276, true); }},
     {9, 0, 2, [] { Destination(0, "Calorie Gallery", 1277, true); }},

@@ -20,27 +20,29 @@ constexpr int32_t L = 77;
 // The hero stepping out of the taxi: slot 1, video 4.
 constexpr AnimCall kStepOut = {1, 4, 0, 36, 1, 320, 293, 52, 292, 192, 48, 188};
 
+void SetUp() {
+  blank(1);
+  RenameObject(2, "The Door");
+  RenameObject(1, "Pager Button");
+  open_videos({{1, "smack\\GH_ESMD\\esmd1.smk", 396, 192},
+               {2, "smack\\GH_ESMD\\esmd2.smk", 388, 192},
+               {3, "smack\\GH_ESMD\\esmd3.smk", 296, 192},
+               {4, "smack\\GH_ESMD\\esmd4.smk", 292, 192},
+               {5, "smack\\GH_ESMD\\esmd5.smk", 296, 192}});
+  stamp("smack\\GH_ESMD\\esmd6.smk", 280, 176);
+  if (CAP_NOMONEY != 0) {
+    anim(kStepOut);
+    CAP_NOMONEY = 0;
+  } else if (oldroom == -2) {
+    playvids(CD("smack\\GH_ESS\\ess1.smk"), 28);
+    playvids(CD("smack\\GH_EBMD\\ebmd1.smk"), 61);
+    anim(kStepOut);
+  }
+}
+
 constexpr std::array<HandlerRow, 13> kRows = {{
     // (11, 0, 0) set-up: the stepping-out scene after a ride or a taxi left without one
-    {11, 0, 0, [] {
-       blank(1);
-       RenameObject(2, "The Door");
-       RenameObject(1, "Pager Button");
-       open_videos({{1, "smack\\GH_ESMD\\esmd1.smk", 396, 192},
-                    {2, "smack\\GH_ESMD\\esmd2.smk", 388, 192},
-                    {3, "smack\\GH_ESMD\\esmd3.smk", 296, 192},
-                    {4, "smack\\GH_ESMD\\esmd4.smk", 292, 192},
-                    {5, "smack\\GH_ESMD\\esmd5.smk", 296, 192}});
-       stamp("smack\\GH_ESMD\\esmd6.smk", 280, 176);
-       if (CAP_NOMONEY != 0) {
-         anim(kStepOut);
-         CAP_NOMONEY = 0;
-       } else if (oldroom == -2) {
-         playvids(CD("smack\\GH_ESS\\ess1.smk"), 28);
-         playvids(CD("smack\\GH_EBMD\\ebmd1.smk"), 61);
-         anim(kStepOut);
-       }
-     }},
+    {11, 0, 0, SetUp},
     // (1, 0, 2) look at the door
     {1, 0, 2, [] {
        if (!at(2)) return;
