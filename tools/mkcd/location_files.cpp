@@ -182,12 +182,22 @@ LocFloorArea loc_rect_area(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32
 
 std::vector<uint8_t> location_floor_cells(const LocationSpec& s) {
   std::vector<uint8_t> cells(320 * 240, 0xFF);
+  // Each area's bounding box first: the point test runs only for the cells inside it.
+  std::vector<std::array<int32_t, 4>> box(s.areas.size(), {1, 1, 0, 0});
+  for (size_t a = 0; a < s.areas.size(); ++a)
+    if (s.areas[a].polygon.size() >= 3) {
+      box[a] = {s.areas[a].polygon[0][0], s.areas[a].polygon[0][1], s.areas[a].polygon[0][0], s.areas[a].polygon[0][1]};
+      for (const auto& p : s.areas[a].polygon)
+        box[a] = {std::min(box[a][0], p[0]), std::min(box[a][1], p[1]), std::max(box[a][2], p[0]), std::max(box[a][3], p[1])};
+    }
   for (int k = 0; k < s.floor_rows && k < 240; ++k) {
     const int y = CellScreenY(s, k);
     for (int c = 0; c < 320; ++c)
-      for (size_t a = 0; a < s.areas.size(); ++a)
-        if (s.areas[a].polygon.size() >= 3 && Inside(s.areas[a].polygon, 2 * c + 0.5, y + 0.5))
-          cells[size_t(k) * 320 + size_t(c)] = uint8_t(a);
+      for (size_t a = 0; a < s.areas.size(); ++a) {
+        const double px = 2 * c + 0.5, py = y + 0.5;
+        if (px < box[a][0] || px > box[a][2] || py < box[a][1] || py > box[a][3]) continue;
+        if (Inside(s.areas[a].polygon, px, py)) cells[size_t(k) * 320 + size_t(c)] = uint8_t(a);
+      }
   }
   return cells;
 }
