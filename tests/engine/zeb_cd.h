@@ -24,6 +24,15 @@ inline std::string F6Quit(uint64_t ms) {
          std::to_string(ms + 1700) + " move 304 405\n" + std::to_string(ms + 1900) + " click left\n";
 }
 
+// Pixels of the subtitle rows (0..31, left half) that differ between two shots.
+inline int CaptionRowChanges(const Image& a, const Image& b) {
+  int changed = 0;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 320; ++x)
+      for (int c = 0; c < 3; ++c) changed += a.at(x, y)[c] != b.at(x, y)[c];
+  return changed;
+}
+
 struct ZebCd {
   TempDir dir;
   std::string cd, install, drives;

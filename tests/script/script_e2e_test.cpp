@@ -10,15 +10,6 @@
 
 namespace {
 
-// Pixels of the subtitle rows (0..31, left half) that differ between two shots.
-int CaptionRowChanges(const Image& a, const Image& b) {
-  int changed = 0;
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 320; ++x)
-      for (int c = 0; c < 3; ++c) changed += a.at(x, y)[c] != b.at(x, y)[c];
-  return changed;
-}
-
 TEST(ScriptE2E, TheTraceHasOneLinePerDispatchAndTwoForTheSecondHalf) {
   ZebCd cd;
   RunResult r = cd.zeb({"18"}, "2000 key L\n2100 move 180 -10\n2300 click left\n" + F6Quit(2600),
