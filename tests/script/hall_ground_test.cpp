@@ -21,6 +21,9 @@
 #include "screens/overlays.h"
 #include "script/script.h"
 #include "tests/script/hall_ground_scene.h"
+#include "tools/mkcd/hall_ground_locations.h"
+#include "tools/mkcd/mkcd.h"
+#include "tools/mkcd/video_files.h"
 
 namespace {
 
@@ -239,6 +242,30 @@ TEST(HallStaircase, ComingDownFromTheFirstFloorPlaysItsVideoWhileTheBullIsUnhurt
     SMACKAMIM[1].x = 0;
     scene.Enter(98, 60, 0);
     EXPECT_EQ(SMACKAMIM[1].x, hit == 0 ? 192 : 0) << hit;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The room videos the demo CD has for these locations are the ones their set-ups open.
+TEST(HallGroundVideos, EverySetUpOpensTheRoomVideosTheDemoCdHolds) {
+  GroundScene scene;
+  std::string error;
+  for (const DemoVideo& v : hall_ground_videos()) {
+    if (v.width == 640) continue;   // the full-screen ones are long; the players are tested elsewhere
+    const std::vector<uint8_t> bytes = demo_video_bytes(v);
+    ASSERT_FALSE(bytes.empty()) << v.name;
+    ASSERT_TRUE(mkcd_write_file(scene.cd.dir.path, v.name, bytes, error)) << error;
+  }
+  FIRST_TIME_AT_GHLOV = 0;
+  const struct {
+    int32_t location, from, videos;
+  } cases[] = {{92, 63, 11}, {94, 97, 6}, {95, -1, 3}, {98, 97, 3}};
+  for (const auto& c : cases) {
+    scene.Enter(c.location, c.from, c.location == 92 ? 2 : 0, {.hero_may_stay_hidden = c.location == 95});
+    for (int32_t n = 1; n <= c.videos; ++n) EXPECT_EQ(RoomVideoOpen[size_t(n)], 1) << c.location << ": video " << n;
   }
 }
 

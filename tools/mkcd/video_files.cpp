@@ -108,7 +108,9 @@ std::vector<uint8_t> demo_video_bytes(const DemoVideo& d) {
     std::snprintf(count, sizeof count, "%u/%u", f + 1, d.frames);
     Text(fr.pixels, d.width, d.height, 20, 60, count, 240);
     if (!money) {
-      const int x = int((f * 8) % (d.width - 64)), y = int(d.height / 2 + 60 * std::sin(f * 0.2));
+      // The shape moves across the picture; in a picture no wider than itself it stays put.
+      const int x = d.width > 64 ? int((f * 8) % (d.width - 64)) : 0;
+      const int y = int(d.height / 2 + 60 * std::sin(f * 0.2));
       Box(fr.pixels, d.width, d.height, x, y, 64, 48, uint8_t(230 + f % 8));
     }
     fr.palette = Palette(d.frames > 1 && f >= d.frames / 2);
