@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "tests/engine/zeb_cd.h"
 #include "tests/screens/probe.h"
 #include "tests/support/support.h"
+#include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/options_files.h"
+#include "tools/mkcd/smk_encode.h"
 
 namespace {
 
@@ -266,6 +269,44 @@ TEST(OptionsScreen, ARightClickEndsTheCreditsAndTheMenuComesBack) {
   RunResult r = cd.zeb({"10"}, s.text, {{"VORLIX_STOP_MS", "12000"}});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "Thanks for playing.\n\n");
+}
+
+// ---- The volume slider on the sound log ----
+
+TEST(OptionsScreen, TheVolumeSliderAtZeroSilencesEveryKindOfSoundAndTheRoomVideos) {
+  Probe p;
+  write_text(p.install + "/dig.ini", "DEVICE=default\n");
+  // A room video with a sound track, open while the screen is up.
+  SmkVideo video;
+  video.width = video.height = 16;
+  video.frame_period_us = 20000;
+  video.audio_rate = 11025;
+  for (int f = 0; f < 3; ++f) {
+    SmkFrame frame;
+    frame.pixels.assign(256, uint8_t(10 + f));
+    for (int i = 0; i < 220; ++i) frame.audio.push_back(int16_t(i % 40 < 20 ? 3000 : -3000));
+    video.frames.push_back(frame);
+  }
+  std::string error;
+  ASSERT_TRUE(mkcd_write_file(p.cd, "smack/volume.smk", smk_encode(video), error)) << error;
+  const std::string log = p.dir.path + "/sound.log";
+  p.extra = {{"VORLIX_SOUND_LOG", log}};
+  Input in;
+  in.click(300, 331).at(300, 300).down().at(20, 300).up().click(300, 331).click(300, kQuitY);
+  p.expect({"options", "1"}, in, "options -2 0 0 0 0 0");
+
+  // The test sound before and after, and the video's sound track set to 0.
+  const std::string text = read_text(log);
+  std::vector<int> test_volumes;
+  const std::regex test_start(R"(\d+ start \d+ \S*tst\.wav vol=(\d+) )");
+  for (std::sregex_iterator m(text.begin(), text.end(), test_start), e; m != e; ++m)
+    test_volumes.push_back(std::stoi((*m)[1]));
+  ASSERT_EQ(test_volumes.size(), 2u) << text;
+  EXPECT_GT(test_volumes[0], 0);
+  EXPECT_EQ(test_volumes[1], 0);
+  std::smatch stream;
+  ASSERT_TRUE(std::regex_search(text, stream, std::regex(R"(\d+ start (\d+) - vol=([1-9]\d*) )"))) << text;
+  EXPECT_NE(text.find(" volume " + stream[1].str() + " 0\n"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 //   qelphone CARD COIN                  -> "qelphone PHONED"
 //   qelconsole CANGO7 CDS               -> "qelconsole CODE"
 //   save / load                         -> "save R FNAME" / "load R FNAME"
+//   options VIDEO                       -> "options R SFVOL AFVOL VOICEVOL SMACKVOL VIDEOVOL"
+//     (VIDEO 1 first opens "smack\volume.smk" as room video 1 and decodes its first frame)
 // Calls are joined by "+". It runs in the install directory under the headless host like zeb,
 // and ends through the engine's shutdown (exit 0).
 #include <cstdio>
@@ -16,13 +18,17 @@
 #include <vector>
 
 #include "engine/frameloop.h"
+#include "engine/smack.h"
+#include "engine/sound.h"
 #include "engine/startup.h"
 #include "screens/bod.h"
 #include "screens/choosers.h"
 #include "screens/dials.h"
 #include "screens/lift.h"
+#include "screens/options.h"
 #include "screens/qelbert2.h"
 #include "screens/storyflags.h"
+#include "platform/video.h"
 
 namespace {
 
@@ -84,6 +90,14 @@ bool Run(const Call& c) {
     char fname[20] = "-";
     const int32_t r = c.name == "save" ? pre_save(fname) : pre_load(fname);
     std::printf("%s %d %s\n", c.name.c_str(), int(r), fname);
+  } else if (c.name == "options" && want(1)) {
+    if (c.args[0] == 1) {
+      OpenSmack(1, CD("smack\\volume.smk"), 0, 0);
+      SMACKDOFRAME(smkR[1]);
+    }
+    const int32_t r = optionscreens();
+    std::printf("options %d %d %d %d %u %u\n", int(r), int(sfvol), int(afvol), int(voicevol),
+                unsigned(smackvol), unsigned(smack_volume(smkR[1])));
   } else {
     return false;
   }
