@@ -263,12 +263,19 @@ TEST(OptionsScreen, TheCreditsRowAndTheKeySequenceOpenTheCredits) {
 
 TEST(OptionsScreen, ARightClickEndsTheCreditsAndTheMenuComesBack) {
   ZebCd cd;
+  write_text(cd.install + "/dig.ini", "DEVICE=default\n");
+  const std::string log = cd.dir.path + "/sound.log";
   Script s;
-  // The show runs for some twenty seconds; the right click ends it in about one.
+  // The show runs for some thirteen seconds; the right click ends it in about one.
   s.click(320, kCreditsY).wait(2500).right().wait(2500).click(320, kQuitY);
-  RunResult r = cd.zeb({"10"}, s.text, {{"VORLIX_STOP_MS", "12000"}});
+  RunResult r = cd.zeb({"10"}, s.text, {{"VORLIX_STOP_MS", "12000"}, {"VORLIX_SOUND_LOG", log}});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "Thanks for playing.\n\n");
+  // The music loops while the show runs and stops with it.
+  const std::string text = read_text(log);
+  std::smatch music;
+  ASSERT_TRUE(std::regex_search(text, music, std::regex(R"(\d+ start (\d+) \S*zebwalkl\.wav .*loops=0)"))) << text;
+  EXPECT_NE(text.find(" stop " + music[1].str() + "\n", size_t(music.position(0))), std::string::npos) << text;
 }
 
 // ---- The volume slider on the sound log ----
