@@ -155,6 +155,19 @@ TEST(OptionsScreen, MissingSheetEndsWithAFileError) {
   EXPECT_EQ(r.out, "File error in options screen\n");
 }
 
+TEST(OptionsScreen, F6WhileTheHeroWalksDoesNothing) {
+  ZebCd cd;
+  // A click far down the floor sets the hero walking; F6 comes while he walks.
+  const std::string walk = "3000 move 200 200\n3200 click left\n3300 key F6\n4800 shot walking\n";
+  RunResult r = cd.zeb({"10"}, walk + F6Quit(9000));
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "Thanks for playing.\n\n");
+  Image shot;
+  ASSERT_TRUE(read_png(cd.dir.path + "/frames/walking.png", shot));
+  const uint8_t options_ground = CdFile("file/allo.bin")[size_t(5 * 640 + 5)];
+  EXPECT_FALSE(ShowsIndex(shot, 5, 5, options_ground));
+}
+
 // ---- Save and load through the choosers ----
 
 constexpr int kSaveY = 144, kLoadY = 164, kCreditsY = 369;
