@@ -78,10 +78,7 @@ void open_videos(std::initializer_list<RoomVideo> videos) {
 }
 
 void anim(const AnimCall& c) {
-  Smack* video = c.video >= 1 && c.video <= kRoomVideos ? smkR[size_t(c.video)] : nullptr;
-  PlaySmackSlot(c.slot, video, c.sprite, c.frames, c.hide, c.end_x, c.end_y, c.end_facing);
-  if (c.sprite == 1 && c.video >= 1 && c.video <= kBufferedRoomVideos)
-    SetSmackSprt(c.slot, sptsmack[size_t(c.video)]);
+  anim_in_place(c);
   SetSmallFrames(c.slot, c.x, c.y, c.w, c.h);
 }
 
@@ -150,4 +147,11 @@ void taxi_ride(int32_t L, int32_t stand, int32_t q) {
   const int32_t r = TaxiRandDest(stand, TAXILOC_CHOSEN);
   if (r < 0 || r > 5 || r == stand) return;
   now(L, 120 + (r < stand ? r : r - 1), q);
+}
+
+void anim_in_place(const AnimCall& c) {
+  Smack* video = c.video >= 1 && c.video <= kRoomVideos ? smkR[size_t(c.video)] : nullptr;
+  PlaySmackSlot(c.slot, video, c.sprite, c.frames, c.hide, c.end_x, c.end_y, c.end_facing);
+  if (c.sprite == 1 && c.video >= 1 && c.video <= kBufferedRoomVideos)
+    SetSmackSprt(c.slot, sptsmack[size_t(c.video)]);
 }

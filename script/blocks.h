@@ -98,3 +98,7 @@ void hits_trip(int32_t stand);
 // 120, 121, ... of sequence q, one per other stand in stand order (0 gallery, 1 hall, 2 tower
 // block, 3 night club, 4 downtown, 5 nut bar).
 void taxi_ride(int32_t L, int32_t stand, int32_t q);
+
+// An animation call whose description gives no rectangle: the slot plays (with the video's sprite
+// when drawn as one) and refreshes the rectangle it was given before.
+void anim_in_place(const AnimCall& call);

@@ -27,7 +27,7 @@ constexpr LocationRows Unwritten(size_t count) { return LocationRows(kUnwritten.
 }  // namespace
 
 const std::array<LocationRows, kFirstHalfLocations> FirstHalfRows = {
-    Unwritten(29),  Loc001Rows,     Unwritten(100), Loc003Rows,     Loc004Rows,     // 0-4
+    Loc000Rows,     Loc001Rows,     Loc002Rows,     Loc003Rows,     Loc004Rows,     // 0-4
     PlaceholderRowsNoKick, Loc006Rows,  Loc007Rows,     Loc008Rows,     Loc009Rows,     // 5-9
     Loc010Rows,     PlaceholderRows, Loc012Rows,    Loc013Rows,     Loc014Rows,     // 10-14
     Loc015Rows,      Unwritten(5),   Unwritten(91),  PlaceholderRows, Unwritten(32), // 15-19

@@ -117,7 +117,8 @@ TEST(ZebE2E, FirstPictureShowsThePointerAndF6Quits) {
 TEST(ZebE2E, ReturnFromTheThreeDSectionStartsAndRuns) {
   ZebCd cd;
   cd.WriteHandoff(NewGameHandoff());
-  RunResult r = cd.zeb({"5", "doomend"}, kF6);
+  // The scene at the gallery door plays first and ends in location 92.
+  RunResult r = cd.zeb({"5", "doomend"}, F6Quit(6000));
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "Thanks for playing.\n\n");
 }

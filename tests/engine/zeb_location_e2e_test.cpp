@@ -44,10 +44,12 @@ TEST(ZebLocationE2E, StartNumbersEnterTheirLocationFullyFadedIn) {
   struct Case {
     std::vector<std::string> args;
     int location;
+    int shot_ms = 2000;
   };
-  const Case cases[] = {{{"5"}, 5}, {{"010"}, 8}, {{"0x0A"}, 10}, {{"5", "doomend"}, 1}};
+  // The return from the 3D section plays the scene at the gallery door (1), which ends in 92.
+  const Case cases[] = {{{"5"}, 5}, {{"010"}, 8}, {{"0x0A"}, 10}, {{"5", "doomend"}, 92, 5000}};
   for (const Case& c : cases) {
-    RunResult r = cd.zeb(c.args, "2000 shot start\n" + F6Quit(2100));
+    RunResult r = cd.zeb(c.args, std::to_string(c.shot_ms) + " shot start\n" + F6Quit(c.shot_ms + 100));
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(r.out, "Thanks for playing.\n\n");
     Image shot;

@@ -47,7 +47,8 @@ TEST(ZebSoundE2E, ADefaultLinePlaysOnTheVoiceChannelAndARightClickFadesIt) {
   const std::string log = cd.dir.path + "/sound.log";
   RunResult s = run_program(built("setsound"), {"--device", "default"}, {}, cd.install, 20);
   ASSERT_EQ(s.exit_code, 0) << s.err;
-  const std::string talk = "2500 key A\n2600 move -175 10\n2700 click left\n";
+  // A kick at the courtyard's No Entry sign, which has no row for it.
+  const std::string talk = "2500 key A\n2600 move 110 -70\n2700 click left\n";
   const std::regex start(R"(\d+ start 5 D:\\wavs\\\d+\.wav vol=99 pan=64 loops=1)");
 
   RunResult r = cd.zeb({}, talk, {{"VORLIX_SOUND_LOG", log}, {"VORLIX_STOP_MS", "5000"}});

@@ -105,7 +105,8 @@ TEST(InventorySeam, LocationOnesSetUpReadsTheHandoffFileBack) {
   WorkoutCharOffsets();
   zebmoney = 2;
   doomend = 1;
-  Enter(scene, 1);
+  // The set-up alone: the scene at the door that follows it leads on to location 92.
+  GotoRoom(1, 0, 0, 5);
   EXPECT_EQ(Loc, 1);
   EXPECT_EQ(InventPockets[7], 31);
   EXPECT_EQ(zebmoney, 321);

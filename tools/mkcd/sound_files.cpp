@@ -5,6 +5,7 @@
 #include <set>
 
 #include "tools/mkcd/downtown_locations.h"
+#include "tools/mkcd/gallery_locations.h"
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
 #include "tools/mkcd/mkcd.h"
@@ -145,6 +146,7 @@ std::vector<int> mkcd_voice_numbers() {
   for (int v : hall_upper_voices()) n.insert(v);
   for (int v : hall_ground_voices()) n.insert(v);
   for (int v : downtown_voices()) n.insert(v);
+  for (int v : gallery_voices()) n.insert(v);
   return {n.begin(), n.end()};
 }
 

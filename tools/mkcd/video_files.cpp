@@ -6,6 +6,7 @@
 
 #include "common/font.h"
 #include "tools/mkcd/downtown_locations.h"
+#include "tools/mkcd/gallery_locations.h"
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
 #include "tools/mkcd/mkcd.h"
@@ -83,6 +84,7 @@ std::vector<DemoVideo> demo_videos() {
   for (const DemoVideo& d : hall_upper_videos()) v.push_back(d);
   for (const DemoVideo& d : hall_ground_videos()) v.push_back(d);
   for (const DemoVideo& d : downtown_videos()) v.push_back(d);
+  for (const DemoVideo& d : gallery_videos()) v.push_back(d);
   return v;
 }
 
