@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/support.h"
+#include "tools/mkcd/location_files.h"
 
 using Env = std::vector<std::pair<std::string, std::string>>;
 
@@ -61,3 +62,25 @@ struct ZebCd {
     return run_program(built("zeb"), args, env, install);
   }
 };
+
+// The location file the demo CD holds for `number` (empty when it has none).
+inline std::vector<uint8_t> DemoLocation(int number) {
+  for (const LocationSpec& s : demo_location_specs())
+    if (s.number == number) return location_file_bytes(s);
+  return {};
+}
+
+// Pixels of the top 200 rows (above the floor, the hero and the pointer) that show the
+// location's background through its palette at full brightness.
+inline int BackgroundMismatches(const Image& shot, const std::vector<uint8_t>& file) {
+  int wrong = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 640; ++x) {
+      const uint8_t c = file[kLocBackBuffer + 772 + size_t(y) * 640 + size_t(x)];
+      if (c >= 192 && c < 208) continue;   // hero colours come from the hero palette
+      const uint8_t* want = &file[kLocBackBuffer + 3 * size_t(c)];
+      const uint8_t* px = shot.at(x, y);
+      if (px[0] != Scale6(want[0]) || px[1] != Scale6(want[1]) || px[2] != Scale6(want[2])) ++wrong;
+    }
+  return wrong;
+}

@@ -7,28 +7,8 @@
 #include "tests/engine/zeb_cd.h"
 #include "tests/engine/zeb_fixture.h"
 #include "tests/support/support.h"
-#include "tools/mkcd/location_files.h"
 
 namespace {
-
-std::vector<uint8_t> DemoLocation(int number) {
-  for (const LocationSpec& s : demo_location_specs())
-    if (s.number == number) return location_file_bytes(s);
-  return {};
-}
-uint8_t Scale6(uint8_t v) { return uint8_t((v << 2) | (v >> 4)); }
-int BackgroundMismatches(const Image& shot, const std::vector<uint8_t>& file) {
-  int wrong = 0;
-  for (int y = 0; y < 200; ++y)
-    for (int x = 0; x < 640; ++x) {
-      const uint8_t c = file[kLocBackBuffer + 772 + size_t(y) * 640 + size_t(x)];
-      if (c >= 192 && c < 208) continue;
-      const uint8_t* want = &file[kLocBackBuffer + 3 * size_t(c)];
-      const uint8_t* px = shot.at(x, y);
-      if (px[0] != Scale6(want[0]) || px[1] != Scale6(want[1]) || px[2] != Scale6(want[2])) ++wrong;
-    }
-  return wrong;
-}
 
 bool Traced(const std::string& trace, int loc, int func, int ewes, int object) {
   return trace.find("Loc: " + std::to_string(loc) + ", Func: " + std::to_string(func) + ", Ewes: " +
