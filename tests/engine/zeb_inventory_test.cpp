@@ -393,7 +393,9 @@ TEST(InventoryE2E, TheHandoffFileFillsThePocketsAfterTheThreeDSection) {
   for (const auto& h : held) InventPockets[size_t(h.pocket)] = h.item;
   cd.WriteHandoff(EncodeSave(CaptureSave(), true));
   WorkoutCharOffsets();
-  RunResult r = cd.zeb({"1", "doomend"}, "2000 key U\n2100 move 300 220\n2300 click left\n4000 shot inv\n4100 click right\n" + F6Quit(6000));
+  // Location 1's set-up adds items 24, 25 and 9 and its scene at the door ends in 92, where the
+  // screen is opened.
+  RunResult r = cd.zeb({"1", "doomend"}, "6000 key U\n6100 move 300 220\n6300 click left\n8000 shot inv\n8100 click right\n" + F6Quit(10000));
   EXPECT_EQ(r.exit_code, 0) << r.err;
   Image inv;
   ASSERT_TRUE(read_png(cd.dir.path + "/frames/inv.png", inv));
