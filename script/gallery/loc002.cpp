@@ -161,8 +161,7 @@ constexpr std::array<HandlerRow, 100> kRows = {{
          anim(P[7]);
          if (CG_TALK == 0) anim(P[8]);
        }
-       oldroom = -1;
-       hits_module(2);
+       hits_trip(2);
      }},
     // 6: attack 4
     {2, 0, 4, [] { say(27, 0, 1); }},
