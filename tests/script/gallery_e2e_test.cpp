@@ -40,4 +40,15 @@ TEST(GalleryE2E, ANewStoryWalksFromTheCourtyardOverTheSquareToTheStreet) {
   EXPECT_LT(trace.find("Loc: 2, Func: 6"), trace.find("Loc: 3, Func: 11"));
 }
 
+TEST(GalleryE2E, ADamagedHandoffFileEndsTheReturnWithItsMessageAndStaysAsItWas) {
+  ZebCd cd;
+  const std::string good = NewGameHandoff();
+  const std::string damaged = good.substr(0, 1000);
+  cd.WriteHandoff(damaged);
+  RunResult r = cd.zeb({"1", "doomend"}, F6Quit(6000));
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.out.find("File Load Error"), std::string::npos) << r.out;
+  EXPECT_EQ(read_text(cd.install + "/sound/vek_dont.wav"), damaged);
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/walk.h"
 #include "script/script.h"
 #include "tests/script/invariants.h"
+#include "tools/mkcd/gallery_locations.h"
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/script_files.h"
 #include "tools/mkcd/warehouse_locations.h"
@@ -27,6 +28,8 @@ const std::vector<uint8_t>& FileOf(int32_t number) {
   if (it != files.end()) return it->second;
   LocationSpec spec = placeholder_location_spec(number);
   for (const LocationSpec& s : warehouse_location_specs())
+    if (s.number == number) spec = s;
+  for (const LocationSpec& s : gallery_location_specs())
     if (s.number == number) spec = s;
   return files[number] = location_file_bytes(spec);
 }

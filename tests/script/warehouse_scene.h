@@ -10,7 +10,8 @@
 
 #include "tests/script/seam.h"
 
-// Writes the files of locations 3, 4, 5, 116-120 and plain files for `others` into the scene's CD.
+// Writes the files of locations 3, 4, 5, 116-120 and, for `others`, the gallery's own files (0, 1,
+// 2) or plain ones into the scene's CD.
 void WriteAreaLocations(Scene& scene, std::initializer_list<int32_t> others = {2, 7, 22, 56, 77, 109});
 // Enters `location` at `hotspot` as if coming from `from` (oldroom), with the continuation and
 // the dispatch record cleared first.
