@@ -12,34 +12,18 @@ constexpr int32_t kFloorTop = 240, kFloorBottom = 480;
 // The floor in `count` strips side by side, area 0 on the left; exits carry the label "TO n" and
 // take the hero to their waypoint.
 LocationSpec Room(int32_t number, int32_t count, std::initializer_list<std::pair<int32_t, int32_t>> exits) {
-  LocationSpec s;
-  s.number = number;
-  const int32_t w = (640 / count) & ~1;
-  for (int32_t a = 0; a < count; ++a) {
-    const int32_t x0 = a * w, x1 = a == count - 1 ? 640 : (a + 1) * w;
-    int32_t type = 2;
-    std::string label;
-    for (const auto& [area, to] : exits)
-      if (area == a) {
-        type = 1;
-        label = "TO " + std::to_string(to);
-      }
-    s.areas.push_back(loc_rect_area(x0, kFloorTop, x1, kFloorBottom, type, label));
-  }
-  return s;
+  return loc_strip_room(number, count, exits);
 }
 
 // An object with a walk-to point, one without (a box alone), and one with a background
 // animation of four frames on its box.
 LocObject Obj(const char* name, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t wx = -1,
               int32_t wy = -1) {
-  return {name, x0, y0, x1, y1, wx, wy, 0, {}};
+  return loc_object(name, x0, y0, x1, y1, wx, wy);
 }
 LocObject Animated(const char* name, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t wx,
                    int32_t wy) {
-  LocObject o = Obj(name, x0, y0, x1, y1, wx, wy);
-  o.animation = loc_block_strip(x0 + 4, y1 - 12, 16, 8, 4, 40);
-  return o;
+  return loc_animated_object(name, x0, y0, x1, y1, wx, wy);
 }
 // An object the location never shows: no click region, no box.
 LocObject Hidden(int32_t wx = -1, int32_t wy = -1) { return Obj(" ", 0, 0, 0, 0, wx, wy); }

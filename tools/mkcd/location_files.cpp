@@ -455,6 +455,37 @@ bool mkcd_write_zeb_locations(const std::string& cd_root, std::string& error) {
          mkcd_write_file(cd_root, "gfx/invent/object.bin", invent_object_bin_bytes(), error);
 }
 
+LocationSpec loc_strip_room(int32_t number, int32_t count,
+                            std::initializer_list<std::pair<int32_t, int32_t>> exits) {
+  LocationSpec s;
+  s.number = number;
+  const int32_t w = (640 / count) & ~1;
+  for (int32_t a = 0; a < count; ++a) {
+    const int32_t x0 = a * w, x1 = a == count - 1 ? 640 : (a + 1) * w;
+    int32_t type = 2;
+    std::string label;
+    for (const auto& [area, to] : exits)
+      if (area == a) {
+        type = 1;
+        label = "TO " + std::to_string(to);
+      }
+    s.areas.push_back(loc_rect_area(x0, 240, x1, 480, type, label));
+  }
+  return s;
+}
+
+LocObject loc_object(const char* name, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t wx,
+                     int32_t wy) {
+  return {name, x0, y0, x1, y1, wx, wy, 0, {}};
+}
+
+LocObject loc_animated_object(const char* name, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                              int32_t wx, int32_t wy) {
+  LocObject o = loc_object(name, x0, y0, x1, y1, wx, wy);
+  o.animation = loc_block_strip(x0 + 4, y1 - 12, 16, 8, 4, 40);
+  return o;
+}
+
 std::vector<uint8_t> loc_block_strip(int32_t x, int32_t y, int32_t w, int32_t h, int32_t frames,
                                      uint8_t base) {
   std::vector<std::vector<uint8_t>> coded;

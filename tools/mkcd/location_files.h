@@ -4,7 +4,9 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A floor area: a polygon of screen points (a rectangle is four corners; a rectangle x0..x1-1 x
@@ -35,6 +37,17 @@ struct LocationSpec {
   std::vector<LocObject> objects;                    // objects 1, 2, ...
   int32_t object_records = 29;  // records written (at least the objects); the rest unnamed
 };
+
+// The floor in `count` strips side by side over the lower half of the picture (rows 240..479),
+// area 0 on the left; each (area, location) of `exits` leads out and carries the label "TO n".
+LocationSpec loc_strip_room(int32_t number, int32_t count,
+                            std::initializer_list<std::pair<int32_t, int32_t>> exits);
+// An object box with its walk-to point (-1: none), and the same with a background animation of
+// four frames on its box.
+LocObject loc_object(const char* name, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                     int32_t wx = -1, int32_t wy = -1);
+LocObject loc_animated_object(const char* name, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                              int32_t wx, int32_t wy);
 
 // Canonical places of the blocks in a written file.
 constexpr uint32_t kLocBackBuffer = 76853;
