@@ -72,7 +72,14 @@ TEST(HallE2E, ANewGameLeavesTheLivingRoomByTheMapAndTakesTheTaxiFromTheStreet) {
   input += Use(39100, 440, 220);                  // the pager: the taxi comes
   input += Click(46100, 40, 448);                 // a place to go; the fare of 5 is taken
   input += F6Quit(51000);
-  RunResult r = cd.zeb({"92"}, input, {{"VORLIX_TRACE", "1"}, {"VORLIX_STOP_MS", "60000"}});
+  // About a minute of game time: under the sanitizers that takes about as long on the clock, so
+  // the run gets more than the usual minute before it is given up.
+  write_text(cd.dir.path + "/input.txt", input);
+  RunResult r = run_program(built("zeb"), {"92"},
+                            {{"VORLIX_DRIVES", cd.drives}, {"VORLIX_INPUT", cd.dir.path + "/input.txt"},
+                             {"VORLIX_FRAMES", cd.dir.sub("frames")}, {"VORLIX_TRACE", "1"},
+                             {"VORLIX_STOP_MS", "60000"}},
+                            cd.install, 300);
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "Thanks for playing.\n\n");
 
