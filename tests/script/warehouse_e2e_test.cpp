@@ -18,47 +18,18 @@
 #include "platform/dosfs.h"
 #include "script/script.h"
 #include "tests/engine/zeb_cd.h"
+#include "tests/support/input_script.h"
 #include "tests/support/support.h"
 
 namespace {
 
-// Input with the pointer's absolute place kept, from (320, 240) where a location change leaves it.
-struct Input {
-  int x = 320, y = 240;
-  uint64_t t = 3000;
-  std::string text;
-  void line(const std::string& s) { text += std::to_string(t) + " " + s + "\n"; }
-  Input& at(int nx, int ny) {
-    line("move " + std::to_string(nx - x) + " " + std::to_string(ny - y));
-    x = nx;
-    y = ny;
-    t += 200;
-    return *this;
-  }
-  Input& click(int nx, int ny) {
-    at(nx, ny);
-    line("click left");
-    t += 400;
-    return *this;
-  }
-  Input& key(const std::string& name) {
-    line("key " + name);
-    t += 150;
-    return *this;
-  }
-  Input& wait(uint64_t ms) {
-    t += ms;
-    return *this;
-  }
-  // F6, the load row, the first saved game listed, OK; the loaded location is then on screen
-  // with the pointer back in the middle.
-  Input& LoadFirstSave() {
-    key("F6").wait(1500).click(320, 164).wait(1500).click(300, 138).click(243, 367).wait(2500);
-    x = 320;
-    y = 240;
-    return *this;
-  }
-};
+// F6, the load row, the first saved game listed, OK; the loaded location is then on screen with
+// the pointer back in the middle.
+void LoadFirstSave(Input& in) {
+  in.key("F6").wait(1500).click(320, 164).wait(1500).click(300, 138).click(243, 367).wait(2500);
+  in.x = 320;
+  in.y = 240;
+}
 
 // A new game's state at `room` with the changes `story` makes, as the save file holds it.
 std::string SaveAt(int32_t room, void (*story)()) {
@@ -83,7 +54,7 @@ TEST(WarehouseE2E, FromTheWarehouseTheDoorwayPassesThroughToTheDoorAndZebEndsWit
                doomend = 3;
              }));
   Input in;
-  in.LoadFirstSave();
+  LoadFirstSave(in);
   in.key("U").click(262, 180).wait(9000);   // the door from day 2 on: 118, 120, then 117
   in.key("U").click(330, 170).wait(6000);   // the warehouse door
   RunResult r = cd.zeb({"10"}, in.text, {{"VORLIX_TRACE", "1"}, {"VORLIX_STOP_MS", "60000"}});
@@ -109,7 +80,7 @@ TEST(WarehouseE2E, TheSewerHandsOverToTheSewerLevelAndTheStoryComesBackAtTheGall
                InventTracker[11 - 1] = 11;
              }));
   Input in;
-  in.LoadFirstSave();
+  LoadFirstSave(in);
   // Item 11 from the inventory (the use verb shows its icon), used on the restraints.
   in.key("U").click(620, 460).wait(1700);
   in.click(InventCellPos(kPocket).x + 24, InventCellPos(kPocket).y + 32).wait(800);
