@@ -8,6 +8,7 @@
 #include "script/gallery/gallery.h"
 #include "script/hall/hall.h"
 #include "script/placeholders.h"
+#include "script/tower/tower.h"
 #include "script/warehouse/warehouse.h"
 
 namespace {
@@ -53,8 +54,8 @@ const std::array<LocationRows, kSecondHalfLocations> SecondHalfRows = {
     Unwritten(10),  PlaceholderRows91, Loc092Rows,    PlaceholderRows, Loc094Rows,     // 90-94
     Loc095Rows,     PlaceholderRows, Loc097Rows,    Loc098Rows,     PlaceholderRows,    // 95-99
     PlaceholderRows, Unwritten(32), PlaceholderRows, PlaceholderRows, PlaceholderRows,  // 100-104
-    Unwritten(59),  Unwritten(24),  Unwritten(5),   Unwritten(32),  Unwritten(30),      // 105-109
-    Unwritten(22),  Unwritten(15),  Unwritten(9),   Unwritten(44),  Unwritten(21),      // 110-114
+    Loc105Rows,     Loc106Rows,     Loc107Rows,     Loc108Rows,     Loc109Rows,         // 105-109
+    Loc110Rows,     Loc111Rows,     Loc112Rows,     Loc113Rows,     Loc114Rows,         // 110-114
     PlaceholderRows, Loc116Rows,     Loc117Rows,     Loc118Rows,     Loc119Rows,         // 115-119
     Loc120Rows,     PlaceholderRows, PlaceholderRows, Unwritten(15), PlaceholderRows,   // 120-124
     PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRowsNoKick,  // 125-129

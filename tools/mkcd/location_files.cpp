@@ -10,6 +10,7 @@
 #include "tools/mkcd/gallery_locations.h"
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
+#include "tools/mkcd/tower_locations.h"
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/warehouse_locations.h"
 #include "tools/mkcd/zerocomp_encode.h"
@@ -442,6 +443,7 @@ std::vector<LocationSpec> demo_location_specs() {
   PutLocations(specs, hall_ground_location_specs());
   PutLocations(specs, downtown_location_specs());
   PutLocations(specs, gallery_location_specs());
+  PutLocations(specs, tower_location_specs());
   return specs;
 }
 

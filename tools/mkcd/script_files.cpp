@@ -6,6 +6,7 @@
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
 #include "tools/mkcd/mkcd.h"
+#include "tools/mkcd/tower_locations.h"
 
 std::string subtitle_file_text() {
   std::string t = "Subtitle texts: a line \"=id\" names a voice or caption, its lines follow.\n";
@@ -32,6 +33,7 @@ std::string subtitle_file_text() {
     t += line;
   }
   t += hall_ground_captions();
+  t += tower_captions();
   // The example location's lines: a two-line speech and the menu of its conversation.
   t += "=1900\n[example line 1 of 2]\n[example line 2 of 2]\n";
   t += "=1901\n[example reply]\n";

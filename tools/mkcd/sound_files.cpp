@@ -9,6 +9,7 @@
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
 #include "tools/mkcd/mkcd.h"
+#include "tools/mkcd/tower_locations.h"
 #include "tools/mkcd/warehouse_locations.h"
 #include "tools/mkcd/wav.h"
 
@@ -147,6 +148,7 @@ std::vector<int> mkcd_voice_numbers() {
   for (int v : hall_ground_voices()) n.insert(v);
   for (int v : downtown_voices()) n.insert(v);
   for (int v : gallery_voices()) n.insert(v);
+  for (int v : tower_voices()) n.insert(v);
   return {n.begin(), n.end()};
 }
 

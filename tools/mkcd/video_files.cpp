@@ -11,6 +11,7 @@
 #include "tools/mkcd/hall_upper_locations.h"
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/smk_encode.h"
+#include "tools/mkcd/tower_locations.h"
 #include "tools/mkcd/warehouse_locations.h"
 
 namespace {
@@ -85,6 +86,7 @@ std::vector<DemoVideo> demo_videos() {
   for (const DemoVideo& d : hall_ground_videos()) v.push_back(d);
   for (const DemoVideo& d : downtown_videos()) v.push_back(d);
   for (const DemoVideo& d : gallery_videos()) v.push_back(d);
+  for (const DemoVideo& d : tower_videos()) v.push_back(d);
   return v;
 }
 
