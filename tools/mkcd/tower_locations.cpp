@@ -6,8 +6,9 @@
 
 namespace {
 
-// The floor covers the lower half of the picture in strips, area 0 on the left: every place a
-// hero animation leaves the hero lies on it, and each strip's waypoint is an entry point.
+// The floor covers the lower half of the picture in strips, area 0 on the left (loc_strip_room):
+// every place a hero animation leaves the hero lies on it, and each strip's waypoint is an entry
+// point.
 LocationSpec Room(int32_t number, const char* name, int32_t count,
                   std::initializer_list<std::pair<int32_t, int32_t>> exits) {
   LocationSpec s = loc_strip_room(number, count, exits);
@@ -15,52 +16,48 @@ LocationSpec Room(int32_t number, const char* name, int32_t count,
   return s;
 }
 
-LocObject Obj(const char* name, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t wx = -1,
-              int32_t wy = -1) {
-  return loc_object(name, x0, y0, x1, y1, wx, wy);
-}
 // An object the location never shows: no click region, no box.
-LocObject Hidden() { return Obj(" ", 0, 0, 0, 0); }
+LocObject Hidden() { return loc_object(" ", 0, 0, 0, 0); }
 
 LocationSpec Apartment() {
   // Area 3, on the right, leads back to the landing (107); the landing's exit arrives at entry 2.
   LocationSpec s = Room(105, "APARTMENT", 4, {{3, 107}});
-  s.objects = {Obj("Sunbed Toaster", 20, 150, 140, 300, 80, 400),
-               Obj("Couch", 150, 200, 290, 300, 220, 400),
-               Obj("Big Window", 300, 40, 420, 180, 360, 400),
-               Obj("Tansy Bonbon", 430, 250, 500, 370, 414, 376),
+  s.objects = {loc_object("Sunbed Toaster", 20, 150, 140, 300, 80, 400),
+               loc_object("Couch", 150, 200, 290, 300, 220, 400),
+               loc_object("Big Window", 300, 40, 420, 180, 360, 400),
+               loc_object("Tansy Bonbon", 430, 250, 500, 370, 414, 376),
                Hidden(),
-               Obj("Stereo", 20, 40, 120, 140)};
+               loc_object("Stereo", 20, 40, 120, 140)};
   return s;
 }
 
 LocationSpec Couch() {
   LocationSpec s = Room(106, "ON THE COUCH", 2, {});
-  s.objects = {Obj("Toaster Sunbed", 20, 120, 90, 300), Obj("Couch", 250, 300, 540, 380)};
+  s.objects = {loc_object("Toaster Sunbed", 20, 120, 90, 300), loc_object("Couch", 250, 300, 540, 380)};
   return s;
 }
 
 LocationSpec Landing() {
   // Area 4 leads to the apartment (105); the lift arrives at entry 0, the apartment at entry 1.
   LocationSpec s = Room(107, "TOP-FLOOR LANDING", 5, {{4, 105}});
-  s.objects = {Obj("Lift", 168, 192, 240, 360, 200, 420),
+  s.objects = {loc_object("Lift", 168, 192, 240, 360, 200, 420),
                Hidden(),
-               Obj("Plant", 300, 150, 360, 300),
-               Obj("Flowerpot", 370, 200, 420, 300),
-               Obj("Plant", 430, 150, 490, 300)};
+               loc_object("Plant", 300, 150, 360, 300),
+               loc_object("Flowerpot", 370, 200, 420, 300),
+               loc_object("Plant", 430, 150, 490, 300)};
   return s;
 }
 
 LocationSpec Desk() {
   // Area 4 leads back to the lobby (114), which arrives at entry 3.
   LocationSpec s = Room(108, "BEHIND THE DESK", 5, {{4, 114}});
-  s.objects = {Obj("Pigeon Holes", 20, 40, 180, 140),
-               Obj("Telephone", 430, 190, 490, 240, 440, 400),
-               Obj("Chair", 20, 300, 100, 380),
-               Obj("Sleeping doorman", 228, 60, 320, 240, 300, 400),
-               Obj("Sleeping doorman", 320, 60, 412, 240, 360, 400),
+  s.objects = {loc_object("Pigeon Holes", 20, 40, 180, 140),
+               loc_object("Telephone", 430, 190, 490, 240, 440, 400),
+               loc_object("Chair", 20, 300, 100, 380),
+               loc_object("Sleeping doorman", 228, 60, 320, 240, 300, 400),
+               loc_object("Sleeping doorman", 320, 60, 412, 240, 360, 400),
                loc_animated_object("Note", 100, 250, 160, 296, 248, 328),
-               Obj("$nackers in doorman's pocket", 330, 244, 380, 290, 290, 420)};
+               loc_object("$nackers in doorman's pocket", 330, 244, 380, 290, 290, 420)};
   return s;
 }
 
@@ -68,10 +65,10 @@ LocationSpec Street() {
   // Area 9, on the right, leads into the entrance (110), which arrives at entry 9; the taxi
   // rides arrive at entries 0 and 9.
   LocationSpec s = Room(109, "TOWER BLOCK STREET", 10, {{9, 110}});
-  s.objects = {Obj("Building", 100, 0, 500, 200),
-               Obj("Doors", 440, 210, 520, 300),
+  s.objects = {loc_object("Building", 100, 0, 500, 200),
+               loc_object("Doors", 440, 210, 520, 300),
                Hidden(),
-               Obj("Lionel's Pager", 530, 220, 570, 300, 550, 384)};
+               loc_object("Lionel's Pager", 530, 220, 570, 300, 550, 384)};
   return s;
 }
 
@@ -79,35 +76,35 @@ LocationSpec Entrance() {
   // Area 7, on the right, leads back to the street (109). Entry 0 is where the street, the lobby
   // and the travel map arrive, entry 1 where the thrown-out scenes end.
   LocationSpec s = Room(110, "TOWER BLOCK ENTRANCE", 8, {{7, 109}});
-  s.objects = {Obj("Flowers", 330, 300, 380, 350, 406, 408),
-               Obj("Flowers", 390, 300, 440, 350, 406, 408),
-               Obj("HIT System", 500, 84, 560, 236, 520, 400),
-               Obj("Door", 204, 52, 320, 236, 350, 330)};
+  s.objects = {loc_object("Flowers", 330, 300, 380, 350, 406, 408),
+               loc_object("Flowers", 390, 300, 440, 350, 406, 408),
+               loc_object("HIT System", 500, 84, 560, 236, 520, 400),
+               loc_object("Door", 204, 52, 320, 236, 350, 330)};
   return s;
 }
 
 LocationSpec Corridor() {
   // Area 5, on the right, leads back into the lift (112); the lift arrives at entry 5.
   LocationSpec s = Room(111, "FLOORS 2 AND 3", 6, {{5, 112}});
-  s.objects = {Obj("A door", 180, 200, 228, 332, 224, 340),
-               Obj("A door", 408, 200, 464, 300, 416, 340),
-               Obj("Panel", 300, 150, 340, 200)};
+  s.objects = {loc_object("A door", 180, 200, 228, 332, 224, 340),
+               loc_object("A door", 408, 200, 464, 300, 416, 340),
+               loc_object("Panel", 300, 150, 340, 200)};
   return s;
 }
 
 LocationSpec Lift() {
   // No exit areas: the panel is the way out. Every way in arrives at entry 2.
   LocationSpec s = Room(112, "IN THE LIFT", 3, {});
-  s.objects = {Obj("Lift Panel", 330, 180, 380, 250, 306, 430)};
+  s.objects = {loc_object("Lift Panel", 330, 180, 380, 250, 306, 430)};
   return s;
 }
 
 LocationSpec LiftLobby() {
   // Area 0, on the left, leads back to the lobby (114); the lobby and the lift arrive at entry 0.
   LocationSpec s = Room(113, "GROUND-FLOOR LIFT LOBBY", 3, {{0, 114}});
-  s.objects = {Obj("Lift", 260, 164, 330, 236, 330, 400),
-               Obj("Lift", 330, 164, 400, 236, 336, 400),
-               Obj("Vega Lisa", 516, 100, 596, 220, 548, 440)};
+  s.objects = {loc_object("Lift", 260, 164, 330, 236, 330, 400),
+               loc_object("Lift", 330, 164, 400, 236, 336, 400),
+               loc_object("Vega Lisa", 516, 100, 596, 220, 548, 440)};
   return s;
 }
 
@@ -115,11 +112,11 @@ LocationSpec Lobby() {
   // Area 0 leads out to the entrance (110), area 7 to the lift lobby (113) and area 9 behind the
   // desk (108); they arrive at entries 0, 7 and 3.
   LocationSpec s = Room(114, "TOWER BLOCK LOBBY", 10, {{0, 110}, {7, 113}, {9, 108}});
-  s.objects = {Obj("Pigeon holes", 20, 40, 160, 140),
-               Obj("Desk", 180, 160, 420, 236),
-               Obj("Entrance", 0, 60, 60, 236),
-               Obj(" ", 440, 120, 500, 200),
-               Obj("Pimiento doorman", 64, 250, 176, 300, 300, 400)};
+  s.objects = {loc_object("Pigeon holes", 20, 40, 160, 140),
+               loc_object("Desk", 180, 160, 420, 236),
+               loc_object("Entrance", 0, 60, 60, 236),
+               loc_object(" ", 440, 120, 500, 200),
+               loc_object("Pimiento doorman", 64, 250, 176, 300, 300, 400)};
   return s;
 }
 
