@@ -52,14 +52,14 @@ void SetUp() {
   else set_exit_points(0, 7, 65535, 65535, 65535);
 }
 
-// A walk out: on day 1 the sleeping doorman's loop holds first.
-template <int32_t Sequence>
+// On the way out: on day 1 the sleeping doorman's loop holds first, then step `Step`.
+template <int32_t Sequence, int32_t Step = 1>
 void WalkOut() {
   if (day == 1) {
     anim_in_place(kDoormanFrame);
-    after_slot(L, 2, 1, Sequence);
+    after_slot(L, 2, Step, Sequence);
   } else {
-    now(L, 1, Sequence);
+    now(L, Step, Sequence);
   }
 }
 
@@ -120,14 +120,7 @@ constexpr std::array<HandlerRow, 21> kRows = {{
        }
      }},
     // (13, 6, 100) .. (13, 8, 100) thrown out
-    {13, 6, 100, [] {
-       if (day == 1) {
-         anim_in_place(kDoormanFrame);
-         after_slot(L, 2, 7, 100);
-       } else {
-         now(L, 7, 100);
-       }
-     }},
+    {13, 6, 100, WalkOut<100, 7>},
     {13, 7, 100, [] {
        if (day == 1 || day == 3) now(L, 8, 100);
      }},
