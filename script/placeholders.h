@@ -8,5 +8,5 @@ extern const LocationRows PlaceholderRows;
 extern const LocationRows PlaceholderRowsNoKick;
 // Location 130: the set-up and a look at object 2 that does nothing.
 extern const LocationRows PlaceholderRows130;
-// Location 91: only a set-up that clears the spoken lines.
+// Locations 38 and 91: only a set-up that clears the spoken lines.
 extern const LocationRows PlaceholderRows91;

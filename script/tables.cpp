@@ -7,6 +7,7 @@
 #include "script/downtown/downtown.h"
 #include "script/gallery/gallery.h"
 #include "script/hall/hall.h"
+#include "script/nutbar/nutbar.h"
 #include "script/placeholders.h"
 #include "script/tower/tower.h"
 #include "script/warehouse/warehouse.h"
@@ -35,8 +36,8 @@ const std::array<LocationRows, kFirstHalfLocations> FirstHalfRows = {
     Unwritten(58),  PlaceholderRows, Unwritten(86), Unwritten(29),  Unwritten(13),  // 20-24
     Unwritten(13),  Unwritten(4),   Unwritten(8),   PlaceholderRows, PlaceholderRows,   // 25-29
     PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRows,  // 30-34
-    Unwritten(75),  Unwritten(5),   Unwritten(90),  Unwritten(1),   Unwritten(50),  // 35-39
-    Unwritten(65),  Unwritten(26),  Unwritten(3),   Unwritten(5),   Unwritten(85),  // 40-44
+    Loc035Rows,     PlaceholderRows, Loc037Rows,    PlaceholderRows91, Loc039Rows,  // 35-39
+    Loc040Rows,     Loc041Rows,     Loc042Rows,     PlaceholderRows, Unwritten(85),  // 40-44
     Unwritten(53),  Unwritten(16),  Unwritten(42),  Unwritten(48),  Unwritten(16),  // 45-49
     Unwritten(1),   Unwritten(101), Unwritten(1),   Unwritten(14),  Unwritten(27),  // 50-54
     Unwritten(1),   Unwritten(41),  Unwritten(21),  Unwritten(2),                   // 55-58

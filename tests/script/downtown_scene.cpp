@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <utility>
+#include <map>
 #include <vector>
 
 #include "tools/mkcd/location_files.h"
@@ -12,29 +12,28 @@
 
 namespace {
 
-// The files are drawn once per test program.
-const std::vector<std::pair<int32_t, std::vector<uint8_t>>>& Files() {
-  static const auto files = [] {
-    std::vector<std::pair<int32_t, std::vector<uint8_t>>> f;
-    const std::vector<LocationSpec> demo = demo_location_specs();
-    for (int32_t n : {3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 22, 23, 26, 27, 37, 56, 77, 109}) {
-      LocationSpec spec = placeholder_location_spec(n);
-      for (const LocationSpec& d : demo)
-        if (d.number == n) spec = d;
-      f.push_back({n, location_file_bytes(spec)});
-    }
-    return f;
-  }();
-  return files;
+// The demo CD's file of a location, or a plain one; each is drawn once per test program.
+const std::vector<uint8_t>& FileOf(int32_t n) {
+  static std::map<int32_t, std::vector<uint8_t>> files;
+  auto it = files.find(n);
+  if (it != files.end()) return it->second;
+  LocationSpec spec = placeholder_location_spec(n);
+  for (const LocationSpec& d : demo_location_specs())
+    if (d.number == n) spec = d;
+  return files[n] = location_file_bytes(spec);
 }
 
 }  // namespace
 
-void WriteDowntownLocations(Scene& scene) {
+void WriteDemoLocations(Scene& scene, std::initializer_list<int32_t> numbers) {
   std::string error;
-  for (const auto& [n, bytes] : Files()) {
+  for (int32_t n : numbers) {
     char name[40];
     std::snprintf(name, sizeof name, "location/dfile%03d.dat", int(n));
-    EXPECT_TRUE(mkcd_write_file(scene.cd.dir.path, name, bytes, error)) << error;
+    EXPECT_TRUE(mkcd_write_file(scene.cd.dir.path, name, FileOf(n), error)) << error;
   }
+}
+
+void WriteDowntownLocations(Scene& scene) {
+  WriteDemoLocations(scene, {3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 22, 23, 26, 27, 37, 56, 77, 109});
 }

@@ -35,27 +35,6 @@ struct Gallery : ::testing::Test {
 bool Holds(int32_t item) { return std::find(InventPockets.begin(), InventPockets.end(), item) != InventPockets.end(); }
 bool Off(int32_t object) { return CANCELOBJECTLIST[size_t(object)] == 1; }
 
-// The voices and captions a run showed, as their identifiers in order.
-std::vector<std::string> Ids(const Watched& w) {
-  std::vector<std::string> ids;
-  for (const std::string& l : w.lines) {
-    const size_t space = l.find(' ');
-    if (l.size() > 2 && l.front() == '[' && space != std::string::npos) ids.push_back(l.substr(space + 1, l.size() - space - 2));
-  }
-  return ids;
-}
-
-// A walk that finished on floor area `area` (no verb chosen).
-Watched WalkTo(Scene& scene, int32_t area) {
-  StringsOff();
-  ScriptMode = 0;
-  Func = 6;
-  Ewes = 0;
-  Object = area;
-  doscript = 1;
-  return RunWatched(scene);
-}
-
 // Whether the default reply of the verb was the one line given.
 bool DefaultReply(const Watched& w, int32_t verb, int32_t carrying = 0) {
   if (w.lines.size() != 1) return false;

@@ -9,6 +9,7 @@
 #include "engine/hero.h"
 #include "engine/inventory.h"
 #include "engine/location.h"
+#include "engine/pointer.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
 #include "engine/walk.h"
@@ -100,4 +101,23 @@ Watched Act(Scene& scene, int32_t verb, int32_t object, int32_t item, bool hero_
   StringsOff();
   scene.Click(verb, object, item);
   return RunWatched(scene, hero_hidden_at_end);
+}
+
+Watched WalkTo(Scene& scene, int32_t area) {
+  StringsOff();
+  ScriptMode = 0;
+  Func = 6;
+  Ewes = 0;
+  Object = area;
+  doscript = 1;
+  return RunWatched(scene);
+}
+
+std::vector<std::string> Ids(const Watched& w) {
+  std::vector<std::string> ids;
+  for (const std::string& l : w.lines) {
+    const size_t space = l.find(' ');
+    if (l.size() > 2 && l.front() == '[' && space != std::string::npos) ids.push_back(l.substr(space + 1, l.size() - space - 2));
+  }
+  return ids;
 }

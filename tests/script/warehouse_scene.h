@@ -32,3 +32,8 @@ struct Watched {
 Watched RunWatched(Scene& scene, bool hero_hidden_at_end = false, int32_t max_passes = 3000);
 // A click with the text on screen cleared first, then RunWatched.
 Watched Act(Scene& scene, int32_t verb, int32_t object, int32_t item = 0, bool hero_hidden_at_end = false);
+// A walk that finished on floor area `area` (no verb chosen), with the text cleared first, then
+// RunWatched.
+Watched WalkTo(Scene& scene, int32_t area);
+// The voices and captions a run showed, as their identifiers in order.
+std::vector<std::string> Ids(const Watched& w);

@@ -7,6 +7,7 @@
 
 #include "common/font.h"
 #include "tools/mkcd/downtown_locations.h"
+#include "tools/mkcd/nutbar_locations.h"
 #include "tools/mkcd/gallery_locations.h"
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
@@ -444,6 +445,7 @@ std::vector<LocationSpec> demo_location_specs() {
   PutLocations(specs, downtown_location_specs());
   PutLocations(specs, gallery_location_specs());
   PutLocations(specs, tower_location_specs());
+  PutLocations(specs, nutbar_location_specs());
   return specs;
 }
 

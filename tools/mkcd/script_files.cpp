@@ -7,6 +7,7 @@
 #include "tools/mkcd/hall_upper_locations.h"
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/tower_locations.h"
+#include "tools/mkcd/nutbar_locations.h"
 
 std::string subtitle_file_text() {
   std::string t = "Subtitle texts: a line \"=id\" names a voice or caption, its lines follow.\n";
@@ -23,6 +24,7 @@ std::string subtitle_file_text() {
   }
   for (const std::string& id : hall_upper_captions()) t += "=" + id + "\n[caption " + id + "]\n";
   for (const std::string& id : downtown_captions()) t += "=" + id + "\n[caption " + id + "]\n";
+  for (const std::string& id : nutbar_captions()) t += "=" + id + "\n[caption " + id + "]\n";
   t += "=placeholder1\nA generic thing. Nothing more to say.\n";
   t += "=placeholder2\nJust an object.@ Nothing special.\n";
   t += "=placeholder3\nKicking it does nothing.\n";

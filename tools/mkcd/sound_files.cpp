@@ -5,6 +5,7 @@
 #include <set>
 
 #include "tools/mkcd/downtown_locations.h"
+#include "tools/mkcd/nutbar_locations.h"
 #include "tools/mkcd/gallery_locations.h"
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
@@ -101,7 +102,7 @@ constexpr const char* kEffects[] = {"provstop", "provstrt", "babycry", "cd1",   
                                     "pervy3",   "pervy5",   "hitlet"};
 constexpr const char* kNoisy[] = {"fart", "fscreams"};
 constexpr const char* kSuffixedVoices[] = {"212a", "690a", "713a", "853a", "855a",
-                                           "859a", "1287a", "1764a", "1833a", "1833b"};
+                                           "859a", "1287a", "1764a", "1833a", "1833b", "vegburg1"};
 
 // The 3D sounds: name, and whether it is a noise (hits, thuds, deaths).
 struct RaySound {
@@ -149,6 +150,7 @@ std::vector<int> mkcd_voice_numbers() {
   for (int v : downtown_voices()) n.insert(v);
   for (int v : gallery_voices()) n.insert(v);
   for (int v : tower_voices()) n.insert(v);
+  for (int v : nutbar_voices()) n.insert(v);
   return {n.begin(), n.end()};
 }
 

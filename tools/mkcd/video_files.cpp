@@ -6,6 +6,7 @@
 
 #include "common/font.h"
 #include "tools/mkcd/downtown_locations.h"
+#include "tools/mkcd/nutbar_locations.h"
 #include "tools/mkcd/gallery_locations.h"
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
@@ -87,6 +88,7 @@ std::vector<DemoVideo> demo_videos() {
   for (const DemoVideo& d : downtown_videos()) v.push_back(d);
   for (const DemoVideo& d : gallery_videos()) v.push_back(d);
   for (const DemoVideo& d : tower_videos()) v.push_back(d);
+  for (const DemoVideo& d : nutbar_videos()) v.push_back(d);
   return v;
 }
 
