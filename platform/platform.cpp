@@ -24,6 +24,7 @@ namespace {
 
 Host* g_host = nullptr;
 void (*g_quit_handler)() = nullptr;
+void (*g_exit_hook)(int) = nullptr;
 bool g_quit_requested = false;
 
 // Without VORLIX_STOP_MS a headless run still ends: ten virtual minutes after its last input.
@@ -90,10 +91,13 @@ void platform_start(int, char**) {
 }
 
 void platform_exit(int code) {
+  if (g_exit_hook) g_exit_hook(code);
   std::fflush(stdout);
   if (g_host) g_host->shutdown();
   std::exit(code);
 }
+
+void platform_set_exit_hook(void (*hook)(int code)) { g_exit_hook = hook; }
 
 void platform_set_quit_handler(void (*handler)()) { g_quit_handler = handler; }
 

@@ -8,6 +8,12 @@ void platform_start(int argc, char** argv);
 // Shuts the host down and ends the process. Only a program's own shutdown routine calls this.
 [[noreturn]] void platform_exit(int code);
 
+// A function platform_exit calls first, with the exit code, before anything is shut down (none by
+// default). The test programs set one that throws when a test is running, so that a program
+// ending inside an in-process test fails that test instead of ending the test process. If it
+// returns, the program ends as usual.
+void platform_set_exit_hook(void (*hook)(int code));
+
 // Messages of the layer itself go to stderr, prefixed "vorlix: ".
 void platform_log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 

@@ -282,21 +282,26 @@ TEST_F(ZebSound, VolumeFactorsScaleTheKitVolume) {
 
 TEST_F(ZebSound, WithSoundOffEveryCallIsSilentAndLinesCountAsFinished) {
   ShutdownSoundKit();
-  for (const char* ini : {"DEVICE=none\n", "DEVICE=some card\n"}) {
-    SCOPED_TRACE(ini);
-    write_text(tmp.path + "/dig.ini", ini);
-    pnosound = text_on = texton = 0;
-    initsound();
-    EXPECT_EQ(pnosound, 1);
-    EXPECT_EQ(text_on, 1);   // subtitles instead of voices
-    EXPECT_EQ(loadsample("C:\\wavs\\1.wav"), kNoSample);
-    PlaySnd("C:\\wavs\\1.wav", 1, 1, 200);
-    EXPECT_EQ(soundlist[0].ch, kQueueFree);
-    Pass();
-    EXPECT_EQ(soundfinished(1), 1);
-    ShutdownSoundKit();
-  }
+  write_text(tmp.path + "/dig.ini", "DEVICE=none\n");
+  pnosound = text_on = texton = 0;
+  initsound();
+  EXPECT_EQ(pnosound, 1);
+  EXPECT_EQ(text_on, 1);   // subtitles instead of voices
+  EXPECT_EQ(loadsample("C:\\wavs\\1.wav"), kNoSample);
+  PlaySnd("C:\\wavs\\1.wav", 1, 1, 200);
+  EXPECT_EQ(soundlist[0].ch, kQueueFree);
+  Pass();
+  EXPECT_EQ(soundfinished(1), 1);
+  ShutdownSoundKit();
   EXPECT_TRUE(Log().empty());
+  pnosound = 0;
+}
+
+TEST_F(ZebSound, AConfiguredCardThatCannotBeFoundEndsTheProgram) {
+  ShutdownSoundKit();
+  write_text(tmp.path + "/dig.ini", "DEVICE=some card\n");
+  // The message goes to stdout; the program ends through its shutdown path with code 0.
+  EXPECT_EXIT(initsound(), testing::ExitedWithCode(0), "");
   pnosound = 0;
 }
 

@@ -95,6 +95,8 @@ TEST(ZebLocation, ChangeLoadsThePlanesPlacesTheHeroAndRaisesLeavingBeforeSetUp) 
 
 TEST(ZebLocation, ReturnFromTheThreeDSectionForcesTheGalleryDoorUntilTheFirstPassEnds) {
   LocationCd cd;
+  // The gallery door's set-up reads the hand-off file the 3D section left.
+  write_text(cd.dir.path + "/sound/vek_dont.wav", NewGameHandoff());
   gameset = 3;
   GotoRoom(12, 1, 0, 8);
   EXPECT_EQ(Loc, 1);

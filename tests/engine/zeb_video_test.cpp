@@ -456,7 +456,9 @@ TEST_F(VideoTest, AnInformationPictureWithoutItsVideoStillWaitsForAClick) {
   const uint64_t t0 = clock_now_ns();
   playinfo(Path("missing.smk").c_str(), 1, "");
   EXPECT_GE(clock_now_ns(), t0 + 300'000'000ull);
-  EXPECT_EQ(Pal1[0], 5);
+  // The inventory's palette is back (colour 0, the border, stays black through the fade).
+  EXPECT_EQ(Pal1[3], 5);
+  EXPECT_EQ(Pal1[767], 5);
   EXPECT_EQ(r_button, 0);
   EXPECT_EQ(frominfo, 0);
   ShutdownSoundKit();

@@ -48,6 +48,9 @@ std::string built(const std::string& name) {
 }
 
 void write_text(const std::string& path, const std::string& text) {
+  std::error_code ec;
+  const fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty()) fs::create_directories(parent, ec);
   std::ofstream(path, std::ios::binary) << text;
 }
 

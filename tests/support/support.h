@@ -33,6 +33,7 @@ RunResult run_program(const std::string& program, const std::vector<std::string>
 // ignored); other tools by their path from the build folder ("tools/mkcd/mkcd").
 std::string built(const std::string& name);
 
+// Writes `text` to `path`, creating the folders on the way.
 void write_text(const std::string& path, const std::string& text);
 std::string read_text(const std::string& path);
 
