@@ -61,11 +61,13 @@ bool wait_for_speech = false;
 // With sound off there is no voice to wait for. Waiting for nothing would run a dialogue chain
 // back to back in one pass, each subtitle replacing the last before it can be read; so a step
 // after a voice waits until the speech slots have run out instead. This is a deliberate change of
-// the silent timing.
+// the silent timing. A line still on hold does not count: a speech that leaves a slot empty
+// before it (lines in slots 0-2, then one in slot 4) never releases it, and waiting for it would
+// stop the chain for good.
 bool SpeechShowing() {
   for (int32_t s = 0; s <= 9; ++s) {
-    const int32_t t = TextSlots[size_t(s)].timer;
-    if (t != 0 && t != -1) return true;
+    const TextSlot& slot = TextSlots[size_t(s)];
+    if (slot.timer != 0 && slot.timer != -1 && slot.hold == 0) return true;
   }
   return false;
 }
