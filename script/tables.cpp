@@ -10,6 +10,7 @@
 #include "script/nutbar/nutbar.h"
 #include "script/placeholders.h"
 #include "script/tower/tower.h"
+#include "script/poolhall/poolhall.h"
 #include "script/warehouse/warehouse.h"
 
 namespace {
@@ -32,8 +33,8 @@ const std::array<LocationRows, kFirstHalfLocations> FirstHalfRows = {
     Loc000Rows,     Loc001Rows,     Loc002Rows,     Loc003Rows,     Loc004Rows,     // 0-4
     PlaceholderRowsNoKick, Loc006Rows,  Loc007Rows,     Loc008Rows,     Loc009Rows,     // 5-9
     Loc010Rows,     PlaceholderRows, Loc012Rows,    Loc013Rows,     Loc014Rows,     // 10-14
-    Loc015Rows,      Unwritten(5),   Unwritten(91),  PlaceholderRows, Unwritten(32), // 15-19
-    Unwritten(58),  PlaceholderRows, Unwritten(86), Unwritten(29),  Unwritten(13),  // 20-24
+    Loc015Rows,      Loc016Rows,     Loc017Rows,     PlaceholderRows, Loc019Rows,     // 15-19
+    Loc020Rows,     PlaceholderRows, Unwritten(86), Unwritten(29),  Unwritten(13),  // 20-24
     Unwritten(13),  Unwritten(4),   Unwritten(8),   PlaceholderRows, PlaceholderRows,   // 25-29
     PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRows,  // 30-34
     Loc035Rows,     PlaceholderRows, Loc037Rows,    PlaceholderRows91, Loc039Rows,  // 35-39

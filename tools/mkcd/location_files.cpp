@@ -12,6 +12,7 @@
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
 #include "tools/mkcd/tower_locations.h"
+#include "tools/mkcd/poolhall_locations.h"
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/warehouse_locations.h"
 #include "tools/mkcd/zerocomp_encode.h"
@@ -446,6 +447,7 @@ std::vector<LocationSpec> demo_location_specs() {
   PutLocations(specs, gallery_location_specs());
   PutLocations(specs, tower_location_specs());
   PutLocations(specs, nutbar_location_specs());
+  PutLocations(specs, poolhall_location_specs());
   return specs;
 }
 

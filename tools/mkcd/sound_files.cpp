@@ -9,6 +9,7 @@
 #include "tools/mkcd/gallery_locations.h"
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
+#include "tools/mkcd/poolhall_locations.h"
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/tower_locations.h"
 #include "tools/mkcd/warehouse_locations.h"
@@ -151,6 +152,7 @@ std::vector<int> mkcd_voice_numbers() {
   for (int v : gallery_voices()) n.insert(v);
   for (int v : tower_voices()) n.insert(v);
   for (int v : nutbar_voices()) n.insert(v);
+  for (int v : poolhall_voices()) n.insert(v);
   return {n.begin(), n.end()};
 }
 

@@ -10,6 +10,7 @@
 #include "tools/mkcd/gallery_locations.h"
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
+#include "tools/mkcd/poolhall_locations.h"
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/smk_encode.h"
 #include "tools/mkcd/tower_locations.h"
@@ -89,6 +90,7 @@ std::vector<DemoVideo> demo_videos() {
   for (const DemoVideo& d : gallery_videos()) v.push_back(d);
   for (const DemoVideo& d : tower_videos()) v.push_back(d);
   for (const DemoVideo& d : nutbar_videos()) v.push_back(d);
+  for (const DemoVideo& d : poolhall_videos()) v.push_back(d);
   return v;
 }
 
