@@ -48,8 +48,10 @@ struct ZebCd {
   // Writes the hand-off file that a start with "doomend" reads back.
   void WriteHandoff(const std::string& bytes) { write_text(dir.sub("c/vorlix/sound") + "/vek_dont.wav", bytes); }
   // Runs zeb with `args` and the input script; shots go to dir/frames. Without a stop time in
-  // `env` the run ends after 3 s when there is no input, else after 20 s.
-  RunResult zeb(const std::vector<std::string>& args, const std::string& input = "", Env env = {}) {
+  // `env` the run ends after 3 s when there is no input, else after 20 s. A run still going
+  // after `timeout_s` seconds on the clock is given up (exit -2).
+  RunResult zeb(const std::vector<std::string>& args, const std::string& input = "", Env env = {},
+                int timeout_s = 60) {
     env.emplace_back("VORLIX_DRIVES", drives);
     if (!input.empty()) {
       write_text(dir.path + "/input.txt", input);
@@ -59,7 +61,7 @@ struct ZebCd {
     bool stop_set = std::any_of(env.begin(), env.end(),
                                 [](const auto& kv) { return kv.first == "VORLIX_STOP_MS"; });
     if (!stop_set) env.emplace_back("VORLIX_STOP_MS", input.empty() ? "3000" : "20000");
-    return run_program(built("zeb"), args, env, install);
+    return run_program(built("zeb"), args, env, install, timeout_s);
   }
 };
 

@@ -112,11 +112,33 @@ TEST(WarehouseE2E, TheSewerHandsOverToTheSewerLevelAndTheStoryComesBackAtTheGall
   EXPECT_EQ(ray.exit_code, 186) << ray.err;
   EXPECT_EQ(read_text(cd.install + "/sound/vek_dont.wav"), handoff);
 
-  // Back in the adventure: the gallery door reads the file.
-  r = cd.zeb({"1", "doomend"}, F6Quit(6000), {{"VORLIX_TRACE", "1"}});
+  // Back in the adventure: the gallery door reads the file and its scene ends in the living room.
+  // The living-room door was never unlocked (LR_LOCKED 0 in the file), yet after the return from
+  // the 3D section it opens: the use verb on it (the verb pointer's hot spot lies 22, 17 up and
+  // left of the mouse) takes the hero out to the upper corridor.
+  EXPECT_EQ(LR_LOCKED, 0);
+  // With a sound device the scene's lines end with their voices (silent, each would stay for the
+  // default text speed's 36 seconds).
+  RunResult s = run_program(built("setsound"), {"--device", "default"}, {}, cd.install, 20);
+  ASSERT_EQ(s.exit_code, 0) << s.err;
+  Input back;
+  back.t = 8000;
+  back.key("U");
+  back.line("move -1000 -1000");   // from the top left corner, wherever the pointer was
+  back.x = back.y = 0;
+  back.t += 100;
+  back.click(348 + 22, 200 + 17).wait(6000);
+  r = cd.zeb({"1", "doomend"}, back.text + F6Quit(back.t), {{"VORLIX_TRACE", "1"}, {"VORLIX_STOP_MS", "30000"}});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "Thanks for playing.\n\n");
-  EXPECT_NE(read_text(cd.install + "/dlog.txt").find("Loc: 1, Func: 11,"), std::string::npos);
+  const std::string trace = read_text(cd.install + "/dlog.txt");
+  size_t at = 0;
+  for (const char* line : {"Loc: 1, Func: 11,", "Loc: 92, Func: 11,", "Loc: 92, Func: 4, Ewes: 0, Object 6",
+                           "Loc: 92, Func: 13, Ewes: 100, Object 100", "Loc: 63, Func: 11,"}) {
+    const size_t found = trace.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << "\n" << trace;
+    at = found;
+  }
 }
 
 }  // namespace
