@@ -82,7 +82,13 @@ void SetUp() {
     ambient("wavs\\barloop.wav", 100);
     stamp("smack\\nbb_bar\\maidstnd.smk", 184, 144);
   }
-  if (REG_GONE2 == 0) now(L, 50, 11);
+  if (REG_GONE2 == 0) {
+    now(L, 50, 11);
+  } else if (REG_GONE2 == 1 && REG_WET == 0) {
+    // Met, but the hero walked out before Regina's first conversation (the only way to her
+    // drink) was offered or ended: it is offered again.
+    now(L, 1, 11);
+  }
   set_exit_points(1, 65535, 65535, 65535, 65535);
 }
 
@@ -249,7 +255,9 @@ constexpr std::array<HandlerRow, 75> kRows = {{
     {13, 11, 1, [] {
        ReginaStill();
        anim(Hidden(3, 33, kBackground, kEnd, {60, 148, 168, 196}));
-       give(16);
+       // The drink scene runs again when the hero left before Regina had gone: the number is
+       // handed over once.
+       if (!has(16)) give(16);
        after_slot(L, 1, 12, 400);
      }},
     // 20: step 12 of sequence 400: the number full screen

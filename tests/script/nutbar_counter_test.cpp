@@ -63,10 +63,40 @@ TEST_F(Counter, TheFirstVisitGreetsAndEveryAnswerEndsWithReginaWantingADrink) {
   EXPECT_FALSE(Dispatched(35, 13, 50, 11));
 }
 
-TEST_F(Counter, ReginasLaterLinesGoRoundAndBeforeTheFirstTalkShesSilent) {
-  REG_GONE2 = 1;
+TEST_F(Counter, WalkingOutDuringTheGreetingOffersTheConversationAgainNextTime) {
+  REG_GONE2 = 0;
   REG_WET = 0;
   Enter(35, 1, 41);
+  for (int32_t pass = 0; pass < 20 && REG_GONE2 == 0; ++pass) scene.Run(1);
+  ASSERT_EQ(REG_GONE2, 1);
+  Enter(41, 2, 35);   // out while she speaks
+  RunWatched(scene);
+  Enter(35, 1, 41);
+  EXPECT_TRUE(Shown(scene).empty()) << "no second greeting";
+  ASSERT_EQ(Dialog, 1);
+  EXPECT_EQ(TalkNum, 1);
+  scene.Choose(3);
+  Shown(scene);
+  EXPECT_EQ(REG_WET, 1);
+}
+
+TEST_F(Counter, TheDrinkSceneAgainHandsTheNumberOverOnlyOnce) {
+  // Out after the hand-over, before Regina had gone: talking to her runs the drink scene again.
+  REG_GONE2 = 1;
+  REG_WET = 2;
+  poke_inventory(16);
+  Enter(35, 1, 41);
+  const Lines lines = Ids(Act(scene, 5, 1));
+  EXPECT_EQ(lines, (Lines{"881", "882", "883", "884"}));
+  EXPECT_EQ(std::count(InventPockets.begin(), InventPockets.end(), 16), 1);
+  EXPECT_EQ(REG_GONE2, 2);
+}
+
+TEST_F(Counter, ReginasLaterLinesGoRoundAndBeforeTheFirstTalkShesSilent) {
+  REG_GONE2 = 1;
+  REG_WET = 1;
+  Enter(35, 1, 41);
+  REG_WET = 0;   // as while her first conversation runs
   EXPECT_TRUE(Ids(Act(scene, 5, 1)).empty());
   REG_WET = 1;
   DB_TEMP = 0;
@@ -155,8 +185,9 @@ TEST_F(Counter, AfterTheBeansTheBarmaidsGreetingDependsOnThePoolHall) {
 
 TEST_F(Counter, TheBarmaidOnlyTurnsTheHeroWhileThereIsNothingToServe) {
   REG_GONE2 = 1;
-  REG_WET = 0;
+  REG_WET = 1;
   Enter(35, 1, 41);
+  REG_WET = 0;   // as while Regina's first conversation runs
   EXPECT_TRUE(Ids(Act(scene, 5, 3)).empty());
   EXPECT_EQ(Ids(Act(scene, 1, 3)), Lines{"885"});
 }
@@ -168,6 +199,7 @@ TEST_F(Counter, ThePhotographsAnswerEveryVerbAndClearTheirLine) {
     int32_t step;
   };
   REG_GONE2 = 1;
+  REG_WET = 1;   // her first conversation held
   Enter(35, 1, 41);
   for (const Case& c : {Case{1, "861", 1}, Case{5, "862", 2}, Case{4, "863", 3}, Case{3, "863", 4}}) {
     EXPECT_EQ(Ids(Act(scene, c.verb, 2)), Lines{c.line}) << c.verb;
@@ -177,6 +209,7 @@ TEST_F(Counter, ThePhotographsAnswerEveryVerbAndClearTheirLine) {
 
 TEST_F(Counter, FloorOneLeadsBackToTheHall) {
   REG_GONE2 = 1;
+  REG_WET = 1;   // her first conversation held
   Enter(35, 1, 41);
   WalkTo(scene, 1);
   EXPECT_EQ(Loc, 41);

@@ -67,6 +67,7 @@ TEST_F(NutBarHall, TheHallsLines) {
                         {2, 1, {"1100"}}, {2, 2, {"1100"}}, {2, 3, {"1100"}}, {4, 5, {"170"}}};
   EATEN_VB = 0;
   REG_GONE2 = 1;
+  REG_WET = 1;   // her first conversation held
   Enter(41, 0, 37);
   for (const Case& c : cases) EXPECT_EQ(Ids(Act(scene, c.verb, c.object)), c.lines) << c.verb << " " << c.object;
 }
@@ -92,6 +93,7 @@ TEST_F(NutBarHall, TheBarAndReginaLeadToTheCounterWithoutCountingTheHallAsLeft) 
   for (int32_t object : {8, 7}) {
     EATEN_VB = 0;
     REG_GONE2 = 1;
+    REG_WET = 1;   // her first conversation held
     Enter(41, 0, 37);
     scene.Click(5, object);
     scene.Run(1);
@@ -111,6 +113,7 @@ TEST_F(NutBarHall, TheHallsExits) {
     for (int32_t burger : {0, 1}) {
       EATEN_VB = burger;
       REG_GONE2 = 1;
+      REG_WET = 1;   // her first conversation held
       Enter(41, 0, 37);
       WalkTo(scene, c.area);
       EXPECT_TRUE(Dispatched(c.area == 6 ? 37 : c.location, 11, 0, 0)) << c.area;
