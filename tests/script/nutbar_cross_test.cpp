@@ -1,5 +1,7 @@
-// The flags the nut bar shares with its neighbours, through the real rows on both sides: the
-// veggie burger at the counter empties the hall and silences the suite's door; the guitar played
+// The flags the nut bar shares with its neighbours, through the real rows on both sides: the beans
+// and the veggie burger at the counter and the pool hall's doorman (17), who turns the hero away
+// after the beans and lets him in after the burger; the burger empties the hall and silences the
+// suite's door; the guitar played
 // at home (65) chooses the stage's performance, which lets the hero into the hall; the phone
 // call's flag opens the suite, which the hall's picture then shows as entered.
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include "script/script.h"
 #include "script/storyflags.h"
 #include "tests/script/nutbar_scene.h"
+#include "tests/script/poolhall_scene.h"
 
 namespace {
 
@@ -24,6 +27,38 @@ struct NutBarNeighbours : ::testing::Test {
   Scene scene{18};
   void SetUp() override { WriteNutbarLocations(scene); }
 };
+
+TEST_F(NutBarNeighbours, TheBeansAndTheBurgerDecideThePoolHallsDoor) {
+  REG_GONE2 = 2;
+  REG_WET = 2;
+  EATEN_BEANS = 0;
+  EATEN_VB = 0;
+  TRIEDENTRY_POOLHALL = 0;
+  DONE_DDOR = 1;   // the doorman met before
+  PRE_DDOROPEN = 0;
+  // The beans at the counter.
+  Enter(35, 1, 41);
+  Do(scene, 5, 3);
+  ASSERT_EQ(Dialog, 1);
+  Pick(scene, 2);
+  ASSERT_EQ(EATEN_BEANS, 1);
+  // The doorman refuses the beans at length and the try is marked.
+  Enter(17, 1, 16);
+  RunWatched(scene);
+  Do(scene, 4, 4);
+  EXPECT_EQ(Loc, 17);
+  EXPECT_EQ(TRIEDENTRY_POOLHALL, 1);
+  // Back at the counter the barmaid goes straight to the burger; then the door opens.
+  Enter(35, 1, 41);
+  const std::vector<std::string> lines = Ids(Do(scene, 5, 3));
+  EXPECT_EQ(lines.front(), "911");
+  ASSERT_EQ(EATEN_VB, 1);
+  Enter(17, 1, 16);
+  RunWatched(scene);
+  Do(scene, 4, 4);
+  EXPECT_EQ(Loc, 19);
+  EXPECT_EQ(PRE_DDOROPEN, 1);
+}
 
 TEST_F(NutBarNeighbours, TheBurgerEmptiesTheHallAndSilencesTheSuitesDoor) {
   REG_GONE2 = 2;
