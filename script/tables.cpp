@@ -3,6 +3,7 @@
 // keys that match no event, so that every location has its row count from the start.
 #include <array>
 
+#include "script/corner/corner.h"
 #include "script/dispatch.h"
 #include "script/downtown/downtown.h"
 #include "script/gallery/gallery.h"
@@ -34,8 +35,8 @@ const std::array<LocationRows, kFirstHalfLocations> FirstHalfRows = {
     PlaceholderRowsNoKick, Loc006Rows,  Loc007Rows,     Loc008Rows,     Loc009Rows,     // 5-9
     Loc010Rows,     PlaceholderRows, Loc012Rows,    Loc013Rows,     Loc014Rows,     // 10-14
     Loc015Rows,      Loc016Rows,     Loc017Rows,     PlaceholderRows, Loc019Rows,     // 15-19
-    Loc020Rows,     PlaceholderRows, Unwritten(86), Unwritten(29),  Unwritten(13),  // 20-24
-    Unwritten(13),  Unwritten(4),   Unwritten(8),   PlaceholderRows, PlaceholderRows,   // 25-29
+    Loc020Rows,     PlaceholderRows, Loc022Rows,    Loc023Rows,     Loc024Rows,     // 20-24
+    Loc025Rows,     Loc026Rows,     Loc027Rows,     PlaceholderRows, PlaceholderRows,   // 25-29
     PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRows,  // 30-34
     Loc035Rows,     PlaceholderRows, Loc037Rows,    PlaceholderRows91, Loc039Rows,  // 35-39
     Loc040Rows,     Loc041Rows,     Loc042Rows,     PlaceholderRows, Unwritten(85),  // 40-44

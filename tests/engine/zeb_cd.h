@@ -25,6 +25,28 @@ inline std::string F6Quit(uint64_t ms) {
          std::to_string(ms + 1700) + " move 304 405\n" + std::to_string(ms + 1900) + " click left\n";
 }
 
+// Input that puts the pointer at (x, y) from the top left corner at `ms` and clicks there.
+inline std::string ClickAt(uint64_t ms, int x, int y) {
+  return std::to_string(ms) + " move -1000 -1000\n" + std::to_string(ms + 100) + " move " + std::to_string(x) +
+         " " + std::to_string(y) + "\n" + std::to_string(ms + 300) + " click left\n";
+}
+
+// Checks in a dispatch trace that the hero walked out of `start` and set up each location of
+// `path` in turn, each walked out of before the next.
+inline void ExpectWalkedThrough(const std::string& trace, int start, const std::vector<int>& path) {
+  size_t at = 0;
+  int from = start;
+  for (int to : path) {
+    const std::string walked = "Loc: " + std::to_string(from) + ", Func: 6, ";
+    const std::string setup = "Loc: " + std::to_string(to) + ", Func: 11, Ewes: 0, Object 0";
+    at = trace.find(walked, at);
+    ASSERT_NE(at, std::string::npos) << "walked out of " << from << "\n" << trace;
+    at = trace.find(setup, at);
+    ASSERT_NE(at, std::string::npos) << "entered " << to << " from " << from << "\n" << trace;
+    from = to;
+  }
+}
+
 // Pixels of the subtitle rows (0..31, left half) that differ between two shots.
 inline int CaptionRowChanges(const Image& a, const Image& b) {
   int changed = 0;

@@ -11,12 +11,6 @@
 
 namespace {
 
-// Input that puts the pointer at (x, y) from the top left corner at `ms` and clicks there.
-std::string ClickAt(uint64_t ms, int x, int y) {
-  return std::to_string(ms) + " move -1000 -1000\n" + std::to_string(ms + 100) + " move " + std::to_string(x) +
-         " " + std::to_string(y) + "\n" + std::to_string(ms + 300) + " click left\n";
-}
-
 TEST(DowntownE2E, TheLocationsAreEnteredFromTheirNeighboursThroughTheirExits) {
   ZebCd cd;
   // From the fence round the avenue, the yard, the gallery wall, the entrance, the crate alley
@@ -33,18 +27,9 @@ TEST(DowntownE2E, TheLocationsAreEnteredFromTheirNeighboursThroughTheirExits) {
   }
   RunResult r = cd.zeb({"9"}, input + F6Quit(ms), {{"VORLIX_TRACE", "1"}, {"VORLIX_STOP_MS", std::to_string(ms + 6000)}});
   EXPECT_EQ(r.exit_code, 0) << r.err;
-  const std::string trace = read_text(cd.install + "/dlog.txt");
-  size_t at = 0;
-  int from = 9;
-  for (const Hop& h : hops) {
-    const std::string walked = "Loc: " + std::to_string(from) + ", Func: 6, ";
-    const std::string setup = "Loc: " + std::to_string(h.to) + ", Func: 11, Ewes: 0, Object 0";
-    at = trace.find(walked, at);
-    ASSERT_NE(at, std::string::npos) << "walked out of " << from << "\n" << trace;
-    at = trace.find(setup, at);
-    ASSERT_NE(at, std::string::npos) << "entered " << h.to << " from " << from << "\n" << trace;
-    from = h.to;
-  }
+  std::vector<int> path;
+  for (const Hop& h : hops) path.push_back(h.to);
+  ExpectWalkedThrough(read_text(cd.install + "/dlog.txt"), 9, path);
   // The fence's other exit leads to the nut bar's front.
   r = cd.zeb({"9"}, ClickAt(3000, 590, 420) + F6Quit(12000), {{"VORLIX_TRACE", "1"}});
   EXPECT_EQ(r.exit_code, 0) << r.err;
