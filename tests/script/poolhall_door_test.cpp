@@ -64,6 +64,7 @@ TEST_F(PoolHallDoor, TheCrossingsExitsLeadToTheirLocations) {
     int32_t area, location, hotspot;
   };
   for (const Case& c : {Case{0, 17, 1}, Case{3, 24, 5}, Case{7, 22, 4}, Case{9, 23, 0}}) {
+    STCNR_COUNT = 1;   // the corner seen before: its first arrival would move the hero
     Enter(16, 1, 17);
     WalkTo(scene, c.area);
     EXPECT_EQ(Loc, c.location) << c.area;
