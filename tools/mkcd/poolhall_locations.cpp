@@ -90,12 +90,12 @@ std::vector<DemoVideo> poolhall_videos() {
     const char* name;
     uint32_t w, h, frames;
   };
-  // Room videos at the sizes their slots refresh (endless ones loop a few frames), stamps as one
-  // frame, full-screen videos.
+  // Room videos at the sizes their slots refresh, rounded up to whole 4 x 4 blocks (endless ones
+  // loop a few frames), stamps as one frame, full-screen videos.
   static constexpr V kVideos[] = {
       {"smack/DT_LSO/lso1.smk", 640, 480, 149},    {"smack/DT_LSO/lso2.smk", 640, 480, 149},
       {"smack/DT_LSO/lso3.smk", 120, 80, 1},       {"smack/DT_GHE/ghe1.smk", 44, 100, 74},
-      {"smack/DT_GHE/ghe2.smk", 75, 124, 15},      {"smack/DT_GHE/ghe3.smk", 116, 128, 125},
+      {"smack/DT_GHE/ghe2.smk", 76, 124, 15},      {"smack/DT_GHE/ghe3.smk", 116, 128, 125},
       {"smack/DT_GHE/ghe4.smk", 84, 144, 46},      {"smack/DT_GHE/ghe5.smk", 88, 128, 57},
       {"smack/DT_GHE/ghe6.smk", 96, 132, 108},     {"smack/DT_GHE/ghe7.smk", 44, 140, 33},
       {"smack/DT_GHE/ghe8.smk", 200, 360, 32},     {"smack/DT_GHE/ghe2b.smk", 76, 124, 14},
@@ -109,7 +109,7 @@ std::vector<DemoVideo> poolhall_videos() {
       {"smack/DT_GHOV/ghov4e.smk", 372, 192, 65},  {"smack/DT_GHOV/ghov5.smk", 100, 100, 1},
       {"smack/DT_GHENT/ghent1.smk", 100, 120, 12}, {"smack/DT_GHTSA/ghtsa4.smk", 168, 332, 41},
       {"smack/DT_GHTSA/ghtsa3.smk", 212, 336, 54}, {"smack/DT_GHTSA/ghtsa1.smk", 180, 332, 34},
-      {"smack/DT_GHTSA/ghtsa2.smk", 164, 332, 16}, {"smack/DT_GHTSA/ghtsa13.smk", 192, 237, 24},
+      {"smack/DT_GHTSA/ghtsa2.smk", 164, 332, 16}, {"smack/DT_GHTSA/ghtsa13.smk", 192, 240, 24},
       {"smack/DT_GHTSA/ghtsa12.smk", 180, 228, 24}, {"smack/DT_GHTSA/ghtsa17.smk", 196, 232, 24},
       {"smack/DT_GHTSA/ghtsa5.smk", 212, 276, 10}, {"smack/DT_GHTSA/ghtsa11.smk", 212, 248, 27},
       {"smack/DT_GHTSA/ghtsa6.smk", 356, 332, 31}, {"smack/DT_GHTSA/ghtsa7.smk", 348, 336, 31},

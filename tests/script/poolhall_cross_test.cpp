@@ -1,0 +1,97 @@
+// The flags the crossing and the pool hall share with their neighbours, through the real rows on
+// both sides: the nut bar's beans and burger (EATEN_BEANS, EATEN_VB) change the doorman's answer
+// step by step, and his refusal (TRIEDENTRY_POOLHALL) changes the barmaid's; the potato bum of the
+// street corner (PRE_POTATO_GONE) decides the crossing's arrival from the gallery wall and its
+// scenery.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/hero.h"
+#include "engine/location.h"
+#include "engine/runtime.h"
+#include "engine/screen.h"
+#include "engine/text.h"
+#include "script/script.h"
+#include "script/storyflags.h"
+#include "tests/script/nutbar_scene.h"
+#include "tests/script/poolhall_scene.h"
+#include "tools/mkcd/mkcd.h"
+#include "tools/mkcd/poolhall_locations.h"
+#include "tools/mkcd/video_files.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct PoolHallNeighbours : ::testing::Test {
+  Scene scene{18};
+  void SetUp() override {
+    WritePoolhallLocations(scene);
+    WriteNutbarLocations(scene);
+    DONE_DT_GHE = 1;
+  }
+  // A knock at the pool hall's door, from the crossing.
+  Lines Knock() {
+    Enter(17, 1, 16);
+    RunWatched(scene);
+    return Ids(Do(scene, 4, 4));
+  }
+  // Talking to the barmaid at the counter, with `choices` made in her menus.
+  void Barmaid(std::initializer_list<int32_t> choices) {
+    Enter(35, 1, 41);
+    Act(scene, 5, 3);
+    for (int32_t c : choices) Pick(scene, c);
+  }
+};
+
+TEST_F(PoolHallNeighbours, TheNutBarsMealsOpenThePoolHallStepByStep) {
+  DONE_DDOR = 1;   // the doorman met
+  REG_GONE2 = 2;
+  REG_WET = 2;
+  EXPECT_EQ(Knock(), Lines{"302"});
+  EXPECT_EQ(TRIEDENTRY_POOLHALL, 1);
+  // The beans at the counter: the doorman's long refusal, once.
+  Barmaid({2});
+  ASSERT_EQ(EATEN_BEANS, 1);
+  ASSERT_EQ(EATEN_VB, 0);
+  const Lines long_refusal = Knock();
+  ASSERT_FALSE(long_refusal.empty());
+  EXPECT_EQ(long_refusal.front(), "303");
+  EXPECT_EQ(PRE_TRIEDBEANS, 1);
+  EXPECT_EQ(Knock(), Lines{"302"});
+  // Turned away after the beans, the hero gets the burger from the barmaid; then the door opens.
+  Barmaid({});
+  ASSERT_EQ(EATEN_VB, 1);
+  const Lines open = Knock();
+  ASSERT_FALSE(open.empty());
+  EXPECT_EQ(open.back(), "301");
+  EXPECT_EQ(Loc, 19);
+  EXPECT_EQ(PRE_DDOROPEN, 1);
+}
+
+// With the bum gone the crossing's picture shows the corner empty: the stamp's first frame lies
+// over the background at (188, 280).
+TEST_F(PoolHallNeighbours, ThePotatoBumDecidesTheCrossingsArrivalAndScenery) {
+  std::string error;
+  for (const DemoVideo& v : poolhall_videos()) {
+    if (v.name.find("lso3") == std::string::npos) continue;
+    ASSERT_TRUE(mkcd_write_file(scene.cd.dir.path, v.name, demo_video_bytes(v), error)) << error;
+  }
+  uint8_t corner[2] = {};
+  for (int32_t gone : {0, 1}) {
+    PRE_POTATO_GONE = gone;
+    GOTWALLET = 0;
+    Enter(13, 4, 8);
+    Do(scene, 1, 3);   // the wallet scene at the gallery wall ends at the crossing
+    ASSERT_EQ(Loc, 16);
+    EXPECT_EQ(ZebyX, 317) << "placed after the arrival video";
+    EXPECT_EQ(ZebyY, 338);
+    corner[gone] = Screen2[size_t(280 + 5) * 640 + 188 + 110];
+  }
+  EXPECT_EQ(corner[1], 16) << "the stamp's colour there";
+  EXPECT_NE(corner[0], corner[1]);
+}
+
+}  // namespace
