@@ -43,9 +43,9 @@ LocationSpec PoolHallDoor() {
   // pool hall's door on area 2.
   LocationSpec s = loc_strip_room(17, 5, {{0, 16}});
   s.name = "POOL HALL DOOR";
-  s.objects = {Obj("Door", 24, 100, 96, 236, 132, 370),    Obj("Window", 120, 60, 240, 160),
+  s.objects = {Obj("Door", 24, 100, 96, 236, 132, 370),    Obj("Window", 112, 110, 252, 200),
                Obj("Poster", 380, 90, 460, 200),            Obj("Door", 276, 100, 352, 236, 296, 386),
-               Obj("Sign", 280, 40, 350, 90),               Obj("Intercom", 560, 150, 604, 236, 586, 392)};
+               Obj("Sign", 480, 100, 550, 150),               Obj("Intercom", 560, 150, 604, 236, 586, 392)};
   return s;
 }
 
@@ -53,7 +53,7 @@ LocationSpec PoolHall() {
   // Area 1 at the left leads back to the street, area 5 at the right to Toni's table once the
   // mushrooms are skewered.
   LocationSpec s = EdgeRoom(19, "POOL HALL", 6, 1, 17, 5, 20);
-  s.objects = {Obj("Famous tower", 20, 40, 110, 200, 120, 350), Obj("Pasta jars", 130, 60, 210, 150, 170, 350),
+  s.objects = {Obj("Famous tower", 20, 100, 110, 236, 120, 350), Obj("Pasta jars", 130, 100, 210, 180, 170, 350),
                Obj("Grinder", 230, 150, 290, 230),              Obj(" Pool table", 300, 160, 380, 236, 210, 444),
                Obj(" Pool table", 390, 160, 460, 236, 210, 444), Obj(" Pool table", 470, 160, 540, 236, 210, 444),
                Obj("Mushroom", 430, 40, 560, 150, 480, 400),    Obj("Toni", 570, 60, 630, 150)};
@@ -63,8 +63,8 @@ LocationSpec PoolHall() {
 LocationSpec TonisTable() {
   // Area 5 at the left leads back into the pool hall.
   LocationSpec s = EdgeRoom(20, "TONI'S TABLE", 6, 5, 19, -1, 0);
-  s.objects = {Obj("Toni", 250, 100, 420, 236, 372, 420), Obj("Mushroom", 60, 80, 200, 230),
-               Obj("Table", 440, 170, 600, 236), Obj("Picture", 100, 20, 200, 70)};
+  s.objects = {Obj("Toni", 250, 100, 420, 236, 372, 420), Obj("Mushroom", 60, 100, 200, 236),
+               Obj("Table", 440, 170, 600, 236), Obj("Picture", 460, 60, 560, 140)};
   return s;
 }
 
