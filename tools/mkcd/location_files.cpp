@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/font.h"
+#include "tools/mkcd/club_locations.h"
 #include "tools/mkcd/downtown_locations.h"
 #include "tools/mkcd/nutbar_locations.h"
 #include "tools/mkcd/gallery_locations.h"
@@ -448,6 +449,7 @@ std::vector<LocationSpec> demo_location_specs() {
   PutLocations(specs, tower_location_specs());
   PutLocations(specs, nutbar_location_specs());
   PutLocations(specs, poolhall_location_specs());
+  PutLocations(specs, club_location_specs());
   return specs;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "tools/mkcd/club_locations.h"
 #include "tools/mkcd/downtown_locations.h"
 #include "tools/mkcd/nutbar_locations.h"
 #include "tools/mkcd/gallery_locations.h"
@@ -153,6 +154,7 @@ std::vector<int> mkcd_voice_numbers() {
   for (int v : tower_voices()) n.insert(v);
   for (int v : nutbar_voices()) n.insert(v);
   for (int v : poolhall_voices()) n.insert(v);
+  for (int v : club_voices()) n.insert(v);
   return {n.begin(), n.end()};
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common/font.h"
+#include "tools/mkcd/club_locations.h"
 #include "tools/mkcd/downtown_locations.h"
 #include "tools/mkcd/nutbar_locations.h"
 #include "tools/mkcd/gallery_locations.h"
@@ -91,6 +92,7 @@ std::vector<DemoVideo> demo_videos() {
   for (const DemoVideo& d : tower_videos()) v.push_back(d);
   for (const DemoVideo& d : nutbar_videos()) v.push_back(d);
   for (const DemoVideo& d : poolhall_videos()) v.push_back(d);
+  for (const DemoVideo& d : club_videos()) v.push_back(d);
   return v;
 }
 
