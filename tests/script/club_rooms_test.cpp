@@ -3,6 +3,9 @@
 // the dance floor's figures at the bar and its exits; every scene under the scene checks.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -214,6 +217,17 @@ TEST_F(Rooms, TheDanceFloorsExitsLeadIntoTheClubsRooms) {
     NC_DFC_BISC_DEAD = 0;
     ENTERED_NIGHTCLUB = 0;
   }
+}
+
+TEST_F(Rooms, ARoomWithoutItsLocationFileEndsWithTheLocationChangesMessage) {
+  EnterRoom(46, 44);
+  std::filesystem::remove(scene.cd.dir.path + "/location/dfile047.dat");
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);   // the message goes to stdout
+        WalkTo(scene, 6);
+      },
+      ::testing::ExitedWithCode(0), "Cannot open location file");
 }
 
 }  // namespace
