@@ -9,15 +9,10 @@
 #include <vector>
 
 #include "tests/engine/zeb_cd.h"
+#include "tests/support/input_script.h"
 #include "tests/support/support.h"
 
 namespace {
-
-// Input that puts the pointer at (x, y) from the top left corner at `ms` and clicks there.
-std::string ClickAt(uint64_t ms, int x, int y) {
-  return std::to_string(ms) + " move -1000 -1000\n" + std::to_string(ms + 100) + " move " + std::to_string(x) +
-         " " + std::to_string(y) + "\n" + std::to_string(ms + 300) + " click left\n";
-}
 
 struct Hop {
   int x, to;
@@ -68,16 +63,18 @@ TEST(ClubE2E, AScenePlaysWithItsSubtitlesInEachPartOfTheClub) {
     const char* verb;
     int x, y;
     const char* event;
-    uint64_t after;
+    uint64_t wait;
   };
-  const Case cases[] = {{"44", "L", 260, 150, "Func: 1, Ewes: 0, Object 1", 8000},
-                        {"45", "L", 180, 150, "Func: 1, Ewes: 0, Object 1", 6000},
-                        {"47", "L", 200, 60, "Func: 1, Ewes: 0, Object 8", 6000},
-                        {"123", "U", 340, 180, "Func: 4, Ewes: 0, Object 6", 12000}};
+  const Case cases[] = {{"44", "L", 260, 150, "Func: 1, Ewes: 0, Object 1", 5000},
+                        {"45", "L", 180, 150, "Func: 1, Ewes: 0, Object 1", 3000},
+                        {"47", "L", 200, 60, "Func: 1, Ewes: 0, Object 8", 3000},
+                        {"123", "U", 340, 180, "Func: 4, Ewes: 0, Object 6", 9000}};
   for (const Case& c : cases) {
-    const std::string input = "2500 shot before\n3000 key " + std::string(c.verb) + "\n" + ClickAt(3100, c.x, c.y) +
-                              std::to_string(c.after) + " shot after\n";
-    RunResult r = cd.zeb({c.start}, input + F6Quit(c.after + 500), {{"VORLIX_TRACE", "1"}});
+    Input in;
+    in.shot("before");
+    in.key(c.verb).click(c.x, c.y).wait(c.wait);
+    in.shot("after");
+    RunResult r = cd.zeb({c.start}, in.text + F6Quit(in.t + 500), {{"VORLIX_TRACE", "1"}});
     EXPECT_EQ(r.exit_code, 0) << r.err;
     const std::string event = "Loc: " + std::string(c.start) + ", " + c.event;
     EXPECT_NE(read_text(cd.install + "/dlog.txt").find(event), std::string::npos) << c.start;
@@ -92,8 +89,11 @@ TEST(ClubE2E, AVideoAndAScreamMissingFromTheCdPlayAsFinished) {
   ZebCd cd;
   ASSERT_FALSE(std::filesystem::exists(cd.cd + "/smack/NC_DFR/dfr10.smk"));
   ASSERT_TRUE(std::filesystem::remove(cd.cd + "/wavs/fscreams.wav"));
-  const std::string input = "2500 shot before\n3000 key U\n" + ClickAt(3100, 340, 180) + "12000 shot after\n";
-  RunResult r = cd.zeb({"123"}, input + F6Quit(12500), {{"VORLIX_TRACE", "1"}});
+  Input in;
+  in.shot("before");
+  in.key("U").click(340, 180).wait(9000);
+  in.shot("after");
+  RunResult r = cd.zeb({"123"}, in.text + F6Quit(in.t + 500), {{"VORLIX_TRACE", "1"}});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   const std::string trace = read_text(cd.install + "/dlog.txt");
   EXPECT_NE(trace.find("Loc: 123, Func: 13, Ewes: 10, Object 6"), std::string::npos) << trace;

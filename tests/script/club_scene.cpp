@@ -48,22 +48,3 @@ void WriteClubVideos(Scene& scene, std::initializer_list<const char*> parts) {
       EXPECT_TRUE(mkcd_write_file(scene.cd.dir.path, v.name, it->second, error)) << error;
     }
 }
-
-Watched WalkTo(Scene& scene, int32_t area, bool hero_hidden_at_end) {
-  StringsOff();
-  ScriptMode = 0;
-  Func = 6;
-  Ewes = 0;
-  Object = area;
-  doscript = 1;
-  return RunWatched(scene, hero_hidden_at_end);
-}
-
-std::vector<std::string> Ids(const Watched& w) {
-  std::vector<std::string> ids;
-  for (const std::string& l : w.lines) {
-    const size_t space = l.find(' ');
-    if (l.size() > 2 && l.front() == '[' && space != std::string::npos) ids.push_back(l.substr(space + 1, l.size() - space - 2));
-  }
-  return ids;
-}

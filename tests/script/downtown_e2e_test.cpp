@@ -11,12 +11,6 @@
 
 namespace {
 
-// Input that puts the pointer at (x, y) from the top left corner at `ms` and clicks there.
-std::string ClickAt(uint64_t ms, int x, int y) {
-  return std::to_string(ms) + " move -1000 -1000\n" + std::to_string(ms + 100) + " move " + std::to_string(x) +
-         " " + std::to_string(y) + "\n" + std::to_string(ms + 300) + " click left\n";
-}
-
 TEST(DowntownE2E, TheLocationsAreEnteredFromTheirNeighboursThroughTheirExits) {
   ZebCd cd;
   // From the fence round the avenue, the yard, the gallery wall, the entrance, the crate alley

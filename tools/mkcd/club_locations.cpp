@@ -15,8 +15,7 @@ LocationSpec Room(int32_t number, const char* name, int32_t count,
   return s;
 }
 
-LocObject Obj(const char* name, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t wx = -1,
-              int32_t wy = -1) {
+LocObject Obj(const char* name, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t wx = -1, int32_t wy = -1) {
   return loc_object(name, x0, y0, x1, y1, wx, wy);
 }
 LocObject None() { return loc_object(" ", 0, 0, 0, 0); }
