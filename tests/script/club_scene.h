@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/script/hall2_scene.h"
-#include "tests/script/warehouse_scene.h"
+#include "tests/script/downtown_scene.h"   // WriteDemoLocations
+#include "tests/script/hall2_scene.h"      // Holds, Carry, Clickable
 
-// Writes the files of locations 44-48 and 123, and plain files for 51, 54 and 57.
+// Writes the demo CD's files of locations 44-48 and 123 and of 51, 54 and 57 outside (plain ones
+// where the demo CD has none).
 void WriteClubLocations(Scene& scene);
 // The demo CD's room videos whose names hold one of `parts` ("NC_DFL/dfl1"), on the scene's CD, so
 // that the slots playing them really play.
