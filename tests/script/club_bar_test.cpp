@@ -201,6 +201,7 @@ TEST_F(Bar, TheBarmansMenuAndTheBeerThatSendsHimOff) {
     BARMAN_LEFT_NC_BAR = 0;
     EnterBar();
     Act(scene, 5, 2);
+    EXPECT_EQ(ison(1), 1) << "the Barman is talked to from Regina's place";
     ASSERT_EQ(Dialog, 1);
     EXPECT_EQ(TalkNum, c.menu);
     EXPECT_EQ(NC_BARMAN_TALKED, 1);
