@@ -446,10 +446,10 @@ std::vector<LocationSpec> demo_location_specs() {
   PutLocations(specs, hall_ground_location_specs());
   PutLocations(specs, downtown_location_specs());
   PutLocations(specs, gallery_location_specs());
+  PutLocations(specs, club_location_specs());
   PutLocations(specs, tower_location_specs());
   PutLocations(specs, nutbar_location_specs());
   PutLocations(specs, poolhall_location_specs());
-  PutLocations(specs, club_location_specs());
   return specs;
 }
 

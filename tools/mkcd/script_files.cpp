@@ -38,8 +38,8 @@ std::string subtitle_file_text() {
     t += line;
   }
   t += hall_ground_captions();
-  t += tower_captions();
   t += club_captions();
+  t += tower_captions();
   // The example location's lines: a two-line speech and the menu of its conversation.
   t += "=1900\n[example line 1 of 2]\n[example line 2 of 2]\n";
   t += "=1901\n[example reply]\n";

@@ -151,10 +151,10 @@ std::vector<int> mkcd_voice_numbers() {
   for (int v : hall_ground_voices()) n.insert(v);
   for (int v : downtown_voices()) n.insert(v);
   for (int v : gallery_voices()) n.insert(v);
+  for (int v : club_voices()) n.insert(v);
   for (int v : tower_voices()) n.insert(v);
   for (int v : nutbar_voices()) n.insert(v);
   for (int v : poolhall_voices()) n.insert(v);
-  for (int v : club_voices()) n.insert(v);
   return {n.begin(), n.end()};
 }
 

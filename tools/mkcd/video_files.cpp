@@ -89,10 +89,10 @@ std::vector<DemoVideo> demo_videos() {
   for (const DemoVideo& d : hall_ground_videos()) v.push_back(d);
   for (const DemoVideo& d : downtown_videos()) v.push_back(d);
   for (const DemoVideo& d : gallery_videos()) v.push_back(d);
+  for (const DemoVideo& d : club_videos()) v.push_back(d);
   for (const DemoVideo& d : tower_videos()) v.push_back(d);
   for (const DemoVideo& d : nutbar_videos()) v.push_back(d);
   for (const DemoVideo& d : poolhall_videos()) v.push_back(d);
-  for (const DemoVideo& d : club_videos()) v.push_back(d);
   return v;
 }
 
