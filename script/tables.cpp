@@ -6,6 +6,7 @@
 #include "script/corner/corner.h"
 #include "script/clubstreet/clubstreet.h"
 #include "script/dispatch.h"
+#include "script/club/club.h"
 #include "script/downtown/downtown.h"
 #include "script/gallery/gallery.h"
 #include "script/hall/hall.h"
@@ -41,8 +42,8 @@ const std::array<LocationRows, kFirstHalfLocations> FirstHalfRows = {
     Loc025Rows,     Loc026Rows,     Loc027Rows,     PlaceholderRows, PlaceholderRows,   // 25-29
     PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRows,  // 30-34
     Loc035Rows,     PlaceholderRows, Loc037Rows,    PlaceholderRows91, Loc039Rows,  // 35-39
-    Loc040Rows,     Loc041Rows,     Loc042Rows,     PlaceholderRows, Unwritten(85),  // 40-44
-    Unwritten(53),  Unwritten(16),  Unwritten(42),  Unwritten(48),  Loc049Rows,     // 45-49
+    Loc040Rows,     Loc041Rows,     Loc042Rows,     PlaceholderRows, Loc044Rows,     // 40-44
+    Loc045Rows,     Loc046Rows,     Loc047Rows,     Loc048Rows,     Loc049Rows,     // 45-49
     OneObjectRows,  Loc051Rows,     OneObjectRows,  Loc053Rows,     Loc054Rows,     // 50-54
     OneObjectRows,  Loc056Rows,     Loc057Rows,     Loc058Rows,                     // 55-58
 };
@@ -62,7 +63,7 @@ const std::array<LocationRows, kSecondHalfLocations> SecondHalfRows = {
     Loc105Rows,     Loc106Rows,     Loc107Rows,     Loc108Rows,     Loc109Rows,         // 105-109
     Loc110Rows,     Loc111Rows,     Loc112Rows,     Loc113Rows,     Loc114Rows,         // 110-114
     PlaceholderRows, Loc116Rows,     Loc117Rows,     Loc118Rows,     Loc119Rows,         // 115-119
-    Loc120Rows,     PlaceholderRows, PlaceholderRows, Unwritten(15), PlaceholderRows,   // 120-124
+    Loc120Rows,     PlaceholderRows, PlaceholderRows, Loc123Rows,    PlaceholderRows,   // 120-124
     PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRowsNoKick,  // 125-129
     PlaceholderRows130,                                                                 // 130
 };

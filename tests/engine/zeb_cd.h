@@ -25,7 +25,8 @@ inline std::string F6Quit(uint64_t ms) {
          std::to_string(ms + 1700) + " move 304 405\n" + std::to_string(ms + 1900) + " click left\n";
 }
 
-// Input that puts the pointer at (x, y) from the top left corner at `ms` and clicks there.
+// Input that puts the pointer at (x, y) from the top left corner at `ms` (where it is whatever
+// the location change did to it) and clicks there.
 inline std::string ClickAt(uint64_t ms, int x, int y) {
   return std::to_string(ms) + " move -1000 -1000\n" + std::to_string(ms + 100) + " move " + std::to_string(x) +
          " " + std::to_string(y) + "\n" + std::to_string(ms + 300) + " click left\n";

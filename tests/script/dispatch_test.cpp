@@ -23,7 +23,7 @@ constexpr std::array<int32_t, kFirstHalfLocations> kFirstHalfCounts = {
 constexpr std::array<int32_t, kSecondHalfLocations> kSecondHalfCounts = {
     40, 5,  5,  45, 5,  43, 5,  5,  5,  48, 5,  47, 5,  5,  5,  19, 5,  13, 5,  34, 19, 4,  23, 5,
     22, 23, 11, 22, 5,  5,  10, 1,  52, 5,  20, 9,  5,  14, 12, 5,  5,  32, 5,  5,  5,  57, 24, 5,
-    32, 30, 22, 15, 9,  44, 21, 5,  22, 9,  7,  24, 13, 5,  5,  15, 5,  5,  5,  5,  5,  4,  2};
+    32, 30, 22, 15, 9,  44, 21, 5,  22, 9,  7,  24, 13, 5,  5,  14, 5,  5,  5,  5,  5,  4,  2};
 
 TEST(DispatchTables, EveryLocationHasItsRowCountAndStartsWithItsSetUp) {
   const auto t1 = table();

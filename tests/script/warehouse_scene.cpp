@@ -103,14 +103,14 @@ Watched Act(Scene& scene, int32_t verb, int32_t object, int32_t item, bool hero_
   return RunWatched(scene, hero_hidden_at_end);
 }
 
-Watched WalkTo(Scene& scene, int32_t area) {
+Watched WalkTo(Scene& scene, int32_t area, bool hero_hidden_at_end) {
   StringsOff();
   ScriptMode = 0;
   Func = 6;
   Ewes = 0;
   Object = area;
   doscript = 1;
-  return RunWatched(scene);
+  return RunWatched(scene, hero_hidden_at_end);
 }
 
 std::vector<std::string> Ids(const Watched& w) {

@@ -34,6 +34,6 @@ Watched RunWatched(Scene& scene, bool hero_hidden_at_end = false, int32_t max_pa
 Watched Act(Scene& scene, int32_t verb, int32_t object, int32_t item = 0, bool hero_hidden_at_end = false);
 // A walk that finished on floor area `area` (no verb chosen), with the text cleared first, then
 // RunWatched.
-Watched WalkTo(Scene& scene, int32_t area);
+Watched WalkTo(Scene& scene, int32_t area, bool hero_hidden_at_end = false);
 // The voices and captions a run showed, as their identifiers in order.
 std::vector<std::string> Ids(const Watched& w);

@@ -8,6 +8,7 @@
 #include "common/font.h"
 #include "tools/mkcd/corner_locations.h"
 #include "tools/mkcd/clubstreet_locations.h"
+#include "tools/mkcd/club_locations.h"
 #include "tools/mkcd/downtown_locations.h"
 #include "tools/mkcd/nutbar_locations.h"
 #include "tools/mkcd/gallery_locations.h"
@@ -449,6 +450,7 @@ std::vector<LocationSpec> demo_location_specs() {
   PutLocations(specs, lab_location_specs());
   PutLocations(specs, downtown_location_specs());
   PutLocations(specs, gallery_location_specs());
+  PutLocations(specs, club_location_specs());
   PutLocations(specs, tower_location_specs());
   PutLocations(specs, nutbar_location_specs());
   PutLocations(specs, poolhall_location_specs());

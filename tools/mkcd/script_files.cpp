@@ -4,6 +4,7 @@
 
 #include "tools/mkcd/corner_locations.h"
 #include "tools/mkcd/clubstreet_locations.h"
+#include "tools/mkcd/club_locations.h"
 #include "tools/mkcd/downtown_locations.h"
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
@@ -41,6 +42,7 @@ std::string subtitle_file_text() {
     t += line;
   }
   t += hall_ground_captions();
+  t += club_captions();
   t += tower_captions();
   t += corner_captions();
   t += clubstreet_subtitles();

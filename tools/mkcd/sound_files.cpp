@@ -6,6 +6,7 @@
 
 #include "tools/mkcd/corner_locations.h"
 #include "tools/mkcd/clubstreet_locations.h"
+#include "tools/mkcd/club_locations.h"
 #include "tools/mkcd/downtown_locations.h"
 #include "tools/mkcd/nutbar_locations.h"
 #include "tools/mkcd/gallery_locations.h"
@@ -154,6 +155,7 @@ std::vector<int> mkcd_voice_numbers() {
   for (int v : lab_voices()) n.insert(v);
   for (int v : downtown_voices()) n.insert(v);
   for (int v : gallery_voices()) n.insert(v);
+  for (int v : club_voices()) n.insert(v);
   for (int v : tower_voices()) n.insert(v);
   for (int v : nutbar_voices()) n.insert(v);
   for (int v : poolhall_voices()) n.insert(v);

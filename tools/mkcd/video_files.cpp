@@ -7,6 +7,7 @@
 #include "common/font.h"
 #include "tools/mkcd/corner_locations.h"
 #include "tools/mkcd/clubstreet_locations.h"
+#include "tools/mkcd/club_locations.h"
 #include "tools/mkcd/downtown_locations.h"
 #include "tools/mkcd/nutbar_locations.h"
 #include "tools/mkcd/gallery_locations.h"
@@ -92,6 +93,7 @@ std::vector<DemoVideo> demo_videos() {
   for (const DemoVideo& d : lab_videos()) v.push_back(d);
   for (const DemoVideo& d : downtown_videos()) v.push_back(d);
   for (const DemoVideo& d : gallery_videos()) v.push_back(d);
+  for (const DemoVideo& d : club_videos()) v.push_back(d);
   for (const DemoVideo& d : tower_videos()) v.push_back(d);
   for (const DemoVideo& d : nutbar_videos()) v.push_back(d);
   for (const DemoVideo& d : poolhall_videos()) v.push_back(d);
