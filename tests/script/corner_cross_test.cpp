@@ -43,7 +43,7 @@ TEST_F(CornerCross, TheGunShopsOutcomeBringsThePasserByAndTheMushroom) {
   scene.Choose(2);
   RunWatched(scene);
   ASSERT_EQ(GUN_SHOP2, 1);
-  CarryItem(4);
+  Carry(4);
   Act(scene, 4, 10, 4);
   ASSERT_EQ(QELBERT_T_NUT, 2);
   Act(scene, 3, 6);
@@ -90,7 +90,7 @@ TEST_F(CornerCross, TheBumsStateIsWhatTheCrossingReads) {
   EXPECT_EQ(PRE_POTATO_GONE, 1) << "a new game: the bum sits at the corner";
   STCNR_COUNT = 1;
   Enter(22, 0, 24);
-  CarryItem(18);
+  Carry(18);
   Act(scene, 4, 3, 18);
   scene.Choose(1);
   RunWatched(scene);

@@ -3,6 +3,7 @@
 // play with their subtitles shown.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,15 @@ TEST(CornerE2E, AScenePlaysWithItsSubtitlesAtTheCornerAndInTheShop) {
     ASSERT_TRUE(read_png(cd.dir.path + "/frames/after.png", after));
     EXPECT_GT(CaptionRowChanges(before, after), 100) << c.start;
   }
+}
+
+TEST(CornerE2E, AnExitIntoALocationWhoseFileIsMissingEndsWithTheLocationChangesMessage) {
+  ZebCd cd;
+  std::filesystem::remove(cd.cd + "/location/dfile024.dat");
+  RunResult r = cd.zeb({"22"}, ClickAt(4000, 600, 420) + F6Quit(13000), {{"VORLIX_TRACE", "1"}});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.out.find("Cannot open location file"), std::string::npos) << r.out;
+  EXPECT_NE(read_text(cd.install + "/dlog.txt").find("Loc: 22, Func: 6, Ewes: 0, Object 1"), std::string::npos);
 }
 
 }  // namespace

@@ -4,10 +4,9 @@
 // scene's CD. Entering and running a scene under the scene checks are those of
 // tests/script/warehouse_scene.h.
 #pragma once
-#include "tests/script/warehouse_scene.h"
+#include "tests/script/downtown_scene.h"   // WriteDemoLocations
+#include "tests/script/hall2_scene.h"      // Carry
 
 void WriteCornerLocations(Scene& scene);
 // Walks onto floor area `area` of the location as the walker would report it.
 void WalkOnto(int32_t location, int32_t area);
-// Puts `item` into a pocket and takes it out as the carried item, as the inventory screen does.
-void CarryItem(int32_t item);

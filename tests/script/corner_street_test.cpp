@@ -267,7 +267,7 @@ TEST_F(StreetCorner, ItemEighteenTricksTheBumAwayAndLeavesTheButtonToBeTaken) {
   for (const Case& c : cases) {
     PRE_POTATO_GONE = 1;
     Revisit();
-    CarryItem(18);
+    Carry(18);
     const Watched trick = Act(scene, 4, c.object, 18);
     EXPECT_TRUE(trick.Said("loc22row64"));
     EXPECT_EQ(object_in_inventory(18), 0) << "its one use is spent";
@@ -305,6 +305,20 @@ TEST_F(StreetCorner, TheExitsLeadToTheTvShopsFrontAndTheCrossing) {
     EXPECT_EQ(Loc, c.location) << c.area;
     EXPECT_EQ(oldroom, 22);
   }
+}
+
+// With sound on, a line whose voice file is not on the CD counts as played: the scene goes on
+// after its subtitle.
+TEST(StreetCornerSound, AMissingVoiceFilePlaysAsFinished) {
+  Scene scene(18, {}, true);
+  WriteCornerLocations(scene);
+  DT_STCNR_TALK = 1;
+  STCNR_COUNT = 1;
+  Enter(22, 0, 24);
+  const Watched w = Act(scene, 5, 3);
+  EXPECT_TRUE(Dispatched(22, 13, 2, 200)) << "the talking loop ended after the line";
+  EXPECT_EQ(w.lines.size(), 1u);
+  EXPECT_EQ(qelrep, 0);
 }
 
 }  // namespace
