@@ -470,9 +470,10 @@ bool mkcd_write_zeb_locations(const std::string& cd_root, std::string& error) {
 }
 
 LocationSpec loc_strip_room(int32_t number, int32_t count,
-                            std::initializer_list<std::pair<int32_t, int32_t>> exits) {
+                            std::initializer_list<std::pair<int32_t, int32_t>> exits, const char* name) {
   LocationSpec s;
   s.number = number;
+  s.name = name;
   const int32_t w = (640 / count) & ~1;
   for (int32_t a = 0; a < count; ++a) {
     const int32_t x0 = a * w, x1 = a == count - 1 ? 640 : (a + 1) * w;

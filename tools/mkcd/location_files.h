@@ -40,8 +40,10 @@ struct LocationSpec {
 
 // The floor in `count` strips side by side over the lower half of the picture (rows 240..479),
 // area 0 on the left; each (area, location) of `exits` leads out and carries the label "TO n".
+// `name` is drawn under the number.
 LocationSpec loc_strip_room(int32_t number, int32_t count,
-                            std::initializer_list<std::pair<int32_t, int32_t>> exits);
+                            std::initializer_list<std::pair<int32_t, int32_t>> exits,
+                            const char* name = "");
 // An object box with its walk-to point (-1: none), and the same with a background animation of
 // four frames on its box.
 LocObject loc_object(const char* name, int32_t x0, int32_t y0, int32_t x1, int32_t y1,

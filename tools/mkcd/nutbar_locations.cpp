@@ -1,19 +1,8 @@
 #include "tools/mkcd/nutbar_locations.h"
 
-#include <initializer_list>
-#include <utility>
-
 #include "tools/mkcd/script_files.h"
 
 namespace {
-
-// The floor in `count` strips over the lower half of the picture; exits carry the label "TO n".
-LocationSpec Room(int32_t number, const char* name, int32_t count,
-                  std::initializer_list<std::pair<int32_t, int32_t>> exits) {
-  LocationSpec s = loc_strip_room(number, count, exits);
-  s.name = name;
-  return s;
-}
 
 // A placeholder location of the area: the two objects its set-up names.
 LocationSpec Placeholder(int32_t number, const char* name) {
@@ -40,7 +29,7 @@ LocationSpec Counter() {
 // 37: the entrance. Area 0 leads to downtown; the hero arrives from downtown at 0 and from the
 // hall at 5.
 LocationSpec Entrance() {
-  LocationSpec s = Room(37, "NUT BAR ENTRANCE", 6, {{0, 7}});
+  LocationSpec s = loc_strip_room(37, 6, {{0, 7}}, "NUT BAR ENTRANCE");
   s.objects = {
       loc_object("HIT system", 24, 232, 100, 300),
       loc_object("Arches", 320, 20, 560, 200),
@@ -56,7 +45,7 @@ LocationSpec Entrance() {
 // 39: the Nutcracker Suite's door. Area 0 leads back to the hall; the hero arrives from the hall
 // at 2 and from the suite at 5. Object 3 is only the spot where the guard's attack starts.
 LocationSpec SuiteDoor() {
-  LocationSpec s = Room(39, "NUTCRACKER SUITE DOOR", 6, {{0, 41}});
+  LocationSpec s = loc_strip_room(39, 6, {{0, 41}}, "NUTCRACKER SUITE DOOR");
   s.objects = {
       loc_object("Door", 244, 32, 340, 300, 300, 420),
       loc_object("Peanutter Guard", 372, 100, 596, 300, 392, 460),
@@ -67,7 +56,7 @@ LocationSpec SuiteDoor() {
 
 // 40: the suite. Area 0 leads back to the door, where the hero also arrives.
 LocationSpec Suite() {
-  LocationSpec s = Room(40, "NUTCRACKER SUITE", 5, {{0, 39}});
+  LocationSpec s = loc_strip_room(40, 5, {{0, 39}}, "NUTCRACKER SUITE");
   s.objects = {
       loc_object("Picture", 20, 40, 100, 140, 200, 400),
       loc_object("Keg", 200, 200, 260, 290, 230, 420),
@@ -84,7 +73,7 @@ LocationSpec Suite() {
 
 // 41: the hall. Areas 0 and 1 lead to the suite's door, 3 to the counter, 6 to the street.
 LocationSpec Hall() {
-  LocationSpec s = Room(41, "NUT BAR HALL", 7, {{0, 39}, {1, 39}, {3, 35}, {6, 37}});
+  LocationSpec s = loc_strip_room(41, 7, {{0, 39}, {1, 39}, {3, 35}, {6, 37}}, "NUT BAR HALL");
   s.objects = {
       loc_object("Peanutter", 464, 292, 540, 380, 480, 420),
       loc_object("Peanutter", 440, 200, 530, 290, 420, 400),
@@ -100,7 +89,7 @@ LocationSpec Hall() {
 
 // 42: the stage: no exits; the hero stays hidden while he plays.
 LocationSpec Stage() {
-  LocationSpec s = Room(42, "NUT BAR STAGE", 1, {});
+  LocationSpec s = loc_strip_room(42, 1, {}, "NUT BAR STAGE");
   s.objects = {
       loc_object(" ", 0, 0, 0, 0),
   };
