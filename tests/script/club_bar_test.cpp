@@ -240,9 +240,12 @@ TEST_F(Bar, TheKeyIsTakenOnceTheBarmanHasGoneAndStaysRemovedAcrossASaveAndALoad)
 TEST_F(Bar, KickingTheBarmanThrowsTheHeroOutAndTheFloorLeadsToTheDanceFloor) {
   EnterBar();
   const Watched kick = Act(scene, 2, 2);
-  EXPECT_EQ(Ids(kick), std::vector<std::string>{"571"});
+  // The skip yard's set-up takes the throw-out over: its landing scene says the first of its
+  // lines and clears the flag the bar set.
+  EXPECT_EQ(Ids(kick), (std::vector<std::string>{"571", "798"}));
   EXPECT_EQ(Loc, 54);
-  EXPECT_EQ(PRE_SKIPPED, 1);
+  EXPECT_EQ(PRE_SKIPPED, 0);
+  EXPECT_EQ(PRE_SKIP, 1);
   EXPECT_EQ(oldroom, L);
   EXPECT_EQ(HotSpot, 1);
   EXPECT_EQ(loopsoundset, 0);
