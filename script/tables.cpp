@@ -8,6 +8,7 @@
 #include "script/downtown/downtown.h"
 #include "script/gallery/gallery.h"
 #include "script/hall/hall.h"
+#include "script/lab/lab.h"
 #include "script/nutbar/nutbar.h"
 #include "script/placeholders.h"
 #include "script/tower/tower.h"
@@ -49,14 +50,14 @@ const std::array<LocationRows, kFirstHalfLocations> FirstHalfRows = {
 // from their descriptions; a location's own file replaces its entry when it is written.
 const std::array<LocationRows, kSecondHalfLocations> SecondHalfRows = {
     Loc060Rows,     PlaceholderRows, PlaceholderRows, Loc063Rows,    PlaceholderRows,   // 60-64
-    Loc065Rows,     PlaceholderRows, PlaceholderRows, PlaceholderRows, Unwritten(48),   // 65-69
-    PlaceholderRows, Unwritten(47), PlaceholderRows, PlaceholderRows, PlaceholderRows,  // 70-74
+    Loc065Rows,     PlaceholderRows, PlaceholderRows, PlaceholderRows, Loc069Rows,     // 65-69
+    PlaceholderRows, Loc071Rows,    PlaceholderRows, PlaceholderRows, PlaceholderRows,  // 70-74
     Loc075Rows,     PlaceholderRows, Loc077Rows,    PlaceholderRows, Loc079Rows,        // 75-79
-    Unwritten(19),  PlaceholderRowsNoKick, Unwritten(23), PlaceholderRows, Unwritten(22),  // 80-84
-    Unwritten(23),  Unwritten(11),  Unwritten(22),  PlaceholderRows, Unwritten(5),      // 85-89
-    Unwritten(10),  PlaceholderRows91, Loc092Rows,    PlaceholderRows, Loc094Rows,     // 90-94
+    Loc080Rows,     PlaceholderRowsNoKick, Loc082Rows,  PlaceholderRows, Loc084Rows,     // 80-84
+    Loc085Rows,     Loc086Rows,     Loc087Rows,     PlaceholderRows, Loc089Rows,       // 85-89
+    Loc090Rows,     PlaceholderRows91, Loc092Rows,    PlaceholderRows, Loc094Rows,     // 90-94
     Loc095Rows,     PlaceholderRows, Loc097Rows,    Loc098Rows,     PlaceholderRows,    // 95-99
-    PlaceholderRows, Unwritten(32), PlaceholderRows, PlaceholderRows, PlaceholderRows,  // 100-104
+    PlaceholderRows, Loc101Rows,    PlaceholderRows, PlaceholderRows, PlaceholderRows,  // 100-104
     Loc105Rows,     Loc106Rows,     Loc107Rows,     Loc108Rows,     Loc109Rows,         // 105-109
     Loc110Rows,     Loc111Rows,     Loc112Rows,     Loc113Rows,     Loc114Rows,         // 110-114
     PlaceholderRows, Loc116Rows,     Loc117Rows,     Loc118Rows,     Loc119Rows,         // 115-119

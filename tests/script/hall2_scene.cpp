@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <utility>
 
 #include "engine/calllib.h"
@@ -25,31 +26,26 @@
 
 namespace {
 
-// The files are built once: the hall's own and, for the other locations the exits lead to, the
-// demo CD's file or a plain one.
-const std::vector<std::pair<int32_t, std::vector<uint8_t>>>& Files() {
-  static const auto files = [] {
-    std::vector<std::pair<int32_t, std::vector<uint8_t>>> f;
-    const std::vector<LocationSpec> demo = demo_location_specs();
-    for (int32_t n : {60, 63, 65, 75, 77, 79, 3, 7, 22, 56, 92, 94, 98, 101, 109}) {
-      LocationSpec spec = placeholder_location_spec(n);
-      for (const LocationSpec& d : demo)
-        if (d.number == n) spec = d;
-      f.push_back({n, location_file_bytes(spec)});
-    }
-    return f;
-  }();
-  return files;
+// Each location's file is built once: the demo CD's file or a plain one.
+const std::vector<uint8_t>& FileOf(int32_t n) {
+  static std::map<int32_t, std::vector<uint8_t>> files;
+  auto at = files.find(n);
+  if (at != files.end()) return at->second;
+  static const std::vector<LocationSpec> demo = demo_location_specs();
+  LocationSpec spec = placeholder_location_spec(n);
+  for (const LocationSpec& d : demo)
+    if (d.number == n) spec = d;
+  return files[n] = location_file_bytes(spec);
 }
 
 }  // namespace
 
-HallScene::HallScene() : scene(kExampleLocation) {
+HallScene::HallScene(std::initializer_list<int32_t> locations) : scene(kExampleLocation) {
   std::string error;
-  for (const auto& [n, bytes] : Files()) {
+  for (int32_t n : locations) {
     char name[40];
     std::snprintf(name, sizeof name, "location/dfile%03d.dat", int(n));
-    EXPECT_TRUE(mkcd_write_file(scene.cd.dir.path, name, bytes, error)) << error;
+    EXPECT_TRUE(mkcd_write_file(scene.cd.dir.path, name, FileOf(n), error)) << error;
   }
 }
 
@@ -93,7 +89,8 @@ void HallScene::Play() {
     const bool hero_video = onNa[1] != 0 && frameNb[1] != kEndlessFrames;
     if (doscript == 0 && qelrep == 0 && TravOn == -1 && transfer != 2 && !hero_video && InventOn != 1) break;
   }
-  checks.hero_may_stay_hidden = checks.hero_may_stay_hidden || Loc == 75;
+  // The taxi (75) and the turbo lift (101) do not show the hero.
+  checks.hero_may_stay_hidden = checks.hero_may_stay_hidden || Loc == 75 || Loc == 101;
   ExpectSceneInvariants(checks);
   checks = {};
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,10 @@
 #include "tests/script/seam.h"
 
 struct HallScene {
-  HallScene();
+  // The location files written: the hall's and those its exits lead to (the demo CD's file, or a
+  // plain one where the demo has none).
+  explicit HallScene(std::initializer_list<int32_t> locations = {60, 63, 65, 75, 77, 79, 3, 7, 22, 56, 92, 94,
+                                                                 98, 101, 109});
   // Enters `location` as coming from `from` (oldroom) at entry point `hotspot`; the story flags,
   // items and money set before stay as they are.
   void Enter(int32_t location, int32_t from, int32_t hotspot = 0);

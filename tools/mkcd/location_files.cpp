@@ -12,6 +12,7 @@
 #include "tools/mkcd/gallery_locations.h"
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
+#include "tools/mkcd/lab_locations.h"
 #include "tools/mkcd/tower_locations.h"
 #include "tools/mkcd/poolhall_locations.h"
 #include "tools/mkcd/mkcd.h"
@@ -444,6 +445,7 @@ std::vector<LocationSpec> demo_location_specs() {
   PutLocations(specs, warehouse_location_specs());
   PutLocations(specs, hall_upper_location_specs());
   PutLocations(specs, hall_ground_location_specs());
+  PutLocations(specs, lab_location_specs());
   PutLocations(specs, downtown_location_specs());
   PutLocations(specs, gallery_location_specs());
   PutLocations(specs, tower_location_specs());

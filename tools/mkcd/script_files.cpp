@@ -6,6 +6,7 @@
 #include "tools/mkcd/downtown_locations.h"
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
+#include "tools/mkcd/lab_locations.h"
 #include "tools/mkcd/poolhall_locations.h"
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/tower_locations.h"
@@ -25,6 +26,7 @@ std::string subtitle_file_text() {
     t += line;
   }
   for (const std::string& id : hall_upper_captions()) t += "=" + id + "\n[caption " + id + "]\n";
+  for (const std::string& id : lab_captions()) t += "=" + id + "\n[caption " + id + "]\n";
   for (const std::string& id : downtown_captions()) t += "=" + id + "\n[caption " + id + "]\n";
   for (const std::string& id : nutbar_captions()) t += "=" + id + "\n[caption " + id + "]\n";
   for (const std::string& id : poolhall_captions()) t += "=" + id + "\n[caption " + id + "]\n";

@@ -10,6 +10,7 @@
 #include "tools/mkcd/gallery_locations.h"
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
+#include "tools/mkcd/lab_locations.h"
 #include "tools/mkcd/poolhall_locations.h"
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/tower_locations.h"
@@ -149,6 +150,7 @@ std::vector<int> mkcd_voice_numbers() {
   for (int v : warehouse_voices()) n.insert(v);
   for (int v : hall_upper_voices()) n.insert(v);
   for (int v : hall_ground_voices()) n.insert(v);
+  for (int v : lab_voices()) n.insert(v);
   for (int v : downtown_voices()) n.insert(v);
   for (int v : gallery_voices()) n.insert(v);
   for (int v : tower_voices()) n.insert(v);

@@ -11,6 +11,7 @@
 #include "tools/mkcd/gallery_locations.h"
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
+#include "tools/mkcd/lab_locations.h"
 #include "tools/mkcd/poolhall_locations.h"
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/smk_encode.h"
@@ -87,6 +88,7 @@ std::vector<DemoVideo> demo_videos() {
   for (const DemoVideo& d : warehouse_videos()) v.push_back(d);
   for (const DemoVideo& d : hall_upper_videos()) v.push_back(d);
   for (const DemoVideo& d : hall_ground_videos()) v.push_back(d);
+  for (const DemoVideo& d : lab_videos()) v.push_back(d);
   for (const DemoVideo& d : downtown_videos()) v.push_back(d);
   for (const DemoVideo& d : gallery_videos()) v.push_back(d);
   for (const DemoVideo& d : tower_videos()) v.push_back(d);
