@@ -3,6 +3,7 @@
 // keys that match no event, so that every location has its row count from the start.
 #include <array>
 
+#include "script/clubstreet/clubstreet.h"
 #include "script/corner/corner.h"
 #include "script/dispatch.h"
 #include "script/downtown/downtown.h"
@@ -41,9 +42,9 @@ const std::array<LocationRows, kFirstHalfLocations> FirstHalfRows = {
     PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRows, PlaceholderRows,  // 30-34
     Loc035Rows,     PlaceholderRows, Loc037Rows,    PlaceholderRows91, Loc039Rows,  // 35-39
     Loc040Rows,     Loc041Rows,     Loc042Rows,     PlaceholderRows, Unwritten(85),  // 40-44
-    Unwritten(53),  Unwritten(16),  Unwritten(42),  Unwritten(48),  Unwritten(16),  // 45-49
-    Unwritten(1),   Unwritten(101), Unwritten(1),   Unwritten(14),  Unwritten(27),  // 50-54
-    Unwritten(1),   Unwritten(41),  Unwritten(21),  Unwritten(2),                   // 55-58
+    Unwritten(53),  Unwritten(16),  Unwritten(42),  Unwritten(48),  Loc049Rows,     // 45-49
+    OneObjectRows,  Loc051Rows,     OneObjectRows,  Loc053Rows,     Loc054Rows,     // 50-54
+    OneObjectRows,  Loc056Rows,     Loc057Rows,     Loc058Rows,                     // 55-58
 };
 
 // Locations 60-130 by location - 60. The counts of the locations not written yet are counted

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/font.h"
+#include "tools/mkcd/clubstreet_locations.h"
 #include "tools/mkcd/corner_locations.h"
 #include "tools/mkcd/downtown_locations.h"
 #include "tools/mkcd/nutbar_locations.h"
@@ -452,6 +453,7 @@ std::vector<LocationSpec> demo_location_specs() {
   PutLocations(specs, nutbar_location_specs());
   PutLocations(specs, poolhall_location_specs());
   PutLocations(specs, corner_location_specs());
+  PutLocations(specs, clubstreet_location_specs());
   return specs;
 }
 

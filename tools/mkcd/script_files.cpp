@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "tools/mkcd/clubstreet_locations.h"
 #include "tools/mkcd/corner_locations.h"
 #include "tools/mkcd/downtown_locations.h"
 #include "tools/mkcd/hall_ground_locations.h"
@@ -42,6 +43,7 @@ std::string subtitle_file_text() {
   t += hall_ground_captions();
   t += tower_captions();
   t += corner_captions();
+  t += clubstreet_subtitles();
   // The example location's lines: a two-line speech and the menu of its conversation.
   t += "=1900\n[example line 1 of 2]\n[example line 2 of 2]\n";
   t += "=1901\n[example reply]\n";

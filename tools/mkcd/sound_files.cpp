@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "tools/mkcd/clubstreet_locations.h"
 #include "tools/mkcd/corner_locations.h"
 #include "tools/mkcd/downtown_locations.h"
 #include "tools/mkcd/nutbar_locations.h"
@@ -157,6 +158,7 @@ std::vector<int> mkcd_voice_numbers() {
   for (int v : nutbar_voices()) n.insert(v);
   for (int v : poolhall_voices()) n.insert(v);
   for (int v : corner_voices()) n.insert(v);
+  for (int v : clubstreet_voices()) n.insert(v);
   return {n.begin(), n.end()};
 }
 

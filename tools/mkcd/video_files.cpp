@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common/font.h"
+#include "tools/mkcd/clubstreet_locations.h"
 #include "tools/mkcd/corner_locations.h"
 #include "tools/mkcd/downtown_locations.h"
 #include "tools/mkcd/nutbar_locations.h"
@@ -95,6 +96,7 @@ std::vector<DemoVideo> demo_videos() {
   for (const DemoVideo& d : nutbar_videos()) v.push_back(d);
   for (const DemoVideo& d : poolhall_videos()) v.push_back(d);
   for (const DemoVideo& d : corner_videos()) v.push_back(d);
+  for (const DemoVideo& d : clubstreet_videos()) v.push_back(d);
   return v;
 }
 
