@@ -34,17 +34,21 @@ void ExpectMenuRows() {
   }
 }
 
-void ExpectStepRows() {
+bool Rowless(const std::array<int32_t, 3>& step, int32_t location, int32_t k, int32_t q) {
+  return step[0] == location && step[1] == k && step[2] == q;
+}
+
+void ExpectStepRows(const std::array<int32_t, 3>& rowless) {
   const int32_t recorded = std::min<int32_t>(CallFuncCount, int32_t(CallFuncRecord.size()));
   for (int32_t i = 0; i < recorded; ++i) {
     const ScriptEvent& e = CallFuncRecord[size_t(i)];
     // (13, 0, 0) is not a step: the walker's arrival raises the event once more after a step that
     // walked and then turned the hero has cleared its keys; no row is keyed so.
-    if (e.Func != 13 || (e.Ewes == 0 && e.Object == 0)) continue;
+    if (e.Func != 13 || (e.Ewes == 0 && e.Object == 0) || Rowless(rowless, e.Loc, e.Ewes, e.Object)) continue;
     EXPECT_NE(RowFor(e.Loc, 13, e.Ewes, e.Object), nullptr)
         << "step (13, " << e.Ewes << ", " << e.Object << ") of location " << e.Loc << " ran without a row";
   }
-  if (qelrep != 0) {
+  if (qelrep != 0 && !(qelb == 13 && Rowless(rowless, qela, qelc, qeld))) {
     EXPECT_NE(RowFor(qela, qelb, qelc, qeld), nullptr)
         << "pending (" << qelb << ", " << qelc << ", " << qeld << ") of location " << qela << " has no row";
   }
@@ -60,7 +64,7 @@ const HandlerRow* RowFor(int32_t location, int32_t func, int32_t ewes, int32_t o
 
 void ExpectSceneInvariants(SceneChecks checks) {
   ExpectMenuRows();
-  ExpectStepRows();
+  ExpectStepRows(checks.rowless_step);
   const bool chain_over = qelrep == 0 && doscript == 0 && TravOn == -1;
   if (chain_over && !checks.hero_may_stay_hidden) {
     EXPECT_EQ(zeb_gfx_off, 0) << "the hero is left hidden in location " << Loc;

@@ -2,6 +2,7 @@
 // screen has a row for each of its choices, every continuation step dispatched or left pending has
 // a row in its location, and the hero is not left hidden once a chain has ended.
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "script/dispatch.h"
@@ -15,6 +16,9 @@ struct SceneChecks {
   // The location leaves the hero hidden on purpose (a video stands in for him until the next
   // click, or the location shows him only after it is left).
   bool hero_may_stay_hidden = false;
+  // A step (location, step, sequence) that its location schedules without a row, so that the
+  // chain ends there.
+  std::array<int32_t, 3> rowless_step = {-1, 0, 0};
 };
 
 // Runs the scene (Scene::Run, and on until slot 1 has ended and an item handed over is in its

@@ -163,7 +163,7 @@ std::string clubstreet_subtitles() {
          "=loc56row6\n[caption loc56row6]\n"
          "=loc56stay\n[caption loc56stay]\n"
          "=loc57row3\n[caption loc57row3]\n"
-         "=loc57row4\n[caption loc57row4, line 1]\n[caption loc57row4, line 2]\n"
+         "=loc57row4\n[caption loc57row4]\n[caption loc57row4, line 2]\n"
          "=loc57row14\n[caption loc57row14]\n"
          "=loc57row15a\n[caption loc57row15a]\n"
          "=loc57row15b\n[caption loc57row15b]\n"
