@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/font.h"
+#include "tools/mkcd/clubstreet_locations.h"
 #include "tools/mkcd/corner_locations.h"
 #include "tools/mkcd/clubstreet_locations.h"
 #include "tools/mkcd/club_locations.h"

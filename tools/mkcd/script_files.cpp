@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "tools/mkcd/clubstreet_locations.h"
 #include "tools/mkcd/corner_locations.h"
 #include "tools/mkcd/clubstreet_locations.h"
 #include "tools/mkcd/club_locations.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "tools/mkcd/clubstreet_locations.h"
 #include "tools/mkcd/corner_locations.h"
 #include "tools/mkcd/clubstreet_locations.h"
 #include "tools/mkcd/club_locations.h"

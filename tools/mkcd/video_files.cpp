@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common/font.h"
+#include "tools/mkcd/clubstreet_locations.h"
 #include "tools/mkcd/corner_locations.h"
 #include "tools/mkcd/clubstreet_locations.h"
 #include "tools/mkcd/club_locations.h"
