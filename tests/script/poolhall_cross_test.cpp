@@ -1,8 +1,7 @@
 // The flags the crossing and the pool hall share with their neighbours, through the real rows on
 // both sides: the nut bar's beans and burger (EATEN_BEANS, EATEN_VB) change the doorman's answer
 // step by step, and his refusal (TRIEDENTRY_POOLHALL) changes the barmaid's; the potato bum of the
-// street corner (PRE_POTATO_GONE) decides the crossing's arrival from the gallery wall and its
-// scenery.
+// street corner (PRE_POTATO_GONE), sent off there, decides the crossing's scenery.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,11 +9,13 @@
 
 #include "engine/hero.h"
 #include "engine/location.h"
+#include "engine/walk.h"
 #include "engine/runtime.h"
 #include "engine/screen.h"
 #include "engine/text.h"
 #include "script/script.h"
 #include "script/storyflags.h"
+#include "tests/script/corner_scene.h"
 #include "tests/script/nutbar_scene.h"
 #include "tests/script/poolhall_scene.h"
 #include "tools/mkcd/mkcd.h"
@@ -71,27 +72,44 @@ TEST_F(PoolHallNeighbours, TheNutBarsMealsOpenThePoolHallStepByStep) {
   EXPECT_EQ(PRE_DDOROPEN, 1);
 }
 
-// With the bum gone the crossing's picture shows the corner empty: the stamp's first frame lies
-// over the background at (188, 280).
+// The bum sits at the corner in a new game, and the crossing's picture shows him (the stamp's first
+// frame lies over the background at 188, 280); item 18 used on him at the corner sends him off,
+// and the crossing shows the corner empty from then on. The arrival video from the gallery wall
+// places the hero either way.
 TEST_F(PoolHallNeighbours, ThePotatoBumDecidesTheCrossingsArrivalAndScenery) {
+  WriteCornerLocations(scene);
   std::string error;
   for (const DemoVideo& v : poolhall_videos()) {
     if (v.name.find("lso3") == std::string::npos) continue;
     ASSERT_TRUE(mkcd_write_file(scene.cd.dir.path, v.name, demo_video_bytes(v), error)) << error;
   }
-  uint8_t corner[2] = {};
-  for (int32_t gone : {0, 1}) {
-    PRE_POTATO_GONE = gone;
+  const auto corner = [] { return Screen2[size_t(280 + 5) * 640 + 188 + 110]; };
+  const auto from_the_wall = [&] {
     GOTWALLET = 0;
     Enter(13, 4, 8);
     Do(scene, 1, 3);   // the wallet scene at the gallery wall ends at the crossing
     ASSERT_EQ(Loc, 16);
     EXPECT_EQ(ZebyX, 317) << "placed after the arrival video";
     EXPECT_EQ(ZebyY, 338);
-    corner[gone] = Screen2[size_t(280 + 5) * 640 + 188 + 110];
-  }
-  EXPECT_EQ(corner[1], 16) << "the stamp's colour there";
-  EXPECT_NE(corner[0], corner[1]);
+  };
+  ASSERT_EQ(PRE_POTATO_GONE, 1) << "a new game";
+  from_the_wall();
+  EXPECT_EQ(corner(), 16) << "the stamp's colour there";
+  // At the corner: item 18 on the bum, his trick, and he is gone; back to the crossing.
+  STCNR_COUNT = 1;
+  Enter(22, 0, 24);
+  CarryItem(18);
+  Act(scene, 4, 3, 18);
+  Pick(scene, 1);
+  ASSERT_EQ(PRE_POTATO_GONE, 0);
+  ClearContinuation();
+  WalkOnto(22, 7);
+  RunWatched(scene);
+  ASSERT_EQ(Loc, 16);
+  EXPECT_NE(corner(), 16);
+  EXPECT_EQ(ZebyX, WaypointX(5)) << "no arrival video from the corner";
+  from_the_wall();
+  EXPECT_NE(corner(), 16);
 }
 
 }  // namespace
