@@ -98,7 +98,7 @@ TEST_F(PoolHallNeighbours, ThePotatoBumDecidesTheCrossingsArrivalAndScenery) {
   // At the corner: item 18 on the bum, his trick, and he is gone; back to the crossing.
   STCNR_COUNT = 1;
   Enter(22, 0, 24);
-  CarryItem(18);
+  Carry(18);
   Act(scene, 4, 3, 18);
   Pick(scene, 1);
   ASSERT_EQ(PRE_POTATO_GONE, 0);
