@@ -120,33 +120,34 @@ void NoItem() {
 
 // A present (or the verb "use" without one). Item 30 is the one she wants; item 12, once she has
 // it, is the weapon she asked about, at any count of unwanted presents; anything else is an
-// unwanted present, and after three of them she refuses all but those two.
+// unwanted present, and after three of them she refuses all but those two. The pointer drops the
+// item before her answer, which would otherwise be wiped from the screen as it appears.
 void UseOnHer() {
   const int32_t item = Ewes;
   if (item == 0) return NoItem();
   if (!at(4)) return;
   if (item == 30) {
     if (TALK == 0) anim(kIdleEnds);
+    set_cross();
     ani();
     LEMON = 1;
     say(1626, 0, 1, 3);
     anim({1, 4, 0, 57, 1, 414, 376, 65, 404, 260, 92, 120});
-    set_cross();
     after_voice(L, 11, 4);
     return;
   }
   if (GIFTS > 2 && !(item == 12 && LEMON == 1)) {
-    say(1624, 0, 1, 3);
     set_cross();
+    say(1624, 0, 1, 3);
     return;
   }
   if (TALK == 0) anim(kIdleEnds);
   if (item == 4) {   // flowers: her hay fever
+    set_cross();
     ani();
     say(1622, 0, 1, 3);
     anim({1, 3, 0, 74, 1, 414, 376, 65, 404, 260, 92, 120});
     GIFTS += 1;
-    set_cross();
     after_slot(L, 1, 26, 4);   // a step without a row: nothing follows
   } else if (item == 12) {
     set_cross();
@@ -157,10 +158,10 @@ void UseOnHer() {
       now(L, 200, 4);
     }
   } else {
+    set_cross();
     say(1623, 0, 3);
     anim({2, 9, 0, 21, 0, 0, 0, 0, 440, 268, 52, 92});
     GIFTS += 1;
-    set_cross();
   }
 }
 
