@@ -3,6 +3,9 @@
 // travel stand, the flowers, the thrown-out entries and the doorman's questioning.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <set>
 
 #include "engine/calllib.h"
@@ -316,6 +319,18 @@ TEST(TowerLobby, BackOnDay3Item26TicklesTheDoormanElseHeIsThrownOutAgain) {
   EXPECT_FALSE(t.Dispatched(114, 13, 1, 5));
   EXPECT_EQ(Dialog, 0);
   EXPECT_EQ(Loc, 114);
+}
+
+TEST(TowerEntrance, ALobbyWithoutItsLocationFileEndsWithTheLocationChangesMessage) {
+  TowerScene t;
+  t.Enter(110, 109);
+  std::filesystem::remove(t.scene.cd.dir.path + "/location/dfile114.dat");
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);   // the message goes to stdout
+        t.Click(4, 4);
+      },
+      ::testing::ExitedWithCode(0), "Cannot open location file");
 }
 
 }  // namespace
