@@ -75,17 +75,21 @@ TEST(TowerE2E, TheLiftsScreenTakesTheHeroToTheCorridorAndTheLandingLeadsToTheApa
   input += Verb(3000, "U", 355, 215);   // the panel: the lift screen comes up
   input += ClickAt(8000, 315, 217);     // floor 2
   input += WalkTo(16000, 600, 440);     // 111, area 5: back into the lift
-  RunResult r = cd.zeb({"112"}, input + F6Quit(24000), Traced(30000));
+  input += Verb(22000, "U", 355, 215);  // the panel again
+  input += ClickAt(27000, 315, 279);    // floor 1: the lift lobby
+  RunResult r = cd.zeb({"112"}, input + F6Quit(38000), Traced(44000));
   EXPECT_EQ(r.exit_code, 0) << r.err;
   std::string trace = read_text(cd.install + "/dlog.txt");
   EXPECT_NE(trace.find("Loc: 112, Func: 13, Ewes: 4, Object 1"), std::string::npos) << trace;
-  ExpectEntered(trace, {112, 111, 112});
+  ExpectEntered(trace, {112, 111, 112, 113});
 
-  // The landing's exit to the apartment, and the apartment's back through its leaving video.
-  r = cd.zeb({"107"}, WalkTo(3000, 600, 440) + WalkTo(12000, 560, 440) + F6Quit(20000), Traced(26000));
+  // The landing's exit to the apartment, the apartment's back through its leaving video, and the
+  // landing's lift door.
+  r = cd.zeb({"107"}, WalkTo(3000, 600, 440) + WalkTo(12000, 560, 440) + Verb(20000, "U", 204, 280) + F6Quit(28000),
+             Traced(34000));
   EXPECT_EQ(r.exit_code, 0) << r.err;
   trace = read_text(cd.install + "/dlog.txt");
-  ExpectEntered(trace, {107, 105, 107});
+  ExpectEntered(trace, {107, 105, 107, 112});
   EXPECT_NE(trace.find("Loc: 105, Func: 13, Ewes: 400, Object 400"), std::string::npos) << trace;
 }
 
