@@ -30,18 +30,9 @@ void Walk(ZebCd& cd, int start, const std::vector<Hop>& hops) {
   RunResult r = cd.zeb({std::to_string(start)}, input + F6Quit(ms),
                        {{"VORLIX_TRACE", "1"}, {"VORLIX_STOP_MS", std::to_string(ms + 6000)}});
   EXPECT_EQ(r.exit_code, 0) << r.err;
-  const std::string trace = read_text(cd.install + "/dlog.txt");
-  size_t at = 0;
-  int from = start;
-  for (const Hop& h : hops) {
-    const std::string walked = "Loc: " + std::to_string(from) + ", Func: 6, ";
-    const std::string setup = "Loc: " + std::to_string(h.to) + ", Func: 11, Ewes: 0, Object 0";
-    at = trace.find(walked, at);
-    ASSERT_NE(at, std::string::npos) << "walked out of " << from << "\n" << trace;
-    at = trace.find(setup, at);
-    ASSERT_NE(at, std::string::npos) << "entered " << h.to << " from " << from << "\n" << trace;
-    from = h.to;
-  }
+  std::vector<int> path;
+  for (const Hop& h : hops) path.push_back(h.to);
+  ExpectWalkedThrough(read_text(cd.install + "/dlog.txt"), start, path);
 }
 
 TEST(ClubE2E, TheRoomsAreEnteredFromTheirNeighboursThroughTheirExits) {
