@@ -21,7 +21,7 @@ struct CinerunCd {
     cd = dir.path + "/cd";
     install = dir.path + "/c/vorlix";
     RunResult r = run_program(built("tools/mkcd/mkcd"), {"--cd", cd, "--install", install, "--install-only"},
-                              {}, dir.path);
+                              {}, dir.path, kDemoCdSeconds);
     EXPECT_EQ(r.exit_code, 0) << r.err;
     drives = r.out.substr(0, r.out.find('\n'));
   }

@@ -63,8 +63,7 @@ struct ZebCd {
   ZebCd() {
     cd = dir.path + "/cd";
     install = dir.path + "/c/vorlix";
-    // Generous time: under the sanitizers on a busy machine mkcd takes well over a minute.
-    RunResult r = run_program(built("tools/mkcd/mkcd"), {"--cd", cd, "--install", install}, {}, dir.path, 400);
+    RunResult r = run_program(built("tools/mkcd/mkcd"), {"--cd", cd, "--install", install}, {}, dir.path, kDemoCdSeconds);
     EXPECT_EQ(r.exit_code, 0) << r.err;
     drives = r.out.substr(0, r.out.find('\n'));
   }

@@ -106,7 +106,7 @@ struct InstallCd {
     cd = dir.path + "/cd";
     c = dir.sub("c");
     frames = dir.sub("frames");
-    RunResult r = run_program(built("tools/mkcd/mkcd"), {"--cd", cd}, {}, dir.path);
+    RunResult r = run_program(built("tools/mkcd/mkcd"), {"--cd", cd}, {}, dir.path, kDemoCdSeconds);
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(r.out, "D=" + fs::canonical(cd).string() + "\n");
   }
@@ -126,7 +126,8 @@ struct InstallCd {
     for (auto& [k, v] : env) drives |= k == "VORLIX_DRIVES", stop |= k == "VORLIX_STOP_MS";
     if (!drives) env.emplace_back("VORLIX_DRIVES", "C=" + c + ";D=" + cd);
     if (!stop) env.emplace_back("VORLIX_STOP_MS", "60000");
-    return run_program(program.empty() ? built("install") : program, {}, env, cwd.empty() ? cd : cwd);
+    return run_program(program.empty() ? built("install") : program, {}, env, cwd.empty() ? cd : cwd,
+                       kDemoCdSeconds);
   }
   Image Shot(const std::string& name) {
     Image img;
@@ -185,7 +186,7 @@ TEST(InstallE2e, InstallOkExitCopiesTheListAndWritesIpDat) {
   }
   EXPECT_GT(listed, 10);
   RunResult m = run_program(built("tools/mkcd/mkcd"), {"--cd", t.dir.path + "/cd2", "--install", t.dir.path + "/c2/vorlix"},
-                            {}, t.dir.path);
+                            {}, t.dir.path, kDemoCdSeconds);
   ASSERT_EQ(m.exit_code, 0) << m.err;
   auto without_ini = [](std::vector<std::pair<std::string, std::string>> v) {
     std::erase_if(v, [](const auto& f) { return f.first == "ip.dat" || f.first == "dig.ini"; });

@@ -108,7 +108,7 @@ TEST(Launcher, NextStepTable) {
 TEST(Launcher, StartsZebAtTheOpeningLocation) {
   TempDir dir;
   const std::string cd = dir.path + "/cd", install = dir.path + "/c/vorlix";
-  RunResult m = run_program(built("tools/mkcd/mkcd"), {"--cd", cd, "--install", install}, {}, dir.path);
+  RunResult m = run_program(built("tools/mkcd/mkcd"), {"--cd", cd, "--install", install}, {}, dir.path, kDemoCdSeconds);
   ASSERT_EQ(m.exit_code, 0) << m.err;
   const std::string drives = m.out.substr(0, m.out.find('\n'));
   write_text(dir.path + "/input.txt", "2500 shot shown\n");

@@ -27,6 +27,9 @@ struct RunResult {
 RunResult run_program(const std::string& program, const std::vector<std::string>& args,
                       const std::vector<std::pair<std::string, std::string>>& env,
                       const std::string& cwd, int timeout_s = 60);
+// The time a test gives a program that writes or copies the whole demo CD (mkcd, install): under
+// the sanitizers on a busy machine that takes well over a minute.
+constexpr int kDemoCdSeconds = 400;
 
 // Path of a built program. The programs (zeb, ray, install, cinerun, vorlix, setsound, vpcprobe)
 // lie side by side in build/bin and are named alone ("zeb"; a folder before the name is

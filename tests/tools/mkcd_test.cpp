@@ -10,7 +10,7 @@ namespace {
 TEST(Mkcd, WritesTheMarkerIpDatAndDigIniAndPrintsTheDriveTable) {
   TempDir dir;
   std::string cd = dir.path + "/cd", install = dir.path + "/c/vorlix";
-  RunResult r = run_program(built("tools/mkcd/mkcd"), {"--cd", cd, "--install", install}, {}, dir.path);
+  RunResult r = run_program(built("tools/mkcd/mkcd"), {"--cd", cd, "--install", install}, {}, dir.path, kDemoCdSeconds);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "C=" + dir.path + "/c;D=" + cd + "\n");
   EXPECT_TRUE(std::filesystem::exists(cd + "/VORLIX.ID"));
