@@ -87,6 +87,19 @@ struct ZebCd {
   }
 };
 
+// Checks a run that should have shown a line with its subtitle: it ended with exit code 0, its
+// dispatch trace holds `event`, and the subtitle rows changed between the shots "before" and
+// "after".
+inline void ExpectSubtitledScene(const ZebCd& cd, const RunResult& r, const std::string& event,
+                                 const std::string& what) {
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(read_text(cd.install + "/dlog.txt").find(event), std::string::npos) << what;
+  Image before, after;
+  ASSERT_TRUE(read_png(cd.dir.path + "/frames/before.png", before));
+  ASSERT_TRUE(read_png(cd.dir.path + "/frames/after.png", after));
+  EXPECT_GT(CaptionRowChanges(before, after), 100) << what;
+}
+
 // The location file the demo CD holds for `number` (empty when it has none).
 inline std::vector<uint8_t> DemoLocation(int number) {
   for (const LocationSpec& s : demo_location_specs())

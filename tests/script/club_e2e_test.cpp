@@ -66,13 +66,7 @@ TEST(ClubE2E, AScenePlaysWithItsSubtitlesInEachPartOfTheClub) {
     in.key(c.verb).click(c.x, c.y).wait(c.wait);
     in.shot("after");
     RunResult r = cd.zeb({c.start}, in.text + F6Quit(in.t + 500), {{"VORLIX_TRACE", "1"}});
-    EXPECT_EQ(r.exit_code, 0) << r.err;
-    const std::string event = "Loc: " + std::string(c.start) + ", " + c.event;
-    EXPECT_NE(read_text(cd.install + "/dlog.txt").find(event), std::string::npos) << c.start;
-    Image before, after;
-    ASSERT_TRUE(read_png(cd.dir.path + "/frames/before.png", before));
-    ASSERT_TRUE(read_png(cd.dir.path + "/frames/after.png", after));
-    EXPECT_GT(CaptionRowChanges(before, after), 100) << c.start;
+    ExpectSubtitledScene(cd, r, "Loc: " + std::string(c.start) + ", " + c.event, c.start);
   }
 }
 

@@ -64,17 +64,12 @@ TEST(CornerE2E, AScenePlaysWithItsSubtitlesAtTheCornerAndInTheShop) {
     const std::string input =
         "3500 shot before\n4000 key L\n" + ClickAt(4100, c.x, c.y) + "7800 shot after\n";
     RunResult r = cd.zeb({c.start}, input + F6Quit(50000), {{"VORLIX_TRACE", "1"}, {"VORLIX_STOP_MS", "56000"}});
-    EXPECT_EQ(r.exit_code, 0) << r.err;
-    const std::string trace = read_text(cd.install + "/dlog.txt");
-    const std::string look = "Loc: " + std::string(c.start) + ", Func: 1, Ewes: 0, Object " + std::to_string(c.object);
-    EXPECT_NE(trace.find(look), std::string::npos) << c.start << "\n" << trace;
+    ExpectSubtitledScene(cd, r, "Loc: " + std::string(c.start) + ", Func: 1, Ewes: 0, Object " + std::to_string(c.object),
+                         c.start);
     if (c.step != 0) {
+      const std::string trace = read_text(cd.install + "/dlog.txt");
       EXPECT_NE(trace.find("Loc: 25, Func: 13, Ewes: 1, Object 1"), std::string::npos) << trace;
     }
-    Image before, after;
-    ASSERT_TRUE(read_png(cd.dir.path + "/frames/before.png", before));
-    ASSERT_TRUE(read_png(cd.dir.path + "/frames/after.png", after));
-    EXPECT_GT(CaptionRowChanges(before, after), 100) << c.start;
   }
 }
 

@@ -47,13 +47,7 @@ TEST(DowntownE2E, AScenePlaysWithItsSubtitlesInEachArea) {
   for (const Case& c : cases) {
     const std::string input = "2500 shot before\n3000 key L\n" + ClickAt(3100, c.x, c.y) + "7000 shot after\n";
     RunResult r = cd.zeb({c.start}, input + F6Quit(7500), {{"VORLIX_TRACE", "1"}});
-    EXPECT_EQ(r.exit_code, 0) << r.err;
-    const std::string look = "Loc: " + std::string(c.start) + ", Func: 1, Ewes: 0, Object " + std::to_string(c.object);
-    EXPECT_NE(read_text(cd.install + "/dlog.txt").find(look), std::string::npos) << c.start;
-    Image before, after;
-    ASSERT_TRUE(read_png(cd.dir.path + "/frames/before.png", before));
-    ASSERT_TRUE(read_png(cd.dir.path + "/frames/after.png", after));
-    EXPECT_GT(CaptionRowChanges(before, after), 100) << c.start;
+    ExpectSubtitledScene(cd, r, "Loc: " + std::string(c.start) + ", Func: 1, Ewes: 0, Object " + std::to_string(c.object), c.start);
   }
 }
 

@@ -1,9 +1,11 @@
 #include "tests/script/hall2_scene.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <utility>
 
@@ -117,4 +119,16 @@ void Carry(int32_t item) {
 bool Clickable(int32_t object) {
   return CANCELOBJECTLIST[size_t(object)] == 0 &&
          std::count(ClickScreen.begin(), ClickScreen.end(), uint8_t(object)) > 0;
+}
+
+void ExpectMissingLocationFileEnds(HallScene& h, int32_t missing, int32_t verb, int32_t object) {
+  char name[32];
+  std::snprintf(name, sizeof name, "/location/dfile%03d.dat", int(missing));
+  std::filesystem::remove(h.scene.cd.dir.path + name);
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);   // the message goes to stdout
+        h.Click(verb, object);
+      },
+      ::testing::ExitedWithCode(0), "Cannot open location file");
 }

@@ -39,6 +39,9 @@ struct HallScene {
   std::array<std::string, 9> on_screen;   // what each speech slot showed after the last pass
 };
 
+// Removes location `missing`'s file from the scene's CD and checks that the click (verb, object),
+// which leads there, ends the program with the location change's message.
+void ExpectMissingLocationFileEnds(HallScene& h, int32_t missing, int32_t verb, int32_t object);
 // Whether an item is in a pocket; an item into a pocket as the pocket it is carried from.
 bool Holds(int32_t item);
 void Carry(int32_t item);

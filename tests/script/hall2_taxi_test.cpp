@@ -171,13 +171,7 @@ TEST(HallTaxi, DecliningGetsTheHeroOutWithoutARide) {
 TEST(HallStreet, ATaxiWithoutItsLocationFileEndsWithTheLocationChangesMessage) {
   HallScene h;
   h.Enter(77, 94);
-  std::filesystem::remove(h.scene.cd.dir.path + "/location/dfile075.dat");
-  EXPECT_EXIT(
-      {
-        dup2(2, 1);   // the message goes to stdout
-        h.Click(4, 1);
-      },
-      ::testing::ExitedWithCode(0), "Cannot open location file");
+  ExpectMissingLocationFileEnds(h, 75, 4, 1);
 }
 
 }  // namespace

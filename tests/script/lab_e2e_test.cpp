@@ -143,13 +143,7 @@ TEST(LabE2E, AScenePlaysWithItsSubtitlesInEachPart) {
     p.Look(ObjectX(c.object, c.objects), 150, 5000);
     p.in.shot("after");
     RunResult r = cd.zeb({c.start}, p.in.text + F6Quit(p.in.t), {{"VORLIX_TRACE", "1"}});
-    EXPECT_EQ(r.exit_code, 0) << r.err;
-    const std::string look = "Loc: " + std::string(c.start) + ", Func: 1, Ewes: 0, Object " + std::to_string(c.object);
-    EXPECT_NE(read_text(cd.install + "/dlog.txt").find(look), std::string::npos) << c.start;
-    Image before, after;
-    ASSERT_TRUE(read_png(cd.dir.path + "/frames/before.png", before));
-    ASSERT_TRUE(read_png(cd.dir.path + "/frames/after.png", after));
-    EXPECT_GT(CaptionRowChanges(before, after), 100) << c.start;
+    ExpectSubtitledScene(cd, r, "Loc: " + std::string(c.start) + ", Func: 1, Ewes: 0, Object " + std::to_string(c.object), c.start);
   }
 }
 

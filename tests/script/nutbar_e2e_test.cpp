@@ -62,14 +62,8 @@ TEST(NutBarE2E, AScenePlaysWithItsSubtitlesInEachPartOfTheBar) {
     if (c.x >= 0) input += "3000 key L\n" + ClickAt(3100, c.x, c.y);
     input += "7000 shot after\n";
     RunResult r = cd.zeb({c.start}, input + F6Quit(7500), {{"VORLIX_TRACE", "1"}});
-    EXPECT_EQ(r.exit_code, 0) << r.err;
-    const std::string event = "Loc: " + std::string(c.start) + ", Func: " + std::to_string(c.func) + ", Ewes: " +
-                              (c.func == 13 ? "50" : "0") + ", Object " + std::to_string(c.func == 13 ? 11 : c.object);
-    EXPECT_NE(read_text(cd.install + "/dlog.txt").find(event), std::string::npos) << c.start;
-    Image before, after;
-    ASSERT_TRUE(read_png(cd.dir.path + "/frames/before.png", before));
-    ASSERT_TRUE(read_png(cd.dir.path + "/frames/after.png", after));
-    EXPECT_GT(CaptionRowChanges(before, after), 100) << c.start;
+    ExpectSubtitledScene(cd, r, "Loc: " + std::string(c.start) + ", Func: " + std::to_string(c.func) + ", Ewes: " +
+                              (c.func == 13 ? "50" : "0") + ", Object " + std::to_string(c.func == 13 ? 11 : c.object), c.start);
   }
 }
 

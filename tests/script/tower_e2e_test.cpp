@@ -104,13 +104,7 @@ TEST(TowerE2E, AScenePlaysWithItsSubtitlesInEachArea) {
   for (const Case& c : cases) {
     const std::string input = "2500 shot before\n" + Verb(3000, "L", c.x, c.y) + "8000 shot after\n";
     RunResult r = cd.zeb({c.start}, input + F6Quit(8500), Traced(14000));
-    EXPECT_EQ(r.exit_code, 0) << r.err;
-    const std::string look = "Loc: " + std::string(c.start) + ", Func: 1, Ewes: 0, Object " + std::to_string(c.object);
-    EXPECT_NE(read_text(cd.install + "/dlog.txt").find(look), std::string::npos) << c.start;
-    Image before, after;
-    ASSERT_TRUE(read_png(cd.dir.path + "/frames/before.png", before));
-    ASSERT_TRUE(read_png(cd.dir.path + "/frames/after.png", after));
-    EXPECT_GT(CaptionRowChanges(before, after), 100) << c.start;
+    ExpectSubtitledScene(cd, r, "Loc: " + std::string(c.start) + ", Func: 1, Ewes: 0, Object " + std::to_string(c.object), c.start);
   }
 }
 

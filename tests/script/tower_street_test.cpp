@@ -324,13 +324,7 @@ TEST(TowerLobby, BackOnDay3Item26TicklesTheDoormanElseHeIsThrownOutAgain) {
 TEST(TowerEntrance, ALobbyWithoutItsLocationFileEndsWithTheLocationChangesMessage) {
   TowerScene t;
   t.Enter(110, 109);
-  std::filesystem::remove(t.scene.cd.dir.path + "/location/dfile114.dat");
-  EXPECT_EXIT(
-      {
-        dup2(2, 1);   // the message goes to stdout
-        t.Click(4, 4);
-      },
-      ::testing::ExitedWithCode(0), "Cannot open location file");
+  ExpectMissingLocationFileEnds(t, 114, 4, 4);
 }
 
 }  // namespace
