@@ -59,8 +59,7 @@ void MoveBottomEdge(const Band& old, int32_t top, int32_t bottom, int c) {
 
 // The ceiling band moves its top edge first, the floor band its bottom edge (the order in which
 // the spans are queued).
-void MoveBand(Band& band, int32_t top, int32_t bottom, int c, bool bottomFirst) {
-  if (band.top == top && band.bottom == bottom) return;
+[[gnu::noinline]] void MoveBandEdges(Band& band, int32_t top, int32_t bottom, int c, bool bottomFirst) {
   const Band old = band;
   band = {top, bottom};
   // With the span queue full the rows' run starts no longer matter: no span can be added.
@@ -68,6 +67,10 @@ void MoveBand(Band& band, int32_t top, int32_t bottom, int c, bool bottomFirst) 
   if (bottomFirst) MoveBottomEdge(old, top, bottom, c);
   MoveTopEdge(old, top, bottom, c);
   if (!bottomFirst) MoveBottomEdge(old, top, bottom, c);
+}
+
+inline void MoveBand(Band& band, int32_t top, int32_t bottom, int c, bool bottomFirst) {
+  if (band.top != top || band.bottom != bottom) MoveBandEdges(band, top, bottom, c, bottomFirst);
 }
 
 // Screen row (16.16) of a height seen at whole distance p: 84.5 + 512 (H - height) / p, computed
@@ -115,8 +118,11 @@ struct Slice {
   if (t.width == 0 || t.height == 0 || columnCount >= kMaxColumns) return -1;
   const int64_t span = s.botY - s.topY;
   if (span <= 0) return -1;
-  int64_t vStep = (int64_t(t.height) << 32) / span;
-  vStep = std::clamp<int64_t>(vStep, -0x7FFFFFFF, 0x7FFFFFFF);
+  // height * 2^32 / span, with span 512 times the difference of the two projected quotients:
+  // the same as height * 2^23 / (span / 512), which fits 32 bits (height is below 256).
+  const uint64_t rows = uint64_t(span) >> 9;
+  const uint32_t texRows = uint32_t(t.height) << 23;
+  const int64_t vStep = rows > texRows ? 0 : int64_t(texRows / uint32_t(rows));
   const int64_t v = (vStep * ((int64_t(s.yt) + 1) * kFixOne - s.topY)) >> 16;
   int32_t texColumn = (FixMul(hitU, int32_t(t.width) * kFixOne) >> 16) & t.widthMask;
   // A size that is not a power of two keeps an older shift: stay inside the slot's buffer.
@@ -296,8 +302,9 @@ void CutCovered(int32_t first, int32_t last) {
 }  // namespace
 
 // Far to near (the queue backwards), one screen column's run of records at a time. The record's
-// fields go into locals first: the byte stores could alias them.
-void DrawColumns() {
+// fields go into locals first: the byte stores could alias them. The two pixel loops start on a
+// cache line of their own, so that their speed does not shift with the code placed before them.
+[[gnu::aligned(64)]] void DrawColumns() {
   ++drawPass;
   for (int32_t last = columnCount - 1; last >= 0;) {
     int32_t first = last;
@@ -347,7 +354,7 @@ void DrawColumns() {
   }
 }
 
-void DrawFlatSpans() {
+[[gnu::aligned(64)]] void DrawFlatSpans() {
   for (int32_t i = 0; i < spanCount; ++i) {
     const SpanRecord& rec = spanRecords[size_t(i)];
     uint8_t* dst = backBuffer + rec.y * kScreenWidth + rec.x;
@@ -365,12 +372,11 @@ void DrawFlatSpans() {
         uv += step;
         return c;
       };
-      // Eight pixels to a store.
+      // Eight pixels to a loop turn, each stored on its own: the stores cost less than
+      // gathering the bytes into one word.
       for (; n >= 8; n -= 8, dst += 8) {
-        uint64_t eight = 0;
 #pragma GCC unroll 8
-        for (int k = 0; k < 8; ++k) eight |= uint64_t(texel()) << (8 * k);
-        std::memcpy(dst, &eight, 8);
+        for (int k = 0; k < 8; ++k) dst[k] = texel();
       }
       for (; n > 0; --n) *dst++ = texel();
       continue;
