@@ -83,8 +83,37 @@ LocationSpec example_location_spec() {
   return s;
 }
 
+namespace {
+
+// The answers of the screen puzzles, in the lines of the voices that give them in the story: the
+// demo CD's subtitle file carries them in place of the placeholder line.
+struct Clue {
+  const char* id;
+  const char* text;
+};
+constexpr Clue kClues[] = {
+    // Looking at either scrap of paper (the gallery courtyard's, the laboratory's): the cloning code.
+    {"1345", "Scribbled in biro: MUSICCLONE. Some sort of code."},
+    // Looking at the cloning manual on the laboratory's shelf: the cloning room's combination.
+    {"1350", "The cloning manual. Cloning room door: 4 8 1 5 2 6."},
+    // Looking at the power-room door: its combination, scratched beside it.
+    {"1376", "Power Room. Someone scratched 7 3 9 2 6 1 by the lock."},
+};
+
+std::string with_clues(std::string text) {
+  for (const Clue& c : kClues) {
+    const std::string placeholder = std::string("=") + c.id + "\n[voice " + c.id + "]\n";
+    const size_t at = text.find(placeholder);
+    if (at != std::string::npos)
+      text.replace(at, placeholder.size(), std::string("=") + c.id + "\n" + c.text + "\n");
+  }
+  return text;
+}
+
+}  // namespace
+
 bool mkcd_write_script_files(const std::string& cd_root, std::string& error) {
-  const std::string text = subtitle_file_text();
+  const std::string text = with_clues(subtitle_file_text());
   if (!mkcd_write_file(cd_root, "wavs/subtitle.txt", text.data(), text.size(), error)) return false;
   // Every location with rows gets a file, so that any start number can be entered: the demo
   // locations have their own; the others show their number and two objects.

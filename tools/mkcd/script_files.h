@@ -9,7 +9,8 @@
 // The example location's number (it has no rows of its own; the location tests install them).
 constexpr int32_t kExampleLocation = 59;
 // The subtitle file: a readable placeholder line for every voice, the placeholder remarks and
-// the example location's captions.
+// the example location's captions. The demo CD's copy carries the puzzles' answers in the lines
+// of the voices that give them.
 std::string subtitle_file_text();
 // The example location (two objects with walk-to points, an exit area leading to location 18), and
 // a plain location with two objects for the location numbers the demo has no picture for.
