@@ -1,6 +1,7 @@
 #include "tools/mkcd/script_files.h"
 
 #include <cstdio>
+#include <string>
 
 #include "tools/mkcd/clubstreet_locations.h"
 #include "tools/mkcd/corner_locations.h"
@@ -15,10 +16,35 @@
 #include "tools/mkcd/tower_locations.h"
 #include "tools/mkcd/nutbar_locations.h"
 
+namespace {
+
+// Voices whose words a player needs to solve a screen puzzle (a phone number, a code): their
+// entries carry the answer instead of a bare placeholder.
+struct ClueVoice {
+  int voice;
+  const char* lines;
+};
+constexpr ClueVoice kClueVoices[] = {
+    // Regina, just before she hands over the Nutcracker Suite's number (the phone at 53).
+    {882, "[voice 882]\nRing the Nutcracker Suite on 916254\nand say Regina sent you.\n"},
+};
+
+const char* ClueLines(int voice) {
+  for (const ClueVoice& c : kClueVoices)
+    if (c.voice == voice) return c.lines;
+  return nullptr;
+}
+
+}  // namespace
+
 std::string subtitle_file_text() {
   std::string t = "Subtitle texts: a line \"=id\" names a voice or caption, its lines follow.\n";
   char line[96];
   for (int v = 1; v <= 1853; ++v) {
+    if (const char* clue = ClueLines(v)) {
+      t += "=" + std::to_string(v) + "\n" + clue;
+      continue;
+    }
     std::snprintf(line, sizeof line, "=%d\n[voice %d]\n", v, v);
     t += line;
   }
