@@ -295,8 +295,7 @@ bool DecodeSave(const uint8_t* data, size_t size, bool handoff, SaveImage& image
 bool SaveNameOk(std::string_view name) {
   if (name.empty() || name.size() > 8) return false;
   for (char c : name) {
-    const bool ok = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                    c == '-' || c == '=';
+    const bool ok = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-';
     if (!ok) return false;
   }
   return true;

@@ -59,8 +59,9 @@ std::string EncodeSave(const SaveImage& image, bool handoff);
 // the others as they were in `image`. False with a message (nothing usable) on a bad file.
 bool DecodeSave(const uint8_t* data, size_t size, bool handoff, SaveImage& image, std::string& error);
 
-// A save name as the name field allows it: 1 to 8 of 0-9, A-Z, a-z, '-' and '='. Letters are taken
-// as upper case. False for anything else.
+// A save name that the choosers can list again: 1 to 8 of 0-9, A-Z, a-z and '-'. Letters are taken
+// as upper case. False for anything else: "=", which the name field types, is no file-name
+// character, so a save under such a name fails rather than write a file no list would show.
 bool SaveNameOk(std::string_view name);
 // "SAVE\<NAME>.ZEB" for a good name, "" otherwise.
 std::string SaveFilePath(std::string_view name);

@@ -253,7 +253,7 @@ TEST_F(SaveTest, NamesAreThoseTheNameFieldAllows) {
   const struct {
     const char* name;
     const char* path;
-  } cases[] = {{"GAME1", "SAVE\\GAME1.ZEB"}, {"game-=1", "SAVE\\GAME-=1.ZEB"}, {"12345678", "SAVE\\12345678.ZEB"},
+  } cases[] = {{"GAME1", "SAVE\\GAME1.ZEB"}, {"game-1", "SAVE\\GAME-1.ZEB"}, {"game-=1", ""}, {"12345678", "SAVE\\12345678.ZEB"},
                {"", ""}, {"123456789", ""}, {"A.B", ""}, {"..", ""}, {"A/B", ""}, {"A\\B", ""},
                {"A B", ""}, {"\xc4X", ""}, {"A*", ""}};
   for (const auto& c : cases) EXPECT_EQ(SaveFilePath(c.name), c.path) << c.name;

@@ -1,0 +1,28 @@
+// mksave INSTALL_DIR NAME STATE_FILE: writes the player save "SAVE\NAME.ZEB" of the install
+// directory from a state file (see mksave_state.h and tools/walk/README.md).
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tools/walk/mksave_state.h"
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: mksave INSTALL_DIR NAME STATE_FILE\n");
+    return 2;
+  }
+  std::ifstream in(argv[3], std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "mksave: cannot read %s\n", argv[3]);
+    return 1;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string error;
+  if (!WriteStateSave(argv[1], argv[2], text.str(), error)) {
+    std::fprintf(stderr, "mksave: %s: %s\n", argv[3], error.c_str());
+    return 1;
+  }
+  return 0;
+}
