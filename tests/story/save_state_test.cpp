@@ -50,7 +50,7 @@ TEST(StoryMksave, NamedValuesLandWhereTheGameKeepsThemAndTheRestIsANewGame) {
                          "location = 65\n hotspot = 2\nfacing = 39   # towards the door\n"
                          "day = 2\nzebmoney = 89\ndayhits = 1\nscriptsnewday = 1\n"
                          "CodeManual_Taken = 1\n"
-                         "pockets = 28 0 39 3 31:1 40\n"
+                         "pockets = 28 0 39 3 31:1 40 3\n"
                          "received = 7 30\n"
                          "GEN_POWER = 1\npizza_hot = -3\n",
                          false, error))
@@ -72,8 +72,8 @@ TEST(StoryMksave, NamedValuesLandWhereTheGameKeepsThemAndTheRestIsANewGame) {
   EXPECT_EQ(text_on, 1);              // no sound set up: subtitles on, as the game starts
   EXPECT_EQ(sfvol, 255);
 
-  const std::vector<int32_t> pockets(InventPockets.begin(), InventPockets.begin() + 7);
-  EXPECT_EQ(pockets, (std::vector<int32_t>{28, 0, 39, 3, 31, 40, 0}));
+  const std::vector<int32_t> pockets(InventPockets.begin(), InventPockets.begin() + 8);
+  EXPECT_EQ(pockets, (std::vector<int32_t>{28, 0, 39, 3, 31, 40, 3, 0}));   // one item may fill two
   EXPECT_EQ(InventLife[31 - 1], 0);    // one use left
   EXPECT_EQ(InventLife[37 - 1], 255);  // not named: its new-game value
   // Items the story handed over are received; those a new game starts with are not, so that a
@@ -119,6 +119,9 @@ TEST(StoryMksave, EachBadLineIsRefusedWithItsNumber) {
       {"received = 7:2\n", "uses left", 1},
       {"received = 0\n", "not an item", 1},
       {"pockets = 3 5\nreceived = 5\n", "item 5 is named twice", 2},
+      {"received = 5\npockets = 3 5\n", "item 5 is named twice", 2},
+      {"received = 5 7 5\n", "item 5 is named twice", 1},
+      {"pockets = 29:1 3 29:2\n", "uses left of item 29 are given twice", 1},
       {"pockets = 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 18 19 20 21 22 23 24 25 26 27 29 30 31 32 33\n",
        "more than 30 pockets", 1},
   };

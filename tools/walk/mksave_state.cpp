@@ -115,7 +115,7 @@ bool ApplyState(const std::string& text, bool sound_configured, std::string& err
   NewGame(sound_configured);
   const std::array<int32_t, kPockets> new_game_pockets = InventPockets;
   std::set<std::string> named;
-  std::set<int32_t> items;   // every item the pockets or `received` name
+  std::set<int32_t> carried_items, received_items, uses_given;
   std::istringstream in(text);
   std::string raw;
   int lineno = 0;
@@ -145,10 +145,22 @@ bool ApplyState(const std::string& text, bool sound_configured, std::string& err
         std::string why;
         if (!ParseItem(list[i], pockets, item, pockets ? &uses : nullptr, why)) return fail(why);
         if (item == 0) continue;
-        if (!items.insert(item).second) return fail("item " + std::to_string(item) + " is named twice");
+        // The story may carry an item in two pockets; the uses left belong to the item.
+        const bool carried = carried_items.count(item) != 0;
+        if (!pockets && (received_items.count(item) || carried))
+          return fail("item " + std::to_string(item) + " is named twice");
+        if (pockets && received_items.count(item))
+          return fail("item " + std::to_string(item) + " is named twice");
         if (pockets) {
           InventPockets[i] = item;
-          if (uses > 0) InventLife[size_t(item - 1)] = uses - 1;
+          carried_items.insert(item);
+          if (uses > 0) {
+            if (!uses_given.insert(item).second)
+              return fail("the uses left of item " + std::to_string(item) + " are given twice");
+            InventLife[size_t(item - 1)] = uses - 1;
+          }
+        } else {
+          received_items.insert(item);
         }
         // Items the story handed over are marked as received, so that it does not hand them again;
         // the items a new game starts with count only when `received` names them.

@@ -7,7 +7,8 @@
 //                                      a facing 0, 13, ..., 91 and the walk speed)
 //   zebmoney, dayhits, scriptsnewday, CodeManual_Taken, Code1_Taken, oldroom
 //   text_on, sfvol, delayskip          the settings the save carries (subtitles, volume, text speed)
-//   pockets = ITEM ...                 the items in pocket order (0 leaves a pocket empty);
+//   pockets = ITEM ...                 the items in pocket order (0 leaves a pocket empty; an item
+//                                      may fill more than one);
 //                                      ITEM:USES gives the uses left before it is used up
 //   received = ITEM ...                items received earlier that are no longer carried
 //   any story flag by its name         (day, GEN_POWER, pizza_hot, ...)
@@ -18,8 +19,8 @@
 
 // Puts the game's variables into the state the text describes, from a new game's (subtitles on
 // when `sound_configured` is false, as the game starts them). False with "line N: ..." for the
-// first bad line: an unknown or repeated name, a malformed or out-of-range value; the variables are
-// then partly set.
+// first bad line: an unknown or repeated name, a malformed or out-of-range value, an item both
+// carried and received, more than 30 pockets; the variables are then partly set.
 bool ApplyState(const std::string& text, bool sound_configured, std::string& error);
 
 // Writes "SAVE\NAME.ZEB" of the install directory from the state text. The save name must be one
