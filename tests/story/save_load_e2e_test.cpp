@@ -11,20 +11,13 @@
 #include "engine/savefile.h"
 #include "script/storyflags.h"
 #include "tests/engine/zeb_cd.h"
+#include "tests/story/save_decode.h"
 #include "tests/support/support.h"
 #include "tools/walk/options_input.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-SaveImage Decode(const std::string& bytes) {
-  SaveImage image;
-  std::string error;
-  EXPECT_TRUE(DecodeSave(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false, image, error))
-      << error;
-  return image;
-}
 
 RunResult Mksave(const ZebCd& cd, const std::string& name, const std::string& state) {
   const std::string file = cd.dir.path + "/" + name + ".state";
@@ -68,8 +61,8 @@ TEST(StorySaveLoad, AWrittenSaveIsLoadedThroughTheChooserAndASaveRightAfterHolds
   EXPECT_NE(trace.find("Loc: 65, Func: 11, Ewes: 0, Object 0"), std::string::npos) << trace;
   EXPECT_EQ(trace.find("Loc: 10, Func: 11, Ewes: 0, Object 0"), std::string::npos) << trace;
 
-  const SaveImage written = Decode(read_text(cd.install + "/save/DAY2.ZEB"));
-  const SaveImage after = Decode(read_text(cd.install + "/save/AFTER.ZEB"));
+  const SaveImage written = DecodeSaveBytes(read_text(cd.install + "/save/DAY2.ZEB"));
+  const SaveImage after = DecodeSaveBytes(read_text(cd.install + "/save/AFTER.ZEB"));
   EXPECT_EQ(after.values[0], 65);   // the location saved in
   // Everything from the pockets to the last flag record, and the trailer's flags and regions;
   // not the settings, which the options screen evens out as it opens (the volume to a step of

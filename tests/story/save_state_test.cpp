@@ -16,6 +16,7 @@
 #include "engine/startup.h"
 #include "engine/text.h"
 #include "script/storyflags.h"
+#include "tests/story/save_decode.h"
 #include "tests/support/support.h"
 #include "tools/walk/mksave_state.h"
 #include "tools/walk/options_input.h"
@@ -23,15 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The saved values, decoded the way the game reads them.
-SaveImage Decode(const std::string& bytes) {
-  SaveImage image;
-  std::string error;
-  EXPECT_TRUE(DecodeSave(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false, image, error))
-      << error;
-  return image;
-}
 
 // An install directory as the game needs it for a save.
 struct Install {
@@ -139,7 +131,7 @@ TEST(StoryMksave, TheSaveHoldsTheStateAndABadStateWritesNothing) {
   ASSERT_TRUE(WriteStateSave(install.path, "day2", "location = 65\nday = 2\npockets = 28 17 39 2\n", error)) << error;
   const std::string bytes = read_text(install.Save("DAY2"));
   ASSERT_EQ(bytes.size(), kSaveFileBytes + kTrailerBytes);
-  const SaveImage image = Decode(bytes);
+  const SaveImage image = DecodeSaveBytes(bytes);
   EXPECT_EQ(image.values[0], 65);
   EXPECT_EQ(image.values[2], 65);
   EXPECT_EQ(image.values[5 + 3], 2);   // the fourth pocket
