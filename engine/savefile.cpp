@@ -145,31 +145,6 @@ long ReadFile(const std::string& path, std::vector<uint8_t>& out, size_t limit) 
   return long(got);
 }
 
-// Writes `bytes` to a temporary file beside `path`, then puts it in the place of `path`. The old
-// file stays untouched unless every write and the close succeeded.
-bool WriteFileSafely(const std::string& path, const std::string& bytes, std::string& error) {
-  const size_t dot = path.rfind('.');
-  const std::string temp = path.substr(0, dot) + ".TMP";
-  DosFile* f = dos_fopen(temp.c_str(), "wb");
-  if (!f) {
-    error = "cannot create " + temp;
-    return false;
-  }
-  const bool written = dos_fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  const bool closed = dos_fclose(f) == 0;
-  if (!written || !closed) {
-    dos_remove(temp.c_str());
-    error = "cannot write " + temp + " (disk full or read-only?)";
-    return false;
-  }
-  if (!dos_rename(temp.c_str(), path.c_str())) {
-    dos_remove(temp.c_str());
-    error = "cannot replace " + path;
-    return false;
-  }
-  return true;
-}
-
 bool LoadImage(const std::string& path, bool handoff, SaveImage& image, std::string& error) {
   std::vector<uint8_t> bytes;
   const size_t base = handoff ? kHandoffFileBytes : kSaveFileBytes;
@@ -212,6 +187,29 @@ void Report(const std::string& message) {
 }
 
 }  // namespace
+
+bool WriteFileSafely(const std::string& path, const std::string& bytes, std::string& error) {
+  const size_t dot = path.rfind('.');
+  const std::string temp = path.substr(0, dot) + ".TMP";
+  DosFile* f = dos_fopen(temp.c_str(), "wb");
+  if (!f) {
+    error = "cannot create " + temp;
+    return false;
+  }
+  const bool written = dos_fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  const bool closed = dos_fclose(f) == 0;
+  if (!written || !closed) {
+    dos_remove(temp.c_str());
+    error = "cannot write " + temp + " (disk full or read-only?)";
+    return false;
+  }
+  if (!dos_rename(temp.c_str(), path.c_str())) {
+    dos_remove(temp.c_str());
+    error = "cannot replace " + path;
+    return false;
+  }
+  return true;
+}
 
 SaveImage CaptureSave() {
   SaveImage image;

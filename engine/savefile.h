@@ -66,6 +66,11 @@ bool SaveNameOk(std::string_view name);
 // "SAVE\<NAME>.ZEB" for a good name, "" otherwise.
 std::string SaveFilePath(std::string_view name);
 
+// Writes `bytes` to a temporary file beside `path` (a DOS path), then puts it in the place of
+// `path`. The old file stays untouched unless every write and the close succeeded; false with a
+// message otherwise.
+bool WriteFileSafely(const std::string& path, const std::string& bytes, std::string& error);
+
 // The message of the last failed savegame or loadgame, for the options screen to show.
 extern std::string SaveFileMessage;
 

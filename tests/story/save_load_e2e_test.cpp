@@ -95,4 +95,17 @@ TEST(StorySaveLoad, MksaveRefusesABadStateFileWithItsLineAndWritesNothing) {
   EXPECT_TRUE(fs::is_empty(cd.install + "/save"));
 }
 
+TEST(StorySaveLoad, AHandoffFileWrittenByMksaveIsReadBackByTheReturnFromThe3DSection) {
+  ZebCd cd;
+  write_text(cd.dir.path + "/back.state", "day = 3\nzebmoney = 40\npockets = 28 17 11\n");
+  RunResult r = run_program(built("tools/walk/mksave"), {"--handoff", cd.install, cd.dir.path + "/back.state"}, {},
+                            cd.dir.path);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  // The gallery door's scene reads it back and goes on to 92, where the quit row is reached.
+  r = cd.zeb({"1", "doomend"}, F6Quit(6000), {{"VORLIX_TRACE", "1"}});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "Thanks for playing.\n\n");
+  EXPECT_NE(read_text(cd.install + "/dlog.txt").find("Loc: 1, Func: 11, Ewes: 0, Object 0"), std::string::npos);
+}
+
 }  // namespace

@@ -150,6 +150,25 @@ TEST(StoryMksave, TheSaveHoldsTheStateAndABadStateWritesNothing) {
   EXPECT_EQ(std::distance(fs::directory_iterator(install.path + "/save"), fs::directory_iterator()), 1);
 }
 
+TEST(StoryMksave, TheHandoffFileHoldsTheStateWithoutThePosition) {
+  Install install;
+  fs::create_directory(install.path + "/sound");
+  std::string error;
+  ASSERT_TRUE(WriteStateHandoff(install.path, "location = 116\nday = 3\nzebmoney = 40\npockets = 28 17 11 12\n", error))
+      << error;
+  const std::string bytes = read_text(install.path + "/sound/vek_dont.wav");
+  ASSERT_EQ(bytes.size(), kHandoffFileBytes + kTrailerBytes);
+  SaveImage image;
+  ASSERT_TRUE(DecodeSave(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), true, image, error)) << error;
+  EXPECT_EQ(image.values[5 + 2], 11);   // the third pocket
+  EXPECT_EQ(zebmoney, 40);
+
+  // A bad state leaves the file as it was.
+  EXPECT_FALSE(WriteStateHandoff(install.path, "pockets = 99\n", error));
+  EXPECT_NE(error.find("line 1: "), std::string::npos) << error;
+  EXPECT_EQ(read_text(install.path + "/sound/vek_dont.wav"), bytes);
+}
+
 TEST(StorySaveInput, NamesTheChooserListsAndItsOrder) {
   for (const char* good : {"DAY1", "day2", "a-b", "12345678", "-"}) EXPECT_TRUE(ListableSaveName(good)) << good;
   for (const char* bad : {"", "a=b", "123456789", "a.b", "a_b", "a b", "\xc3\xa9"})

@@ -194,29 +194,39 @@ bool ApplyState(const std::string& text, bool sound_configured, std::string& err
   return true;
 }
 
+namespace {
+
+// Puts the state into the game's variables inside the install directory and writes it as a save
+// (`handoff` false) or as the hand-off file, through the checks the game's loader makes.
+bool WriteState(const std::string& install_dir, const std::string& path, bool handoff, const std::string& text,
+                std::string& error) {
+  if (!dosfs_init("C=" + install_dir, install_dir, error)) return false;
+  const char* folder = handoff ? "sound" : "SAVE";
+  if (!dos_exists("ip.dat") || !dos_exists(folder)) {
+    error = install_dir + " is not an install directory with a " + folder + " folder";
+    return false;
+  }
+  if (!ApplyState(text, dos_exists("dig.ini"), error)) return false;
+  const std::string bytes = EncodeSave(CaptureSave(), handoff);
+  SaveImage check;
+  if (!DecodeSave(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), handoff, check, error)) {
+    error = "the game would refuse this state: " + error;
+    return false;
+  }
+  return WriteFileSafely(path, bytes, error);
+}
+
+}  // namespace
+
 bool WriteStateSave(const std::string& install_dir, const std::string& name, const std::string& text,
                     std::string& error) {
   if (!ListableSaveName(name)) {
     error = "\"" + name + "\" is not a save name the load chooser lists (1 to 8 of 0-9, A-Z and '-')";
     return false;
   }
-  if (!dosfs_init("C=" + install_dir, install_dir, error)) return false;
-  if (!dos_exists("ip.dat") || !dos_exists("SAVE")) {
-    error = install_dir + " is not an install directory with a save folder";
-    return false;
-  }
-  if (!ApplyState(text, dos_exists("dig.ini"), error)) return false;
-  // The engine's loader checks the whole file before it takes anything: the state must pass it.
-  const SaveImage image = CaptureSave();
-  const std::string bytes = EncodeSave(image, false);
-  SaveImage check;
-  if (!DecodeSave(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false, check, error)) {
-    error = "the game would refuse this save: " + error;
-    return false;
-  }
-  if (!savegame(name.c_str())) {
-    error = SaveFileMessage;
-    return false;
-  }
-  return true;
+  return WriteState(install_dir, SaveFilePath(name), false, text, error);
+}
+
+bool WriteStateHandoff(const std::string& install_dir, const std::string& text, std::string& error) {
+  return WriteState(install_dir, kHandoffFile, true, text, error);
 }

@@ -28,3 +28,7 @@ bool ApplyState(const std::string& text, bool sound_configured, std::string& err
 // name, if any, is replaced only by a complete file. False with a message otherwise.
 bool WriteStateSave(const std::string& install_dir, const std::string& name, const std::string& text,
                     std::string& error);
+
+// Writes the hand-off file ("sound\vek_dont.wav") that a start with "doomend" reads back, from the
+// state text (its position and doomend are not part of that file). The same checks and guarantees.
+bool WriteStateHandoff(const std::string& install_dir, const std::string& text, std::string& error);
