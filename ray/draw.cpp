@@ -329,9 +329,18 @@ void CutCovered(int32_t first, int32_t last) {
         const uint32_t wStep = vStep << up;
         int n = count;
         if (opaque) {
-          for (; n >= 8; n -= 8, dst += 8 * kScreenWidth, w += 8 * wStep) {
-#pragma GCC unroll 8
-            for (int k = 0; k < 8; ++k) dst[k * kScreenWidth] = colours[column[(w + uint32_t(k) * wStep) >> down]];
+          // Even and odd rows step apart, so that a pixel's texel row does not wait on the row
+          // before it.
+          uint32_t wOdd = w + wStep;
+          const uint32_t wStep2 = 2 * wStep;
+          for (; n >= 8; n -= 8, dst += 8 * kScreenWidth) {
+#pragma GCC unroll 4
+            for (int k = 0; k < 8; k += 2) {
+              dst[k * kScreenWidth] = colours[column[w >> down]];
+              dst[(k + 1) * kScreenWidth] = colours[column[wOdd >> down]];
+              w += wStep2;
+              wOdd += wStep2;
+            }
           }
           for (; n > 0; --n, dst += kScreenWidth, w += wStep) *dst = colours[column[w >> down]];
           continue;
