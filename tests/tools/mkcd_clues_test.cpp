@@ -28,12 +28,16 @@ TEST(MkcdClues, TheVoicesThatGiveThePuzzlesAnswersCarryThemOnTheDemoCd) {
   struct Case {
     const char* voice;
     const char* answer;
+    int line;   // the entry's line that holds it (for a voice shown in one slot, the first)
   };
-  for (const Case& c : {Case{"1345", "MUSICCLONE"}, Case{"1350", "4 8 1 5 2 6"}, Case{"1376", "7 3 9 2 6 1"}}) {
-    const std::string line = Entry(cd, c.voice);
-    EXPECT_NE(line.find(c.answer), std::string::npos) << c.voice << ": " << line;
-    // One line: the rows show each of these voices in a single slot.
-    EXPECT_EQ(line.find('\n'), line.size() - 1) << c.voice;
+  const Case cases[] = {{"882", "916254", 1}, {"1345", "MUSICCLONE", 0}, {"1350", "4 8 1 5 2 6", 0},
+                        {"1376", "7 3 9 2 6 1", 0}};
+  for (const Case& c : cases) {
+    const std::string entry = Entry(cd, c.voice);
+    size_t from = 0;
+    for (int k = 0; k < c.line && from != std::string::npos; ++k) from = entry.find('\n', from) + 1;
+    const std::string line = entry.substr(from, entry.find('\n', from) - from);
+    EXPECT_NE(line.find(c.answer), std::string::npos) << c.voice << ": " << entry;
     EXPECT_EQ(Entry(placeholders, c.voice), std::string("[voice ") + c.voice + "]\n") << c.voice;
   }
   // Every other voice keeps its placeholder.

@@ -16,35 +16,10 @@
 #include "tools/mkcd/tower_locations.h"
 #include "tools/mkcd/nutbar_locations.h"
 
-namespace {
-
-// Voices whose words a player needs to solve a screen puzzle (a phone number, a code): their
-// entries carry the answer instead of a bare placeholder.
-struct ClueVoice {
-  int voice;
-  const char* lines;
-};
-constexpr ClueVoice kClueVoices[] = {
-    // Regina, just before she hands over the Nutcracker Suite's number (the phone at 53).
-    {882, "[voice 882]\nRing the Nutcracker Suite on 916254\nand say Regina sent you.\n"},
-};
-
-const char* ClueLines(int voice) {
-  for (const ClueVoice& c : kClueVoices)
-    if (c.voice == voice) return c.lines;
-  return nullptr;
-}
-
-}  // namespace
-
 std::string subtitle_file_text() {
   std::string t = "Subtitle texts: a line \"=id\" names a voice or caption, its lines follow.\n";
   char line[96];
   for (int v = 1; v <= 1853; ++v) {
-    if (const char* clue = ClueLines(v)) {
-      t += "=" + std::to_string(v) + "\n" + clue;
-      continue;
-    }
     std::snprintf(line, sizeof line, "=%d\n[voice %d]\n", v, v);
     t += line;
   }
@@ -111,27 +86,29 @@ LocationSpec example_location_spec() {
 
 namespace {
 
-// The answers of the screen puzzles, in the lines of the voices that give them in the story: the
-// demo CD's subtitle file carries them in place of the placeholder line.
-struct Clue {
+// Voices whose words a player needs to solve a screen puzzle (a phone number, a code, a
+// combination): the demo CD's subtitle file gives them these lines in place of the placeholder
+// line. A voice the rows show in one slot has its answer on the first line.
+struct ClueVoice {
   const char* id;
-  const char* text;
+  const char* lines;
 };
-constexpr Clue kClues[] = {
+constexpr ClueVoice kClueVoices[] = {
+    // Regina, just before she hands over the Nutcracker Suite's number (the phone at 53).
+    {"882", "[voice 882]\nRing the Nutcracker Suite on 916254\nand say Regina sent you.\n"},
     // Looking at either scrap of paper (the gallery courtyard's, the laboratory's): the cloning code.
-    {"1345", "Scribbled in biro: MUSICCLONE. Some sort of code."},
+    {"1345", "Scribbled in biro: MUSICCLONE. Some sort of code.\n"},
     // Looking at the cloning manual on the laboratory's shelf: the cloning room's combination.
-    {"1350", "The cloning manual. Cloning room door: 4 8 1 5 2 6."},
+    {"1350", "The cloning manual. Cloning room door: 4 8 1 5 2 6.\n"},
     // Looking at the power-room door: its combination, scratched beside it.
-    {"1376", "Power Room. Someone scratched 7 3 9 2 6 1 by the lock."},
+    {"1376", "Power Room. Someone scratched 7 3 9 2 6 1 by the lock.\n"},
 };
 
 std::string with_clues(std::string text) {
-  for (const Clue& c : kClues) {
+  for (const ClueVoice& c : kClueVoices) {
     const std::string placeholder = std::string("=") + c.id + "\n[voice " + c.id + "]\n";
     const size_t at = text.find(placeholder);
-    if (at != std::string::npos)
-      text.replace(at, placeholder.size(), std::string("=") + c.id + "\n" + c.text + "\n");
+    if (at != std::string::npos) text.replace(at, placeholder.size(), std::string("=") + c.id + "\n" + c.lines);
   }
   return text;
 }
