@@ -265,13 +265,11 @@ constexpr std::array<HandlerRow, 75> kRows = {{
        after_video(L, 12, 1);
        cutaway("smack\\NBB_NCSN\\NBB_NCSN.SMK", 60);
      }},
-    // 21: step 12 of sequence 1
+    // 21: step 12 of sequence 1. The hero's line comes before his endless talking video: a hero
+    // video started without a line holds the voices until it ends, which this one never does.
     {13, 12, 1, [] {
-       HeroTalks(kHeroWide);
        stamp(kReginaSeat, 64, 148);
-       ani();
-       say(883, 0, 0, 0);
-       after_voice(L, 13, 1);
+       HeroSays(883, 0, kHeroWide, 13, 1);
      }},
     // 22: step 13 of sequence 1
     {13, 13, 1, [] {
@@ -302,14 +300,11 @@ constexpr std::array<HandlerRow, 75> kRows = {{
        say(872, 0, 1, 2);
        after_voice(L, 16, 1);
      }},
-    // 26: step 16 of sequence 1
+    // 26: step 16 of sequence 1 (the line before the talking video, as in row 21)
     {13, 16, 1, [] {
        ReginaStill();
        stamp(kReginaSeat, 64, 148);
-       HeroTalks(kHeroWide);
-       ani();
-       say(873, 0, 0, 0);
-       after_voice(L, 17, 1);
+       HeroSays(873, 0, kHeroWide, 17, 1);
      }},
     // 27: step 17 of sequence 1
     {13, 17, 1, [] {

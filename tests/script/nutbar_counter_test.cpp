@@ -18,6 +18,7 @@
 #include "script/script.h"
 #include "script/storyflags.h"
 #include "tests/script/nutbar_scene.h"
+#include "tools/mkcd/video_files.h"
 
 namespace {
 
@@ -123,6 +124,25 @@ TEST_F(Counter, TheDrinkGivesTheSuitesNumberAndReginaLeaves) {
   // Back later: no Regina, and the barmaid no longer pours.
   Enter(35, 1, 41);
   EXPECT_TRUE(Off(1));
+}
+
+// With sound on, a line waits for a hero animation started before it to end: the hero's endless
+// talking video must go with his line, or the line and everything after it wait for ever.
+TEST(CounterWithSound, EveryLineOfTheDrinkAndOfReginasConversationIsSpokenToItsEnd) {
+  Scene scene{18, {}, true};
+  WriteNutbarLocations(scene);
+  std::string error;
+  ASSERT_TRUE(mkcd_write_videos(scene.cd.dir.path, "nbb_bar", error)) << error;
+  REG_GONE2 = 0;
+  REG_WET = 0;
+  Enter(35, 1, 41);
+  EXPECT_EQ(Shown(scene), Lines{"864"});
+  scene.Choose(2);
+  EXPECT_EQ(Shown(scene), (Lines{"871", "872", "873", "874"}));
+  EXPECT_EQ(REG_WET, 1);
+  EXPECT_EQ(Ids(Act(scene, 5, 3)), (Lines{"877", "881", "882", "883", "884"}));
+  EXPECT_TRUE(Holds(16));
+  EXPECT_EQ(REG_GONE2, 2);
 }
 
 TEST_F(Counter, TheBarmaidsFoodByEveryWayThroughHerMenus) {
