@@ -1,0 +1,373 @@
+#include "tools/walk/compile.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+
+#include "engine/inventory.h"
+#include "tools/walk/regions.h"
+
+namespace {
+
+// The verb pointer clicks with its top-left corner, 24, 17 up and left of the mouse.
+constexpr int32_t kVerbHotX = 24, kVerbHotY = 17;
+// With look or use chosen, the inventory icon sits at the bottom right: a verb click whose pointer
+// corner lies beyond (586, 426) opens the inventory instead.
+constexpr int32_t kIconX = 586, kIconY = 426;
+// Dialogue choices stand from the bottom up, 24 pixels apart, from x 14; a choice is hit by the
+// pointer's top-left corner.
+constexpr int32_t kChoiceBottomY = 454, kChoiceStep = 24;
+// The new-game pockets.
+constexpr std::array<int32_t, 3> kNewGamePockets = {28, 17, 39};
+
+// Trace keys of the events.
+constexpr int32_t kLook = 1, kTake = 3, kUse = 4, kTalk = 5, kArrive = 6, kChoice = 9, kSetUp = 11,
+                  kInventoryClosed = 15;
+
+class Script {
+ public:
+  void At(uint64_t ms, const std::string& event) { text_ += std::to_string(ms) + " " + event + "\n"; }
+  // The pointer to (x, y): first into the top left corner, where it stops, then out from there.
+  void PointTo(uint64_t ms, int32_t x, int32_t y) {
+    At(ms, "move -1000 -1000");
+    At(ms + 100, "move " + std::to_string(x) + " " + std::to_string(y));
+  }
+  // A short right click: the walk pointer back (no verb, nothing carried) without opening the
+  // verb panel, which needs the button held for ten pointer passes.
+  void Plain(uint64_t ms) {
+    At(ms, "down right");
+    At(ms + 40, "up right");
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+std::string LineOf(const std::vector<std::string>& lines, int line) {
+  if (line < 1 || size_t(line) > lines.size()) return "";
+  std::string s = lines[size_t(line - 1)];
+  if (!s.empty() && s.back() == '\r') s.pop_back();
+  return s;
+}
+
+std::string ShotName(int line) {
+  char name[16];
+  std::snprintf(name, sizeof name, "line%04d", line);
+  return name;
+}
+
+}  // namespace
+
+LocationSource CdLocations(const std::string& cd_root) {
+  return [cd_root](int32_t number, std::vector<uint8_t>& bytes, std::string& error) {
+    char name[32];
+    std::snprintf(name, sizeof name, "location/dfile%03d.dat", int(number));
+    std::ifstream f(cd_root + "/" + name, std::ios::binary);
+    if (!f) {
+      error = "the CD has no location file for location " + std::to_string(number);
+      return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    return true;
+  };
+}
+
+std::string DispatchText(const DispatchKey& k) {
+  auto field = [](int32_t v) { return v < 0 ? std::string("*") : std::to_string(v); };
+  return "Loc: " + field(k.loc) + ", Func: " + field(k.func) + ", Ewes: " + field(k.ewes) + ", Object " +
+         field(k.object);
+}
+
+uint64_t DefaultWaitMs(WalkAction action) {
+  switch (action) {
+    case WalkAction::Walk: return 5000;
+    case WalkAction::Look:
+    case WalkAction::Talk:
+    case WalkAction::Take:
+    case WalkAction::Use:
+    case WalkAction::UseItem: return 6000;
+    case WalkAction::Menu: return 6000;
+    case WalkAction::Key:
+    case WalkAction::Type: return 1000;
+    case WalkAction::Click: return 1500;
+    case WalkAction::Quit: return 3000;
+    case WalkAction::Save:
+    case WalkAction::Load: return 3000;
+    case WalkAction::ExpectItem: return 2000;
+    default: return 0;
+  }
+}
+
+bool CompileWalk(const std::vector<WalkStep>& steps, const std::string& source_text,
+                 const LocationSource& locations, CompiledWalk& out, std::string& error) {
+  out = CompiledWalk{};
+  std::vector<std::string> lines;
+  {
+    std::istringstream in(source_text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+  }
+  Script script;
+  uint64_t t = 2000;   // the first location is faded in by then
+  int32_t loc = 92;
+  bool pockets_known = true;
+  std::vector<int32_t> pockets(kPockets, 0);
+  std::copy(kNewGamePockets.begin(), kNewGamePockets.end(), pockets.begin());
+  std::map<int32_t, LocationRegions> cache;
+  bool acted = false;
+  std::string last_shot;
+
+  for (const WalkStep& step : steps) {
+    auto fail = [&](const std::string& why) {
+      error = "line " + std::to_string(step.line) + ": " + why + ": \"" + LineOf(lines, step.line) + "\"";
+      return false;
+    };
+    auto regions = [&](const LocationRegions*& r) {
+      if (loc < 0) {
+        fail("the location is not known here: write `expect loc N` after the load");
+        return false;
+      }
+      auto it = cache.find(loc);
+      if (it == cache.end()) {
+        std::vector<uint8_t> bytes;
+        std::string why;
+        LocationRegions lr;
+        if (!locations(loc, bytes, why) || !lr.Load(loc, bytes, why)) {
+          fail(why);
+          return false;
+        }
+        it = cache.emplace(loc, std::move(lr)).first;
+      }
+      r = &it->second;
+      return true;
+    };
+    auto object = [&](const LocationRegions& r, int32_t& number) {
+      if (step.object.label.empty()) {
+        number = step.object.number;
+        if (number > r.objects())
+          return fail("location " + std::to_string(loc) + " has no object " + std::to_string(number) + " (it has " +
+                      std::to_string(r.objects()) + ")");
+        return true;
+      }
+      std::string why;
+      number = r.FindLabel(step.object.label, why);
+      if (number == 0)
+        return fail(why.empty() ? "location " + std::to_string(loc) + " has no object labelled \"" +
+                                      step.object.label + "\""
+                                : why);
+      return true;
+    };
+    auto first_free = [&]() { return std::find(pockets.begin(), pockets.end(), 0); };
+
+    WalkCheck check;
+    check.line = step.line;
+    check.source = LineOf(lines, step.line);
+    const bool is_action = step.action != WalkAction::Start && step.action != WalkAction::ExpectLoc &&
+                           step.action != WalkAction::ExpectDispatch && step.action != WalkAction::ExpectExit &&
+                           step.action != WalkAction::Milestone && step.action != WalkAction::Pockets &&
+                           step.action != WalkAction::Got && step.action != WalkAction::Lose;
+    if (is_action) {
+      if (out.quits) return fail("nothing can follow quit");
+      last_shot = ShotName(step.line);
+      script.At(t, "shot " + last_shot);
+    }
+    check.shot = last_shot;   // a milestone line shows the shot before the action it follows
+    uint64_t busy = 0;   // how long the action's own input lasts
+
+    switch (step.action) {
+      case WalkAction::Start:
+        if (acted) return fail("start must come before the first action");
+        out.zeb_args = step.args;
+        loc = step.numbers[0];
+        // A new game starts with its own pockets; any other start brings them from elsewhere.
+        pockets_known = step.args.size() == 1;
+        break;
+      case WalkAction::Walk: {
+        const LocationRegions* r = nullptr;
+        if (!regions(r)) return false;
+        const int32_t area = step.numbers[0];
+        ScreenPoint p;
+        if (area >= r->areas())
+          return fail("location " + std::to_string(loc) + " has no area " + std::to_string(area) + " (it has " +
+                      std::to_string(r->areas()) + ")");
+        if (!r->AreaPoint(area, p)) return fail("area " + std::to_string(area) + " has no floor on the screen");
+        script.Plain(t);
+        script.PointTo(t + 100, p.x, p.y);
+        script.At(t + 400, "click left");
+        busy = 500;
+        check.any_of.push_back({loc, kArrive, 0, area});
+        break;
+      }
+      case WalkAction::Look:
+      case WalkAction::Talk:
+      case WalkAction::Take:
+      case WalkAction::Use: {
+        const LocationRegions* r = nullptr;
+        int32_t number = 0;
+        if (!regions(r) || !object(*r, number)) return false;
+        const bool icon = step.action == WalkAction::Look || step.action == WalkAction::Use;
+        ScreenPoint p;
+        auto allowed = [icon](ScreenPoint h) {
+          return h.x + kVerbHotX <= 639 && h.y + kVerbHotY <= 479 && !(icon && h.x > kIconX && h.y > kIconY);
+        };
+        if (!r->ObjectPoint(number, allowed, p))
+          return fail("object " + std::to_string(number) + " of location " + std::to_string(loc) +
+                      " has no point the verb pointer can click");
+        const char* key = step.action == WalkAction::Look  ? "L"
+                          : step.action == WalkAction::Talk ? "T"
+                          : step.action == WalkAction::Take ? "P"
+                                                            : "U";
+        const int32_t func = step.action == WalkAction::Look  ? kLook
+                             : step.action == WalkAction::Talk ? kTalk
+                             : step.action == WalkAction::Take ? kTake
+                                                               : kUse;
+        script.Plain(t);
+        script.At(t + 100, std::string("key ") + key);
+        script.PointTo(t + 300, p.x + kVerbHotX, p.y + kVerbHotY);
+        script.At(t + 600, "click left");
+        busy = 700;
+        check.any_of.push_back({loc, func, 0, number});
+        break;
+      }
+      case WalkAction::UseItem: {
+        const LocationRegions* r = nullptr;
+        int32_t number = 0;
+        if (!regions(r) || !object(*r, number)) return false;
+        const int32_t item = step.numbers[0];
+        if (!pockets_known) return fail("the pockets are not known here: write `pockets ITEM...` first");
+        const auto at = std::find(pockets.begin(), pockets.end(), item);
+        if (at == pockets.end())
+          return fail("item " + std::to_string(item) +
+                      " is in no pocket (write `expect item N` or `got N` where it arrives)");
+        ScreenPoint p;
+        auto allowed = [](ScreenPoint h) { return true; };
+        if (!r->ObjectPoint(number, allowed, p))
+          return fail("object " + std::to_string(number) + " of location " + std::to_string(loc) +
+                      " has no point on the screen");
+        const CellPos cell = InventCellPos(int32_t(at - pockets.begin()));
+        script.Plain(t);
+        script.At(t + 100, "key U");
+        // The use pointer onto the inventory icon: the inventory screen opens.
+        script.PointTo(t + 300, 630, 462);
+        script.At(t + 600, "click left");
+        // The pocket: an item with an information video plays it on the first click (a second
+        // click ends it); the next click takes the item as the pointer and closes the screen.
+        script.PointTo(t + 2000, cell.x + 24, cell.y + 32);
+        uint64_t take = t + 2300;
+        if (InventInfoTable[size_t(item - 1)] != 0) {
+          script.At(take, "click left");
+          script.At(take + 1500, "click left");
+          take += 3000;
+        }
+        script.At(take, "click left");
+        // The item as the pointer clicks with its middle.
+        script.PointTo(take + 1500, p.x, p.y);
+        script.At(take + 1800, "click left");
+        busy = take + 1900 - t;
+        check.any_of.push_back({loc, kUse, item, number});
+        break;
+      }
+      case WalkAction::Menu: {
+        const int32_t k = step.numbers[0];
+        script.PointTo(t, 14 + kVerbHotX + 6, kChoiceBottomY - kChoiceStep * (k - 1) + kVerbHotY + 8);
+        script.At(t + 300, "click left");
+        busy = 400;
+        check.any_of.push_back({loc, kChoice, -1, -1});
+        break;
+      }
+      case WalkAction::Key:
+        script.At(t, "key " + step.text);
+        busy = 200;
+        break;
+      case WalkAction::Type:
+        for (char c : step.text) {
+          script.At(t + busy, std::string("key ") + (c == ' ' ? std::string("space") : std::string(1, c)));
+          busy += 250;
+        }
+        break;
+      case WalkAction::Click:
+        script.PointTo(t, step.numbers[0], step.numbers[1]);
+        script.At(t + 300, "click left");
+        busy = 400;
+        break;
+      case WalkAction::Wait:
+        busy = uint64_t(step.numbers[0]);
+        break;
+      case WalkAction::Save:
+      case WalkAction::Load:
+        return fail(std::string(WalkActionName(step.action)) +
+                    " is not available yet: the options screen's save and load input is still to come");
+      case WalkAction::Quit:
+        // F6 opens the options screen (faded in after about a second); its quit row is clicked.
+        script.At(t, "key F6");
+        script.PointTo(t + 1500, 304, 405);
+        script.At(t + 1900, "click left");
+        busy = 2000;
+        out.quits = true;
+        break;
+      case WalkAction::ExpectLoc:
+        loc = step.numbers[0];
+        check.any_of.push_back({loc, kSetUp, 0, 0});
+        break;
+      case WalkAction::ExpectDispatch:
+        check.any_of.push_back({step.numbers[0], step.numbers[1], step.numbers[2], step.numbers[3]});
+        break;
+      case WalkAction::ExpectItem: {
+        // The inventory screen is open with the arriving item: a press held from pocket 0 over
+        // every pocket puts it into the first free one, as insert_object would.
+        const int32_t item = step.numbers[0];
+        const CellPos c0 = InventCellPos(0);
+        script.PointTo(t, c0.x + 24, c0.y + 32);
+        script.At(t + 200, "down left");
+        for (int32_t p = 1; p < kPockets; ++p) {
+          const CellPos a = InventCellPos(p - 1), b = InventCellPos(p);
+          script.At(t + 200 + 50 * uint64_t(p),
+                    "move " + std::to_string(b.x - a.x) + " " + std::to_string(b.y - a.y));
+        }
+        script.At(t + 200 + 50 * kPockets + 100, "up left");
+        busy = 200 + 50 * kPockets + 200;
+        if (pockets_known) {
+          const auto free = first_free();
+          if (free == pockets.end()) return fail("every pocket is full");
+          *free = item;
+        }
+        // The screen's closing event names the item; a use still under way closes it as a use.
+        check.any_of.push_back({loc, kInventoryClosed, 0, item});
+        check.any_of.push_back({loc, kUse, -1, item});
+        break;
+      }
+      case WalkAction::ExpectExit:
+        out.expected_exit = step.numbers[0];
+        break;
+      case WalkAction::Milestone:
+        script.At(t, "shot " + step.text);
+        out.milestones.push_back(step.text);
+        break;
+      case WalkAction::Pockets:
+        pockets.assign(kPockets, 0);
+        std::copy(step.numbers.begin(), step.numbers.end(), pockets.begin());
+        pockets_known = true;
+        break;
+      case WalkAction::Got:
+        if (pockets_known) {
+          const auto free = first_free();
+          if (free == pockets.end()) return fail("every pocket is full");
+          *free = step.numbers[0];
+        }
+        break;
+      case WalkAction::Lose:
+        std::replace(pockets.begin(), pockets.end(), step.numbers[0], 0);
+        break;
+    }
+    if (is_action) acted = true;
+    t += busy + (step.wait_ms >= 0 ? uint64_t(step.wait_ms) : DefaultWaitMs(step.action));
+    if (!check.any_of.empty()) out.checks.push_back(std::move(check));
+  }
+  out.input = script.text();
+  out.end_ms = t;
+  return true;
+}

@@ -1,0 +1,128 @@
+#include "tools/walk/runner.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <unistd.h>
+
+#include "tools/walk/launch.h"
+#include "tools/walk/walkfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slurp(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// Writing the whole CD with its videos takes long under the sanitizers on a busy machine.
+constexpr int kDemoSeconds = 600;
+
+}  // namespace
+
+WalkPrograms ProgramsOfBuild(const std::string& build_dir) {
+  WalkPrograms p;
+  p.mkcd = build_dir + "/tools/mkcd/mkcd";
+  p.zeb = build_dir + "/bin/zeb";
+  p.ray = build_dir + "/bin/ray";
+  p.setsound = build_dir + "/bin/setsound";
+  p.vorlix = build_dir + "/bin/vorlix";
+  return p;
+}
+
+std::string BuildOfSelf() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return ".";
+  return self.parent_path().parent_path().parent_path().string();
+}
+
+bool PrepareDemo(const WalkPrograms& programs, const std::string& dir, const std::string& cd, DemoInstall& out,
+                 std::string& error) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  out.dir = fs::absolute(dir, ec).string();
+  out.cd = cd.empty() ? out.dir + "/cd" : fs::absolute(cd, ec).string();
+  out.install = out.dir + "/c/vorlix";
+  fs::remove_all(out.dir + "/c", ec);   // a run before this one leaves its saves and trace there
+  std::vector<std::string> args = {"--cd", out.cd, "--install", out.install};
+  if (fs::exists(out.cd + "/VORLIX.ID", ec)) args.push_back("--install-only");
+  else args.push_back("--videos");
+  const Launched mk = Launch(programs.mkcd, args, {}, out.dir, kDemoSeconds);
+  if (mk.exit_code != 0) {
+    error = "mkcd failed (" + std::to_string(mk.exit_code) + "): " + mk.err;
+    return false;
+  }
+  out.drives = mk.out.substr(0, mk.out.find('\n'));
+  // With the virtual sound device a line ends when its voice does, not after its whole
+  // subtitle time.
+  const Launched snd = Launch(programs.setsound, {"--device", "default"}, {{"VORLIX_HOST", "headless"}},
+                              out.install, 60);
+  if (snd.exit_code != 0) {
+    error = "setsound failed (" + std::to_string(snd.exit_code) + "): " + snd.err;
+    return false;
+  }
+  return true;
+}
+
+ProgramRun RunProgram(const std::string& program, const DemoInstall& demo, const std::vector<std::string>& args,
+                      const std::string& input, uint64_t stop_ms, const std::string& frames, int timeout_s) {
+  ProgramRun r;
+  std::error_code ec;
+  fs::remove_all(frames, ec);
+  fs::create_directories(frames, ec);
+  const std::string input_path = frames + "/input.txt";
+  std::ofstream(input_path, std::ios::binary) << input;
+  fs::remove(demo.install + "/dlog.txt", ec);
+  const EnvList env = {{"VORLIX_HOST", "headless"},     {"VORLIX_TRACE", "1"},
+                       {"VORLIX_DRIVES", demo.drives},  {"VORLIX_INPUT", input_path},
+                       {"VORLIX_FRAMES", frames},       {"VORLIX_STOP_MS", std::to_string(stop_ms)}};
+  const Launched l = Launch(program, args, env, demo.install, timeout_s);
+  r.exit_code = l.exit_code;
+  r.timed_out = l.timed_out;
+  r.out = l.out;
+  r.err = l.err;
+  r.wall_s = l.wall_s;
+  r.virtual_ms = stop_ms;
+  r.trace = Slurp(demo.install + "/dlog.txt");
+  return r;
+}
+
+bool RunWalkText(const WalkPrograms& programs, const DemoInstall& demo, const std::string& walk_text,
+                 const std::string& frames, WalkResult& out, std::string& error) {
+  out = WalkResult{};
+  std::vector<WalkStep> steps;
+  if (!ParseWalk(walk_text, steps, error)) return false;
+  if (!CompileWalk(steps, walk_text, CdLocations(demo.cd), out.walk, error)) return false;
+  out.frames = frames;
+  // The run stops a little after the walk's last wait unless the program ends first.
+  const uint64_t stop_ms = out.walk.end_ms + 1000;
+  out.run = RunProgram(programs.zeb, demo, out.walk.zeb_args, out.walk.input, stop_ms, frames);
+  out.verdict = CheckTrace(out.walk, out.run.trace);
+
+  const int want_exit = out.walk.expected_exit >= 0 ? out.walk.expected_exit : out.walk.quits ? 0 : 124;
+  const bool exit_ok = out.run.exit_code == want_exit;
+  out.passed = out.verdict.passed && exit_ok && !out.run.timed_out;
+
+  std::string r;
+  if (out.verdict.passed)
+    r += "all " + std::to_string(out.walk.checks.size()) + " checked lines found their dispatch\n";
+  else
+    r += out.verdict.report + (out.verdict.failed_shot.empty() ? "" : "shots in " + frames + "\n");
+  if (out.run.timed_out) r += "zeb was stopped after running too long\n";
+  if (!exit_ok)
+    r += "zeb ended with " + std::to_string(out.run.exit_code) + ", the walk wants " + std::to_string(want_exit) +
+         (out.run.err.empty() ? "" : ": " + out.run.err) + "\n";
+  char times[160];
+  std::snprintf(times, sizeof times, "virtual time %.1f s, wall time %.1f s (%.0fx)\n",
+                double(out.walk.end_ms) / 1000.0, out.run.wall_s,
+                out.run.wall_s > 0 ? double(out.walk.end_ms) / 1000.0 / out.run.wall_s : 0.0);
+  r += times;
+  r += out.passed ? "PASSED\n" : "FAILED\n";
+  out.report = r;
+  return true;
+}

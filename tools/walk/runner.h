@@ -1,0 +1,58 @@
+// Running a walk: the demo CD and install written by mkcd (videos included, sound on the virtual
+// device), zeb under the headless host with the walk's input, its trace checked line by line.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/walk/check.h"
+#include "tools/walk/compile.h"
+
+// Paths of the built programs.
+struct WalkPrograms {
+  std::string mkcd, zeb, ray, setsound, vorlix;
+};
+// The programs of a build folder (build/bin/zeb, build/tools/mkcd/mkcd, ...).
+WalkPrograms ProgramsOfBuild(const std::string& build_dir);
+// The build folder of the running walk program (it lies in build/tools/walk).
+std::string BuildOfSelf();
+
+struct DemoInstall {
+  std::string dir;       // holds cd/, c/vorlix/ and the runs' frames
+  std::string cd, install, drives;
+};
+
+// Writes the demo CD (with its videos) into `cd` unless it holds one already (its marker file
+// "VORLIX.ID"), an install directory for it into `dir`/c/vorlix, and switches the install to
+// the virtual sound device. An empty `cd` means `dir`/cd. Several runs can share one CD: only the
+// install is written per run.
+bool PrepareDemo(const WalkPrograms& programs, const std::string& dir, const std::string& cd, DemoInstall& out,
+                 std::string& error);
+
+struct ProgramRun {
+  int exit_code = -1;
+  bool timed_out = false;
+  std::string out, err;
+  std::string trace;        // dlog.txt of the run (zeb only)
+  double wall_s = 0;
+  uint64_t virtual_ms = 0;  // the input's length (the run stops there at the latest)
+};
+
+// Runs `program` (zeb or ray) in the install with VORLIX_HOST=headless, VORLIX_TRACE=1, the
+// input script and VORLIX_STOP_MS = `stop_ms`; shots go to `frames`.
+ProgramRun RunProgram(const std::string& program, const DemoInstall& demo, const std::vector<std::string>& args,
+                      const std::string& input, uint64_t stop_ms, const std::string& frames, int timeout_s = 900);
+
+struct WalkResult {
+  CompiledWalk walk;
+  ProgramRun run;
+  WalkVerdict verdict;
+  bool passed = false;
+  std::string frames;   // where the shots are
+  std::string report;   // the verdict, the exit code and the times, for a person
+};
+
+// Parses, compiles (with the install's CD) and runs a walk, then checks it. False with `error`
+// when the walk file is refused before anything ran; a failed check is a passed == false result.
+bool RunWalkText(const WalkPrograms& programs, const DemoInstall& demo, const std::string& walk_text,
+                 const std::string& frames, WalkResult& out, std::string& error);

@@ -1,0 +1,42 @@
+// The walkthrough format: one player action a line, read into steps that keep their line number.
+//
+//   walk AREA | look OBJ | talk OBJ | take OBJ | use OBJ | useitem ITEM OBJ | menu K | key NAME |
+//   type TEXT | click X Y | wait MS | save NAME | load NAME | quit |
+//   expect loc N | expect dispatch L F E O | expect item N | expect exit N | milestone NAME |
+//   start ARGS... | pockets ITEM... | got ITEM | lose ITEM
+//
+// OBJ is an object number or its label in double quotes; `#` starts a comment (outside quotes);
+// any action line may end with `@MS`, the virtual milliseconds to wait after it. tools/walk/README.md
+// describes every word.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class WalkAction {
+  Start, Walk, Look, Talk, Take, Use, UseItem, Menu, Key, Type, Click, Wait, Save, Load, Quit,
+  ExpectLoc, ExpectDispatch, ExpectItem, ExpectExit, Milestone, Pockets, Got, Lose,
+};
+
+// An object of the current location: by number, or by its label when `label` is not empty.
+struct WalkObject {
+  int32_t number = 0;
+  std::string label;
+};
+
+struct WalkStep {
+  int line = 0;                  // 1-based line of the walk file
+  WalkAction action = WalkAction::Wait;
+  std::vector<int32_t> numbers;  // AREA, ITEM, K, X Y, MS, N, L F E O (-1 = any), pockets
+  WalkObject object;             // look/talk/take/use/useitem
+  std::string text;              // key name, typed text, save or milestone name
+  std::vector<std::string> args; // start: zeb's arguments
+  int64_t wait_ms = -1;          // @MS; -1 = the action's default
+};
+
+// The verb word of an action as the walk file writes it ("useitem", "expect loc", ...).
+const char* WalkActionName(WalkAction action);
+
+// Reads a whole walk file. On the first bad line returns false with a message that starts with
+// "line N: ".
+bool ParseWalk(const std::string& text, std::vector<WalkStep>& out, std::string& error);
