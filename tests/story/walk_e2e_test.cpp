@@ -27,8 +27,9 @@ TEST(WalkE2E, AShortWalkPassesAndABrokenCopyFailsAtItsLine) {
 
   WalkResult good;
   ASSERT_TRUE(RunWalkText(programs, demo, text, demo.dir + "/good", good, error)) << error;
-  EXPECT_TRUE(good.passed) << good.report << good.run.err;
-  EXPECT_EQ(good.run.exit_code, 0);
+  EXPECT_TRUE(good.passed) << good.report;
+  ASSERT_EQ(good.runs.size(), 1u);
+  EXPECT_EQ(good.runs[0].run.exit_code, 0);
   EXPECT_TRUE(std::filesystem::exists(demo.dir + "/good/arch-hall.png"));
 
   // Walking onto the floor (area 0) instead of the exit (area 1): the next line, which expects
@@ -37,8 +38,8 @@ TEST(WalkE2E, AShortWalkPassesAndABrokenCopyFailsAtItsLine) {
   ASSERT_TRUE(RunWalkText(programs, demo, ReplaceOnce(text, "walk 1 @", "walk 0 @"), demo.dir + "/bad", bad, error))
       << error;
   EXPECT_FALSE(bad.passed);
-  EXPECT_EQ(bad.verdict.failed_line, 5) << bad.report;
-  EXPECT_EQ(bad.verdict.failed_shot, "line0004");
+  EXPECT_EQ(bad.failed_line, 5) << bad.report;
+  EXPECT_EQ(bad.failed_shot, "line0004");
   EXPECT_TRUE(std::filesystem::exists(demo.dir + "/bad/line0004.png"));
   EXPECT_NE(bad.report.find("line 5: \"expect loc 98\""), std::string::npos) << bad.report;
 }

@@ -47,9 +47,17 @@ bool Rooms(int32_t n, std::vector<uint8_t>& bytes, std::string& error) {
   return true;
 }
 
-bool Compile(const std::string& text, CompiledWalk& out, std::string& error) {
+bool Compile(const std::string& text, std::vector<CompiledWalk>& runs, std::string& error) {
   std::vector<WalkStep> steps;
-  return ParseWalk(text, steps, error) && CompileWalk(steps, text, Rooms, out, error);
+  return ParseWalk(text, steps, error) && CompileWalk(steps, text, Rooms, runs, error);
+}
+// A walk of one run.
+bool Compile(const std::string& text, CompiledWalk& out, std::string& error) {
+  std::vector<CompiledWalk> runs;
+  if (!Compile(text, runs, error)) return false;
+  EXPECT_EQ(runs.size(), 1u);
+  out = runs.empty() ? CompiledWalk{} : runs[0];
+  return true;
 }
 
 struct Press {
@@ -147,7 +155,9 @@ TEST(WalkCompile, EveryClickLandsOnTheRegionItNamesAndInsideTheScreen) {
       "take 2\n"             // 4: the lamp, clickable by the pick-up pointer
       "useitem 28 1\n"       // 5: a new-game pocket's item on the door
       "menu 2\n"             // 6
-      "click 639 479\n";     // 7
+      "expect item 5\n"      // 7: into pocket 3, the first free one
+      "kick 1\n"             // 8
+      "click 639 479\n";     // 9
   CompiledWalk w;
   std::string error;
   ASSERT_TRUE(Compile(text, w, error)) << error;
@@ -155,7 +165,7 @@ TEST(WalkCompile, EveryClickLandsOnTheRegionItNamesAndInsideTheScreen) {
   const std::vector<Press> p = Presses(w.input, outside);
   EXPECT_EQ(outside, 0);
   // look: right click (walk pointer back), then the verb pointer's top-left corner on the door.
-  ASSERT_EQ(p.size(), 14u);
+  ASSERT_EQ(p.size(), 17u);
   EXPECT_TRUE(p[0].right);
   EXPECT_TRUE(Inside(p[1].x - 24, p[1].y - 17, 100, 100, 200, 250)) << p[1].x << "," << p[1].y;
   // walk: the plain pointer's point on area 1.
@@ -170,15 +180,23 @@ TEST(WalkCompile, EveryClickLandsOnTheRegionItNamesAndInsideTheScreen) {
   EXPECT_TRUE(Inside(p[11].x, p[11].y, 100, 100, 200, 250)) << p[11].x << "," << p[11].y;
   // menu 2: the second choice from the bottom (rows at 454 and 430, from x 14).
   EXPECT_TRUE(Inside(p[12].x - 24, p[12].y - 17, 15, 431, 60, 447)) << p[12].x << "," << p[12].y;
+  // The arriving item: a click on pocket 3.
+  EXPECT_TRUE(Inside(p[13].x, p[13].y, 224, 63, 272, 127)) << p[13].x << "," << p[13].y;
+  EXPECT_TRUE(p[14].right);
+  EXPECT_TRUE(Inside(p[15].x - 24, p[15].y - 17, 100, 100, 200, 250));
   // The raw click lands where it was written.
-  EXPECT_EQ(p[13].x, 639);
-  EXPECT_EQ(p[13].y, 479);
+  EXPECT_EQ(p[16].x, 639);
+  EXPECT_EQ(p[16].y, 479);
   EXPECT_EQ(w.zeb_args, std::vector<std::string>{"7"});
   ASSERT_GE(w.checks.size(), 4u);
   EXPECT_EQ(DispatchText(w.checks[0].any_of[0]), "Loc: 7, Func: 1, Ewes: 0, Object 1");
   EXPECT_EQ(DispatchText(w.checks[1].any_of[0]), "Loc: 7, Func: 6, Ewes: 0, Object 1");
   EXPECT_EQ(DispatchText(w.checks[2].any_of[0]), "Loc: 7, Func: 3, Ewes: 0, Object 2");
   EXPECT_EQ(DispatchText(w.checks[3].any_of[0]), "Loc: 7, Func: 4, Ewes: 28, Object 1");
+  ASSERT_EQ(w.checks.size(), 7u);
+  EXPECT_EQ(DispatchText(w.checks[4].any_of[0]), "Loc: 7, Func: 9, Ewes: *, Object *");
+  EXPECT_EQ(DispatchText(w.checks[5].any_of[0]), "Loc: 7, Func: 15, Ewes: 0, Object 5");
+  EXPECT_EQ(DispatchText(w.checks[6].any_of[0]), "Loc: 7, Func: 2, Ewes: 0, Object 1");
 }
 
 TEST(WalkCompile, ExpectLocSwitchesToThatLocationsRegions) {
@@ -195,6 +213,26 @@ TEST(WalkCompile, ExpectLocSwitchesToThatLocationsRegions) {
   EXPECT_TRUE(Inside(p[5].x, p[5].y, 0, 400, 100, 480));
 }
 
+TEST(WalkCompile, ANewStartAfterARunEndedBeginsAnotherRunInTheSameInstall) {
+  std::vector<CompiledWalk> runs;
+  std::string error;
+  ASSERT_TRUE(Compile("start 7\nlook 1\nwalk 1\nexpect exit 40\nstart 8\nlook 1\nquit\nstart 7 doomend\npockets 12\n"
+                      "useitem 12 1\n",
+                      runs, error))
+      << error;
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].expected_exit, 40);
+  EXPECT_EQ(runs[0].checks.size(), 2u);
+  EXPECT_EQ(runs[1].zeb_args, std::vector<std::string>{"8"});
+  EXPECT_TRUE(runs[1].quits);
+  ASSERT_EQ(runs[1].checks.size(), 1u);
+  EXPECT_EQ(DispatchText(runs[1].checks[0].any_of[0]), "Loc: 8, Func: 1, Ewes: 0, Object 1");
+  EXPECT_EQ(runs[2].zeb_args, (std::vector<std::string>{"7", "doomend"}));
+  // Each run's input starts again from its own beginning.
+  EXPECT_EQ(runs[1].input.rfind("2000 shot line0006\n", 0), 0u) << runs[1].input;
+  EXPECT_EQ(runs[2].input.rfind("2000 shot line0010\n", 0), 0u) << runs[2].input;
+}
+
 TEST(WalkCompile, RefusesWhatTheLocationDoesNotHaveWithTheLineNumber) {
   const struct {
     const char* text;
@@ -209,8 +247,8 @@ TEST(WalkCompile, RefusesWhatTheLocationDoesNotHaveWithTheLineNumber) {
       {"start 7\nlose 28\nuseitem 28 1\n", "line 3: item 28 is in no pocket"},
       {"start 1 doomend\nexpect loc 7\nuseitem 28 1\n", "line 3: the pockets are not known"},
       {"start 7\nexpect loc 9\nlook 1\n", "line 3: no location file for location 9"},
-      {"start 7\nquit\nlook 1\n", "line 3: nothing can follow quit"},
-      {"start 7\nwalk 1\nstart 8\n", "line 3: start must come before"},
+      {"start 7\nquit\nlook 1\n", "line 3: after quit only a new start can follow"},
+      {"start 7\nwalk 1\nstart 8\n", "line 3: start must come before the first action, or after"},
       {"start 7\nload day2\n", "line 2: load is not available yet"},
   };
   for (const auto& c : cases) {

@@ -25,7 +25,7 @@ constexpr int32_t kChoiceBottomY = 454, kChoiceStep = 24;
 constexpr std::array<int32_t, 3> kNewGamePockets = {28, 17, 39};
 
 // Trace keys of the events.
-constexpr int32_t kLook = 1, kTake = 3, kUse = 4, kTalk = 5, kArrive = 6, kChoice = 9, kSetUp = 11,
+constexpr int32_t kLook = 1, kKick = 2, kTake = 3, kUse = 4, kTalk = 5, kArrive = 6, kChoice = 9, kSetUp = 11,
                   kInventoryClosed = 15;
 
 class Script {
@@ -36,12 +36,9 @@ class Script {
     At(ms, "move -1000 -1000");
     At(ms + 100, "move " + std::to_string(x) + " " + std::to_string(y));
   }
-  // A short right click: the walk pointer back (no verb, nothing carried) without opening the
-  // verb panel, which needs the button held for ten pointer passes.
-  void Plain(uint64_t ms) {
-    At(ms, "down right");
-    At(ms + 40, "up right");
-  }
+  // A short right click (held 100 ms): the walk pointer back (no verb, nothing carried) without
+  // opening the verb panel, which needs the button held for ten pointer passes.
+  void Plain(uint64_t ms) { At(ms, "click right"); }
   const std::string& text() const { return text_; }
 
  private:
@@ -89,6 +86,7 @@ uint64_t DefaultWaitMs(WalkAction action) {
     case WalkAction::Look:
     case WalkAction::Talk:
     case WalkAction::Take:
+    case WalkAction::Kick:
     case WalkAction::Use:
     case WalkAction::UseItem: return 6000;
     case WalkAction::Menu: return 6000;
@@ -104,15 +102,16 @@ uint64_t DefaultWaitMs(WalkAction action) {
 }
 
 bool CompileWalk(const std::vector<WalkStep>& steps, const std::string& source_text,
-                 const LocationSource& locations, CompiledWalk& out, std::string& error) {
-  out = CompiledWalk{};
+                 const LocationSource& locations, std::vector<CompiledWalk>& runs, std::string& error) {
+  runs.clear();
+  CompiledWalk out;
   std::vector<std::string> lines;
   {
     std::istringstream in(source_text);
     for (std::string l; std::getline(in, l);) lines.push_back(l);
   }
   Script script;
-  uint64_t t = 2000;   // the first location is faded in by then
+  uint64_t t = 2000;   // a run's first location is faded in by then
   int32_t loc = 92;
   bool pockets_known = true;
   std::vector<int32_t> pockets(kPockets, 0);
@@ -171,7 +170,7 @@ bool CompileWalk(const std::vector<WalkStep>& steps, const std::string& source_t
                            step.action != WalkAction::Milestone && step.action != WalkAction::Pockets &&
                            step.action != WalkAction::Got && step.action != WalkAction::Lose;
     if (is_action) {
-      if (out.quits) return fail("nothing can follow quit");
+      if (out.quits) return fail("after quit only a new start can follow");
       last_shot = ShotName(step.line);
       script.At(t, "shot " + last_shot);
     }
@@ -180,7 +179,19 @@ bool CompileWalk(const std::vector<WalkStep>& steps, const std::string& source_t
 
     switch (step.action) {
       case WalkAction::Start:
-        if (acted) return fail("start must come before the first action");
+        if (acted) {
+          // A new run of zeb in the same install: the run before it must have ended.
+          if (!out.quits && out.expected_exit < 0)
+            return fail("start must come before the first action, or after the run's quit or expect exit");
+          out.input = script.text();
+          out.end_ms = t;
+          runs.push_back(std::move(out));
+          out = CompiledWalk{};
+          script = Script{};
+          t = 2000;
+          acted = false;
+          last_shot.clear();
+        }
         out.zeb_args = step.args;
         loc = step.numbers[0];
         // A new game starts with its own pockets; any other start brings them from elsewhere.
@@ -196,15 +207,16 @@ bool CompileWalk(const std::vector<WalkStep>& steps, const std::string& source_t
                       std::to_string(r->areas()) + ")");
         if (!r->AreaPoint(area, p)) return fail("area " + std::to_string(area) + " has no floor on the screen");
         script.Plain(t);
-        script.PointTo(t + 100, p.x, p.y);
-        script.At(t + 400, "click left");
-        busy = 500;
+        script.PointTo(t + 350, p.x, p.y);
+        script.At(t + 650, "click left");
+        busy = 750;
         check.any_of.push_back({loc, kArrive, 0, area});
         break;
       }
       case WalkAction::Look:
       case WalkAction::Talk:
       case WalkAction::Take:
+      case WalkAction::Kick:
       case WalkAction::Use: {
         const LocationRegions* r = nullptr;
         int32_t number = 0;
@@ -217,19 +229,22 @@ bool CompileWalk(const std::vector<WalkStep>& steps, const std::string& source_t
         if (!r->ObjectPoint(number, allowed, p))
           return fail("object " + std::to_string(number) + " of location " + std::to_string(loc) +
                       " has no point the verb pointer can click");
-        const char* key = step.action == WalkAction::Look  ? "L"
-                          : step.action == WalkAction::Talk ? "T"
-                          : step.action == WalkAction::Take ? "P"
-                                                            : "U";
-        const int32_t func = step.action == WalkAction::Look  ? kLook
-                             : step.action == WalkAction::Talk ? kTalk
-                             : step.action == WalkAction::Take ? kTake
-                                                               : kUse;
+        // The verbs' hot keys: L look, T talk, P pick up, U use, A kick.
+        const char* key = step.action == WalkAction::Look   ? "L"
+                          : step.action == WalkAction::Talk  ? "T"
+                          : step.action == WalkAction::Take  ? "P"
+                          : step.action == WalkAction::Kick  ? "A"
+                                                             : "U";
+        const int32_t func = step.action == WalkAction::Look   ? kLook
+                             : step.action == WalkAction::Talk  ? kTalk
+                             : step.action == WalkAction::Take  ? kTake
+                             : step.action == WalkAction::Kick  ? kKick
+                                                                : kUse;
         script.Plain(t);
-        script.At(t + 100, std::string("key ") + key);
-        script.PointTo(t + 300, p.x + kVerbHotX, p.y + kVerbHotY);
-        script.At(t + 600, "click left");
-        busy = 700;
+        script.At(t + 350, std::string("key ") + key);
+        script.PointTo(t + 550, p.x + kVerbHotX, p.y + kVerbHotY);
+        script.At(t + 850, "click left");
+        busy = 950;
         check.any_of.push_back({loc, func, 0, number});
         break;
       }
@@ -250,10 +265,10 @@ bool CompileWalk(const std::vector<WalkStep>& steps, const std::string& source_t
                       " has no point on the screen");
         const CellPos cell = InventCellPos(int32_t(at - pockets.begin()));
         script.Plain(t);
-        script.At(t + 100, "key U");
+        script.At(t + 350, "key U");
         // The use pointer onto the inventory icon: the inventory screen opens.
-        script.PointTo(t + 300, 630, 462);
-        script.At(t + 600, "click left");
+        script.PointTo(t + 550, 630, 462);
+        script.At(t + 850, "click left");
         // The pocket: an item with an information video plays it on the first click (a second
         // click ends it); the next click takes the item as the pointer and closes the screen.
         script.PointTo(t + 2000, cell.x + 24, cell.y + 32);
@@ -317,24 +332,17 @@ bool CompileWalk(const std::vector<WalkStep>& steps, const std::string& source_t
         check.any_of.push_back({step.numbers[0], step.numbers[1], step.numbers[2], step.numbers[3]});
         break;
       case WalkAction::ExpectItem: {
-        // The inventory screen is open with the arriving item: a press held from pocket 0 over
-        // every pocket puts it into the first free one, as insert_object would.
+        // The inventory screen is open with the arriving item: a click on the first free pocket
+        // puts it there (a click on a full pocket is not taken) and closes the screen.
         const int32_t item = step.numbers[0];
-        const CellPos c0 = InventCellPos(0);
-        script.PointTo(t, c0.x + 24, c0.y + 32);
-        script.At(t + 200, "down left");
-        for (int32_t p = 1; p < kPockets; ++p) {
-          const CellPos a = InventCellPos(p - 1), b = InventCellPos(p);
-          script.At(t + 200 + 50 * uint64_t(p),
-                    "move " + std::to_string(b.x - a.x) + " " + std::to_string(b.y - a.y));
-        }
-        script.At(t + 200 + 50 * kPockets + 100, "up left");
-        busy = 200 + 50 * kPockets + 200;
-        if (pockets_known) {
-          const auto free = first_free();
-          if (free == pockets.end()) return fail("every pocket is full");
-          *free = item;
-        }
+        if (!pockets_known) return fail("the pockets are not known here: write `pockets ITEM...` first");
+        const auto free = first_free();
+        if (free == pockets.end()) return fail("every pocket is full");
+        *free = item;
+        const CellPos c = InventCellPos(int32_t(free - pockets.begin()));
+        script.PointTo(t, c.x + 24, c.y + 32);
+        script.At(t + 300, "click left");
+        busy = 400;
         // The screen's closing event names the item; a use still under way closes it as a use.
         check.any_of.push_back({loc, kInventoryClosed, 0, item});
         check.any_of.push_back({loc, kUse, -1, item});
@@ -369,5 +377,6 @@ bool CompileWalk(const std::vector<WalkStep>& steps, const std::string& source_t
   }
   out.input = script.text();
   out.end_ms = t;
+  runs.push_back(std::move(out));
   return true;
 }

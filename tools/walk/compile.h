@@ -27,6 +27,7 @@ struct WalkCheck {
   std::vector<DispatchKey> any_of;
 };
 
+// One run of zeb.
 struct CompiledWalk {
   std::vector<std::string> zeb_args{"92"};   // `start`, else a new game at 92
   std::string input;                          // the input script
@@ -40,7 +41,9 @@ struct CompiledWalk {
 // The waits each action kind gets when its line has no @MS.
 uint64_t DefaultWaitMs(WalkAction action);
 
-// `source_lines` (the walk file's text) supplies the lines quoted in the checks. On a line that
-// names something the location files do not have, returns false with "line N: ...".
+// One compiled run per `start` (a walk may run zeb again in the same install after a run ended
+// with `quit` or `expect exit`). `source_text` (the walk file's text) supplies the lines quoted in
+// the checks. On a line that names something the location files do not have, returns false with
+// "line N: ...".
 bool CompileWalk(const std::vector<WalkStep>& steps, const std::string& source_text,
-                 const LocationSource& locations, CompiledWalk& out, std::string& error);
+                 const LocationSource& locations, std::vector<CompiledWalk>& runs, std::string& error);

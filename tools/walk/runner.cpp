@@ -70,12 +70,12 @@ bool PrepareDemo(const WalkPrograms& programs, const std::string& dir, const std
 }
 
 ProgramRun RunProgram(const std::string& program, const DemoInstall& demo, const std::vector<std::string>& args,
-                      const std::string& input, uint64_t stop_ms, const std::string& frames, int timeout_s) {
+                      const std::string& input, uint64_t stop_ms, const std::string& frames,
+                      const std::string& tag, int timeout_s) {
   ProgramRun r;
   std::error_code ec;
-  fs::remove_all(frames, ec);
   fs::create_directories(frames, ec);
-  const std::string input_path = frames + "/input.txt";
+  const std::string input_path = frames + "/input-" + tag + ".txt";
   std::ofstream(input_path, std::ios::binary) << input;
   fs::remove(demo.install + "/dlog.txt", ec);
   const EnvList env = {{"VORLIX_HOST", "headless"},     {"VORLIX_TRACE", "1"},
@@ -92,35 +92,59 @@ ProgramRun RunProgram(const std::string& program, const DemoInstall& demo, const
   return r;
 }
 
+WalkRunResult CheckRun(const CompiledWalk& walk, const ProgramRun& run) {
+  WalkRunResult r;
+  r.walk = walk;
+  r.run = run;
+  r.verdict = CheckTrace(walk, run.trace);
+  r.want_exit = walk.expected_exit >= 0 ? walk.expected_exit : walk.quits ? 0 : 124;
+  r.passed = r.verdict.passed && run.exit_code == r.want_exit && !run.timed_out;
+  return r;
+}
+
 bool RunWalkText(const WalkPrograms& programs, const DemoInstall& demo, const std::string& walk_text,
                  const std::string& frames, WalkResult& out, std::string& error) {
   out = WalkResult{};
   std::vector<WalkStep> steps;
+  std::vector<CompiledWalk> walks;
   if (!ParseWalk(walk_text, steps, error)) return false;
-  if (!CompileWalk(steps, walk_text, CdLocations(demo.cd), out.walk, error)) return false;
+  if (!CompileWalk(steps, walk_text, CdLocations(demo.cd), walks, error)) return false;
   out.frames = frames;
-  // The run stops a little after the walk's last wait unless the program ends first.
-  const uint64_t stop_ms = out.walk.end_ms + 1000;
-  out.run = RunProgram(programs.zeb, demo, out.walk.zeb_args, out.walk.input, stop_ms, frames);
-  out.verdict = CheckTrace(out.walk, out.run.trace);
-
-  const int want_exit = out.walk.expected_exit >= 0 ? out.walk.expected_exit : out.walk.quits ? 0 : 124;
-  const bool exit_ok = out.run.exit_code == want_exit;
-  out.passed = out.verdict.passed && exit_ok && !out.run.timed_out;
-
+  std::error_code ec;
+  fs::remove_all(frames, ec);
+  out.passed = true;
   std::string r;
-  if (out.verdict.passed)
-    r += "all " + std::to_string(out.walk.checks.size()) + " checked lines found their dispatch\n";
-  else
-    r += out.verdict.report + (out.verdict.failed_shot.empty() ? "" : "shots in " + frames + "\n");
-  if (out.run.timed_out) r += "zeb was stopped after running too long\n";
-  if (!exit_ok)
-    r += "zeb ended with " + std::to_string(out.run.exit_code) + ", the walk wants " + std::to_string(want_exit) +
-         (out.run.err.empty() ? "" : ": " + out.run.err) + "\n";
+  for (size_t i = 0; i < walks.size() && out.passed; ++i) {
+    const CompiledWalk& walk = walks[i];
+    // The run stops a little after the walk's last wait unless the program ends first.
+    const ProgramRun run =
+        RunProgram(programs.zeb, demo, walk.zeb_args, walk.input, walk.end_ms + 1000, frames, std::to_string(i + 1));
+    out.runs.push_back(CheckRun(walk, run));
+    const WalkRunResult& w = out.runs.back();
+    out.virtual_ms += walk.end_ms;
+    out.wall_s += run.wall_s;
+    if (walks.size() > 1) {
+      r += "run " + std::to_string(i + 1) + ": zeb";
+      for (const std::string& a : walk.zeb_args) r += " " + a;
+      r += "\n";
+    }
+    if (w.verdict.passed)
+      r += "all " + std::to_string(walk.checks.size()) + " checked lines found their dispatch\n";
+    else
+      r += w.verdict.report + (w.verdict.failed_shot.empty() ? "" : "shots in " + frames + "\n");
+    if (run.timed_out) r += "zeb was stopped after running too long\n";
+    if (run.exit_code != w.want_exit)
+      r += "zeb ended with " + std::to_string(run.exit_code) + ", the walk wants " + std::to_string(w.want_exit) +
+           (run.err.empty() ? "" : ": " + run.err) + "\n";
+    if (!w.passed) {
+      out.passed = false;
+      out.failed_line = w.verdict.failed_line;
+      out.failed_shot = w.verdict.failed_shot;
+    }
+  }
   char times[160];
-  std::snprintf(times, sizeof times, "virtual time %.1f s, wall time %.1f s (%.0fx)\n",
-                double(out.walk.end_ms) / 1000.0, out.run.wall_s,
-                out.run.wall_s > 0 ? double(out.walk.end_ms) / 1000.0 / out.run.wall_s : 0.0);
+  std::snprintf(times, sizeof times, "virtual time %.1f s, wall time %.1f s (%.0fx)\n", double(out.virtual_ms) / 1000.0,
+                out.wall_s, out.wall_s > 0 ? double(out.virtual_ms) / 1000.0 / out.wall_s : 0.0);
   r += times;
   r += out.passed ? "PASSED\n" : "FAILED\n";
   out.report = r;

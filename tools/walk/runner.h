@@ -39,20 +39,38 @@ struct ProgramRun {
 };
 
 // Runs `program` (zeb or ray) in the install with VORLIX_HOST=headless, VORLIX_TRACE=1, the
-// input script and VORLIX_STOP_MS = `stop_ms`; shots go to `frames`.
+// input script (kept as `frames`/input-`tag`.txt) and VORLIX_STOP_MS = `stop_ms`; shots go to
+// `frames` (made when missing).
 ProgramRun RunProgram(const std::string& program, const DemoInstall& demo, const std::vector<std::string>& args,
-                      const std::string& input, uint64_t stop_ms, const std::string& frames, int timeout_s = 900);
+                      const std::string& input, uint64_t stop_ms, const std::string& frames,
+                      const std::string& tag, int timeout_s = 900);
 
-struct WalkResult {
+// One run of zeb of a walk and its verdict.
+struct WalkRunResult {
   CompiledWalk walk;
   ProgramRun run;
   WalkVerdict verdict;
+  int want_exit = 0;
   bool passed = false;
-  std::string frames;   // where the shots are
-  std::string report;   // the verdict, the exit code and the times, for a person
 };
 
-// Parses, compiles (with the install's CD) and runs a walk, then checks it. False with `error`
-// when the walk file is refused before anything ran; a failed check is a passed == false result.
+struct WalkResult {
+  std::vector<WalkRunResult> runs;   // up to the first that failed
+  bool passed = false;
+  int failed_line = 0;        // the first walk line without its dispatch (0 = none)
+  std::string failed_shot;    // the shot before its action
+  std::string frames;         // where the shots are
+  std::string report;         // the verdicts, the exit codes and the times, for a person
+  uint64_t virtual_ms = 0;
+  double wall_s = 0;
+};
+
+// Checks one finished run of a compiled walk: its trace and its exit code (`expect exit`, else 0
+// after `quit`, else 124, the stop at the end of the input).
+WalkRunResult CheckRun(const CompiledWalk& walk, const ProgramRun& run);
+
+// Parses, compiles (with the install's CD) and runs a walk, each of its runs in turn in the same
+// install, then checks them. False with `error` when the walk file is refused before anything
+// ran; a failed check is a passed == false result. `frames` is emptied first.
 bool RunWalkText(const WalkPrograms& programs, const DemoInstall& demo, const std::string& walk_text,
                  const std::string& frames, WalkResult& out, std::string& error);

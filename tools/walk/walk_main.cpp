@@ -77,18 +77,20 @@ int main(int argc, char** argv) {
   if (command == "compile") {
     if (cd.empty()) return Usage();
     std::vector<WalkStep> steps;
-    CompiledWalk walk;
-    if (!ParseWalk(text, steps, error) || !CompileWalk(steps, text, CdLocations(cd), walk, error)) {
+    std::vector<CompiledWalk> walks;
+    if (!ParseWalk(text, steps, error) || !CompileWalk(steps, text, CdLocations(cd), walks, error)) {
       std::fprintf(stderr, "walk: %s: %s\n", file.c_str(), error.c_str());
       return 2;
     }
-    std::printf("# zeb");
-    for (const std::string& a : walk.zeb_args) std::printf(" %s", a.c_str());
-    std::printf("\n%s", walk.input.c_str());
-    for (const WalkCheck& c : walk.checks) {
-      std::printf("# line %d:", c.line);
-      for (const DispatchKey& k : c.any_of) std::printf(" [%s]", DispatchText(k).c_str());
-      std::printf("\n");
+    for (const CompiledWalk& walk : walks) {
+      std::printf("# zeb");
+      for (const std::string& a : walk.zeb_args) std::printf(" %s", a.c_str());
+      std::printf("\n%s", walk.input.c_str());
+      for (const WalkCheck& c : walk.checks) {
+        std::printf("# line %d:", c.line);
+        for (const DispatchKey& k : c.any_of) std::printf(" [%s]", DispatchText(k).c_str());
+        std::printf("\n");
+      }
     }
     return 0;
   }
@@ -120,9 +122,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "walk: %s: %s\n", file.c_str(), error.c_str());
     return 2;
   }
-  std::printf("walk %s (zeb", file.c_str());
-  for (const std::string& a : result.walk.zeb_args) std::printf(" %s", a.c_str());
-  std::printf(", trace %s/dlog.txt, shots %s)\n%s", demo.install.c_str(), result.frames.c_str(),
-              result.report.c_str());
+  std::printf("walk %s (trace %s/dlog.txt, shots %s)\n%s", file.c_str(), demo.install.c_str(),
+              result.frames.c_str(), result.report.c_str());
   return result.passed ? 0 : 1;
 }

@@ -70,7 +70,8 @@ struct Word {
 };
 constexpr Word kWords[] = {
     {"start", WalkAction::Start},     {"walk", WalkAction::Walk},         {"look", WalkAction::Look},
-    {"talk", WalkAction::Talk},       {"take", WalkAction::Take},         {"use", WalkAction::Use},
+    {"talk", WalkAction::Talk},       {"take", WalkAction::Take},         {"kick", WalkAction::Kick},
+    {"use", WalkAction::Use},
     {"useitem", WalkAction::UseItem}, {"menu", WalkAction::Menu},         {"key", WalkAction::Key},
     {"type", WalkAction::Type},       {"click", WalkAction::Click},       {"wait", WalkAction::Wait},
     {"save", WalkAction::Save},       {"load", WalkAction::Load},         {"quit", WalkAction::Quit},
@@ -167,6 +168,7 @@ bool ParseWalk(const std::string& text, std::vector<WalkStep>& out, std::string&
       case WalkAction::Look:
       case WalkAction::Talk:
       case WalkAction::Take:
+      case WalkAction::Kick:
       case WalkAction::Use:
         if (!count(1)) return fail(name + " takes one object");
         if (!object(0)) return fail(why);

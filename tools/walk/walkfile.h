@@ -1,6 +1,6 @@
 // The walkthrough format: one player action a line, read into steps that keep their line number.
 //
-//   walk AREA | look OBJ | talk OBJ | take OBJ | use OBJ | useitem ITEM OBJ | menu K | key NAME |
+//   walk AREA | look OBJ | talk OBJ | take OBJ | kick OBJ | use OBJ | useitem ITEM OBJ | menu K | key NAME |
 //   type TEXT | click X Y | wait MS | save NAME | load NAME | quit |
 //   expect loc N | expect dispatch L F E O | expect item N | expect exit N | milestone NAME |
 //   start ARGS... | pockets ITEM... | got ITEM | lose ITEM
@@ -14,7 +14,7 @@
 #include <vector>
 
 enum class WalkAction {
-  Start, Walk, Look, Talk, Take, Use, UseItem, Menu, Key, Type, Click, Wait, Save, Load, Quit,
+  Start, Walk, Look, Talk, Take, Kick, Use, UseItem, Menu, Key, Type, Click, Wait, Save, Load, Quit,
   ExpectLoc, ExpectDispatch, ExpectItem, ExpectExit, Milestone, Pockets, Got, Lose,
 };
 
@@ -28,7 +28,7 @@ struct WalkStep {
   int line = 0;                  // 1-based line of the walk file
   WalkAction action = WalkAction::Wait;
   std::vector<int32_t> numbers;  // AREA, ITEM, K, X Y, MS, N, L F E O (-1 = any), pockets
-  WalkObject object;             // look/talk/take/use/useitem
+  WalkObject object;             // look/talk/take/kick/use/useitem
   std::string text;              // key name, typed text, save or milestone name
   std::vector<std::string> args; // start: zeb's arguments
   int64_t wait_ms = -1;          // @MS; -1 = the action's default
