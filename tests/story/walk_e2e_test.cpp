@@ -26,7 +26,7 @@ TEST(WalkE2E, AShortWalkPassesAndABrokenCopyFailsAtItsLine) {
   ASSERT_TRUE(PrepareDemo(programs, std::string(STORY_RUNS) + "/e2e", STORY_CD, demo, error)) << error;
 
   WalkResult good;
-  ASSERT_TRUE(RunWalkText(programs, demo, text, demo.dir + "/good", good, error)) << error;
+  ASSERT_TRUE(RunWalkText(programs, demo, text, "", demo.dir + "/good", good, error)) << error;
   EXPECT_TRUE(good.passed) << good.report;
   ASSERT_EQ(good.runs.size(), 1u);
   EXPECT_EQ(good.runs[0].run.exit_code, 0);
@@ -35,7 +35,7 @@ TEST(WalkE2E, AShortWalkPassesAndABrokenCopyFailsAtItsLine) {
   // Walking onto the floor (area 0) instead of the exit (area 1): the next line, which expects
   // the arch hall, is the first without its dispatch.
   WalkResult bad;
-  ASSERT_TRUE(RunWalkText(programs, demo, ReplaceOnce(text, "walk 1 @", "walk 0 @"), demo.dir + "/bad", bad, error))
+  ASSERT_TRUE(RunWalkText(programs, demo, ReplaceOnce(text, "walk 1 @", "walk 0 @"), "", demo.dir + "/bad", bad, error))
       << error;
   EXPECT_FALSE(bad.passed);
   EXPECT_EQ(bad.failed_line, 5) << bad.report;

@@ -49,7 +49,13 @@ bool Rooms(int32_t n, std::vector<uint8_t>& bytes, std::string& error) {
 
 bool Compile(const std::string& text, std::vector<CompiledWalk>& runs, std::string& error) {
   std::vector<WalkStep> steps;
-  return ParseWalk(text, steps, error) && CompileWalk(steps, text, Rooms, runs, error);
+  auto states = [](const std::string& file, std::string& state, std::string& why) {
+    if (file != "morning.state") return why = "no state file " + file, false;
+    state = "location = 8\npockets = 0 12 5:2  # a comment\n";
+    return true;
+  };
+  const WalkWorld world{Rooms, states, {"OLD"}};
+  return ParseWalk(text, steps, error) && CompileWalk(steps, text, world, runs, error);
 }
 // A walk of one run.
 bool Compile(const std::string& text, CompiledWalk& out, std::string& error) {
@@ -233,6 +239,29 @@ TEST(WalkCompile, ANewStartAfterARunEndedBeginsAnotherRunInTheSameInstall) {
   EXPECT_EQ(runs[2].input.rfind("2000 shot line0010\n", 0), 0u) << runs[2].input;
 }
 
+TEST(WalkCompile, SavesAndStatesCarryTheLocationAndPocketsToTheirLoad) {
+  std::vector<CompiledWalk> runs;
+  std::string error;
+  ASSERT_TRUE(Compile("state day2 morning.state\nstart 7\nexpect item 9\nsave mine\nquit\n"
+                      "start 7\nload day2\nuseitem 5 1\nload mine\nuseitem 9 1\nload old\nexpect loc 8\n",
+                      runs, error))
+      << error;
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].states, (std::vector<std::pair<std::string, std::string>>{{"day2", "morning.state"}}));
+  // The state's load ends in its location; its pockets hold 12 and 5 (pocket 1 and 2).
+  const std::vector<WalkCheck>& c = runs[1].checks;
+  ASSERT_EQ(c.size(), 5u);
+  EXPECT_EQ(DispatchText(c[0].any_of[0]), "Loc: 8, Func: 11, Ewes: 0, Object 0");
+  EXPECT_EQ(DispatchText(c[1].any_of[0]), "Loc: 8, Func: 4, Ewes: 5, Object 1");
+  EXPECT_EQ(DispatchText(c[2].any_of[0]), "Loc: 7, Func: 11, Ewes: 0, Object 0");
+  EXPECT_EQ(DispatchText(c[3].any_of[0]), "Loc: 7, Func: 4, Ewes: 9, Object 1");
+  // A save the walk knows nothing of leaves the location to the walk's `expect loc`.
+  EXPECT_EQ(DispatchText(c[4].any_of[0]), "Loc: 8, Func: 11, Ewes: 0, Object 0");
+  int outside = 0;
+  const std::vector<Press> p = Presses(runs[1].input, outside);
+  EXPECT_EQ(outside, 0);
+}
+
 TEST(WalkCompile, RefusesWhatTheLocationDoesNotHaveWithTheLineNumber) {
   const struct {
     const char* text;
@@ -249,7 +278,9 @@ TEST(WalkCompile, RefusesWhatTheLocationDoesNotHaveWithTheLineNumber) {
       {"start 7\nexpect loc 9\nlook 1\n", "line 3: no location file for location 9"},
       {"start 7\nquit\nlook 1\n", "line 3: after quit only a new start can follow"},
       {"start 7\nwalk 1\nstart 8\n", "line 3: start must come before the first action, or after"},
-      {"start 7\nload day2\n", "line 2: load is not available yet"},
+      {"start 7\nload day2\n", "line 2: no save \"DAY2\" in the save folder"},
+      {"state day2 ../x.state\n", "line 1: a state file is named alone"},
+      {"state day2 evening.state\n", "line 1: no state file evening.state"},
   };
   for (const auto& c : cases) {
     CompiledWalk w;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -9,6 +11,7 @@
 #include <sstream>
 
 #include "engine/inventory.h"
+#include "tools/walk/options_input.h"
 #include "tools/walk/regions.h"
 
 namespace {
@@ -39,6 +42,7 @@ class Script {
   // A short right click (held 100 ms): the walk pointer back (no verb, nothing carried) without
   // opening the verb panel, which needs the button held for ten pointer passes.
   void Plain(uint64_t ms) { At(ms, "click right"); }
+  void Lines(const std::string& lines) { text_ += lines; }
   const std::string& text() const { return text_; }
 
  private:
@@ -56,6 +60,44 @@ std::string ShotName(int line) {
   char name[16];
   std::snprintf(name, sizeof name, "line%04d", line);
   return name;
+}
+
+// What the tool knows at a save: the location and the pockets.
+struct Snapshot {
+  int32_t loc = -1;
+  bool pockets_known = false;
+  std::vector<int32_t> pockets;
+};
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = char(std::toupper(uint8_t(c)));
+  return s;
+}
+
+// The location and pockets a state file gives (a new game's where it names none).
+Snapshot StateSnapshot(const std::string& text) {
+  Snapshot s;
+  s.loc = 92;
+  s.pockets_known = true;
+  s.pockets.assign(kPockets, 0);
+  std::copy(kNewGamePockets.begin(), kNewGamePockets.end(), s.pockets.begin());
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    line = line.substr(0, line.find('#'));
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    std::istringstream name_in(line.substr(0, eq)), values(line.substr(eq + 1));
+    std::string name;
+    name_in >> name;
+    if (name == "location") {
+      values >> s.loc;
+    } else if (name == "pockets") {
+      s.pockets.assign(kPockets, 0);
+      size_t i = 0;
+      for (std::string v; values >> v && i < s.pockets.size(); ++i) s.pockets[i] = std::atoi(v.c_str());
+    }
+  }
+  return s;
 }
 
 }  // namespace
@@ -101,8 +143,11 @@ uint64_t DefaultWaitMs(WalkAction action) {
   }
 }
 
-bool CompileWalk(const std::vector<WalkStep>& steps, const std::string& source_text,
-                 const LocationSource& locations, std::vector<CompiledWalk>& runs, std::string& error) {
+bool CompileWalk(const std::vector<WalkStep>& steps, const std::string& source_text, const WalkWorld& world,
+                 std::vector<CompiledWalk>& runs, std::string& error) {
+  const LocationSource& locations = world.locations;
+  std::vector<std::string> folder = world.saves;   // the save folder's names as the run goes on
+  std::map<std::string, Snapshot> snapshots;       // by upper-case save name
   runs.clear();
   CompiledWalk out;
   std::vector<std::string> lines;
@@ -168,7 +213,8 @@ bool CompileWalk(const std::vector<WalkStep>& steps, const std::string& source_t
     const bool is_action = step.action != WalkAction::Start && step.action != WalkAction::ExpectLoc &&
                            step.action != WalkAction::ExpectDispatch && step.action != WalkAction::ExpectExit &&
                            step.action != WalkAction::Milestone && step.action != WalkAction::Pockets &&
-                           step.action != WalkAction::Got && step.action != WalkAction::Lose;
+                           step.action != WalkAction::Got && step.action != WalkAction::Lose &&
+                           step.action != WalkAction::State && step.action != WalkAction::Handoff;
     if (is_action) {
       if (out.quits) return fail("after quit only a new start can follow");
       last_shot = ShotName(step.line);
@@ -312,10 +358,52 @@ bool CompileWalk(const std::vector<WalkStep>& steps, const std::string& source_t
       case WalkAction::Wait:
         busy = uint64_t(step.numbers[0]);
         break;
-      case WalkAction::Save:
-      case WalkAction::Load:
-        return fail(std::string(WalkActionName(step.action)) +
-                    " is not available yet: the options screen's save and load input is still to come");
+      case WalkAction::Save: {
+        OptionsInput in;
+        std::string why;
+        if (!SaveInput(step.text, t, in, why)) return fail(why);
+        script.Lines(in.lines);
+        busy = in.end_ms - t;
+        folder.push_back(Upper(step.text));
+        snapshots[Upper(step.text)] = {loc, pockets_known, pockets};
+        break;
+      }
+      case WalkAction::Load: {
+        OptionsInput in;
+        std::string why;
+        if (!LoadInput(step.text, folder, t, in, why)) return fail(why);
+        script.Lines(in.lines);
+        busy = in.end_ms - t;
+        const auto it = snapshots.find(Upper(step.text));
+        if (it == snapshots.end()) {
+          loc = -1;
+          pockets_known = false;
+        } else {
+          loc = it->second.loc;
+          pockets_known = it->second.pockets_known;
+          if (pockets_known) pockets = it->second.pockets;
+          // A load ends with the saved location entered.
+          if (loc >= 0) check.any_of.push_back({loc, kSetUp, 0, 0});
+        }
+        break;
+      }
+      case WalkAction::State:
+      case WalkAction::Handoff: {
+        std::string text, why;
+        if (!world.states || !world.states(step.file, text, why)) return fail(why.empty() ? "no state file " + step.file : why);
+        const Snapshot snap = StateSnapshot(text);
+        if (step.action == WalkAction::State) {
+          out.states.emplace_back(step.text, step.file);
+          folder.push_back(Upper(step.text));
+          snapshots[Upper(step.text)] = snap;
+        } else {
+          if (acted) return fail("handoff must come before the run's first action");
+          out.handoff = step.file;
+          pockets_known = true;
+          pockets = snap.pockets;
+        }
+        break;
+      }
       case WalkAction::Quit:
         // F6 opens the options screen (faded in after about a second); its quit row is clicked.
         script.At(t, "key F6");

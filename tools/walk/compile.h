@@ -30,6 +30,8 @@ struct WalkCheck {
 // One run of zeb.
 struct CompiledWalk {
   std::vector<std::string> zeb_args{"92"};   // `start`, else a new game at 92
+  std::vector<std::pair<std::string, std::string>> states;   // `state NAME FILE`: saves written before the run
+  std::string handoff;                        // `handoff FILE`: the hand-off file written before the run
   std::string input;                          // the input script
   std::vector<WalkCheck> checks;              // in walk order
   std::vector<std::string> milestones;        // shot names of the `milestone` lines
@@ -41,9 +43,17 @@ struct CompiledWalk {
 // The waits each action kind gets when its line has no @MS.
 uint64_t DefaultWaitMs(WalkAction action);
 
+// What a walk is compiled against besides its text: the location files, the state files beside
+// the walk file (by name), and the names in the install's save folder before the first run.
+struct WalkWorld {
+  LocationSource locations;
+  std::function<bool(const std::string& file, std::string& text, std::string& error)> states;
+  std::vector<std::string> saves;
+};
+
 // One compiled run per `start` (a walk may run zeb again in the same install after a run ended
 // with `quit` or `expect exit`). `source_text` (the walk file's text) supplies the lines quoted in
 // the checks. On a line that names something the location files do not have, returns false with
 // "line N: ...".
-bool CompileWalk(const std::vector<WalkStep>& steps, const std::string& source_text,
-                 const LocationSource& locations, std::vector<CompiledWalk>& runs, std::string& error);
+bool CompileWalk(const std::vector<WalkStep>& steps, const std::string& source_text, const WalkWorld& world,
+                 std::vector<CompiledWalk>& runs, std::string& error);

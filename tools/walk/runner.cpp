@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include "tools/walk/launch.h"
+#include "tools/walk/mksave_state.h"
+#include "tools/walk/options_input.h"
 #include "tools/walk/walkfile.h"
 
 namespace fs = std::filesystem;
@@ -49,15 +51,25 @@ bool PrepareDemo(const WalkPrograms& programs, const std::string& dir, const std
   out.cd = cd.empty() ? out.dir + "/cd" : fs::absolute(cd, ec).string();
   out.install = out.dir + "/c/vorlix";
   fs::remove_all(out.dir + "/c", ec);   // a run before this one leaves its saves and trace there
-  std::vector<std::string> args = {"--cd", out.cd, "--install", out.install};
-  if (fs::exists(out.cd + "/VORLIX.ID", ec)) args.push_back("--install-only");
-  else args.push_back("--videos");
-  const Launched mk = Launch(programs.mkcd, args, {}, out.dir, kDemoSeconds);
-  if (mk.exit_code != 0) {
-    error = "mkcd failed (" + std::to_string(mk.exit_code) + "): " + mk.err;
+  // The CD and a fresh install of it are written once; each run copies that install.
+  const std::string kept = out.cd + ".install/vorlix";
+  if (!fs::exists(out.cd + "/VORLIX.ID", ec) || !fs::exists(kept + "/ip.dat", ec)) {
+    fs::remove_all(out.cd + ".install", ec);
+    const Launched mk =
+        Launch(programs.mkcd, {"--cd", out.cd, "--install", kept, "--videos"}, {}, out.dir, kDemoSeconds);
+    if (mk.exit_code != 0) {
+      error = "mkcd failed (" + std::to_string(mk.exit_code) + "): " + mk.err;
+      return false;
+    }
+  }
+  fs::create_directories(out.dir + "/c", ec);
+  fs::copy(kept, out.install, fs::copy_options::recursive, ec);
+  if (ec) {
+    error = "cannot copy the install directory: " + ec.message();
     return false;
   }
-  out.drives = mk.out.substr(0, mk.out.find('\n'));
+  out.drives = "C=" + out.dir + "/c;D=" + out.cd;
+
   // With the virtual sound device a line ends when its voice does, not after its whole
   // subtitle time.
   const Launched snd = Launch(programs.setsound, {"--device", "default"}, {{"VORLIX_HOST", "headless"}},
@@ -103,12 +115,50 @@ WalkRunResult CheckRun(const CompiledWalk& walk, const ProgramRun& run) {
 }
 
 bool RunWalkText(const WalkPrograms& programs, const DemoInstall& demo, const std::string& walk_text,
-                 const std::string& frames, WalkResult& out, std::string& error) {
+                 const std::string& walk_path, const std::string& frames, WalkResult& out, std::string& error) {
   out = WalkResult{};
+  const fs::path path(walk_path);
+  const std::string walk_dir = walk_path.empty() ? "." : path.parent_path().empty() ? "." : path.parent_path().string();
   std::vector<WalkStep> steps;
   std::vector<CompiledWalk> walks;
   if (!ParseWalk(walk_text, steps, error)) return false;
-  if (!CompileWalk(steps, walk_text, CdLocations(demo.cd), walks, error)) return false;
+  auto read_state = [&walk_dir](const std::string& file, std::string& text, std::string& why) {
+    std::ifstream f(walk_dir + "/" + file, std::ios::binary);
+    if (!f) {
+      why = "cannot read the state file " + file + " beside the walk file";
+      return false;
+    }
+    text.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    return true;
+  };
+  // The start saves first, so that the load chooser lists them.
+  for (const WalkStep& s : steps) {
+    if (s.action != WalkAction::State) continue;
+    std::string text;
+    if (!read_state(s.file, text, error) || !WriteStateSave(demo.install, s.text, text, error)) {
+      error = "line " + std::to_string(s.line) + ": " + error;
+      return false;
+    }
+  }
+  // The start state named after the walk file, for a walk that says neither `state` nor `handoff`.
+  const std::string start_state = walk_path.empty() ? "" : path.stem().string() + "-start.state";
+  bool by_line = false, first_load_seen = false, doomend = false;
+  std::string first_load;
+  for (const WalkStep& s : steps) {
+    by_line |= s.action == WalkAction::State || s.action == WalkAction::Handoff;
+    if (s.action == WalkAction::Load && !first_load_seen) first_load = s.text, first_load_seen = true;
+    if (s.action == WalkAction::Start && !first_load_seen && !doomend)
+      for (const std::string& a : s.args) doomend |= a == "doomend";
+  }
+  std::string start_handoff;
+  if (!by_line && !start_state.empty() && fs::exists(walk_dir + "/" + start_state)) {
+    std::string text;
+    if (!read_state(start_state, text, error)) return false;
+    if (doomend) start_handoff = start_state;
+    else if (!first_load.empty() && !WriteStateSave(demo.install, first_load, text, error)) return false;
+  }
+  const WalkWorld world{CdLocations(demo.cd), read_state, SavesInInstall(demo.install)};
+  if (!CompileWalk(steps, walk_text, world, walks, error)) return false;
   out.frames = frames;
   std::error_code ec;
   fs::remove_all(frames, ec);
@@ -116,6 +166,11 @@ bool RunWalkText(const WalkPrograms& programs, const DemoInstall& demo, const st
   std::string r;
   for (size_t i = 0; i < walks.size() && out.passed; ++i) {
     const CompiledWalk& walk = walks[i];
+    const std::string handoff = !walk.handoff.empty() ? walk.handoff : i == 0 ? start_handoff : "";
+    if (!handoff.empty()) {
+      std::string text;
+      if (!read_state(handoff, text, error) || !WriteStateHandoff(demo.install, text, error)) return false;
+    }
     // The run stops a little after the walk's last wait unless the program ends first.
     const ProgramRun run =
         RunProgram(programs.zeb, demo, walk.zeb_args, walk.input, walk.end_ms + 1000, frames, std::to_string(i + 1));

@@ -72,5 +72,10 @@ WalkRunResult CheckRun(const CompiledWalk& walk, const ProgramRun& run);
 // Parses, compiles (with the install's CD) and runs a walk, each of its runs in turn in the same
 // install, then checks them. False with `error` when the walk file is refused before anything
 // ran; a failed check is a passed == false result. `frames` is emptied first.
+// `walk_path` is the walk file ("" for none), beside which its state files lie: the saves of its
+// `state` lines are written into the install before the first run, the hand-off file of a
+// `handoff` line before its run. Without those lines, a state file named after the walk file
+// ("day3.walk": "day3-start.state") is written as the save of the walk's first `load`, or as the
+// hand-off file when the first run starts with "doomend".
 bool RunWalkText(const WalkPrograms& programs, const DemoInstall& demo, const std::string& walk_text,
-                 const std::string& frames, WalkResult& out, std::string& error);
+                 const std::string& walk_path, const std::string& frames, WalkResult& out, std::string& error);

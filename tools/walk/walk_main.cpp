@@ -9,6 +9,7 @@
 // dispatch and the shot taken before it), 2 the walk file or the command line was refused.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -78,7 +79,8 @@ int main(int argc, char** argv) {
     if (cd.empty()) return Usage();
     std::vector<WalkStep> steps;
     std::vector<CompiledWalk> walks;
-    if (!ParseWalk(text, steps, error) || !CompileWalk(steps, text, CdLocations(cd), walks, error)) {
+    const WalkWorld world{CdLocations(cd), nullptr, {}};
+    if (!ParseWalk(text, steps, error) || !CompileWalk(steps, text, world, walks, error)) {
       std::fprintf(stderr, "walk: %s: %s\n", file.c_str(), error.c_str());
       return 2;
     }
@@ -118,7 +120,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   WalkResult result;
-  if (!RunWalkText(programs, demo, text, demo.dir + "/frames", result, error)) {
+  if (!RunWalkText(programs, demo, text, file, demo.dir + "/frames", result, error)) {
     std::fprintf(stderr, "walk: %s: %s\n", file.c_str(), error.c_str());
     return 2;
   }

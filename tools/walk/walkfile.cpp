@@ -78,7 +78,7 @@ constexpr Word kWords[] = {
     {"expect loc", WalkAction::ExpectLoc}, {"expect dispatch", WalkAction::ExpectDispatch},
     {"expect item", WalkAction::ExpectItem}, {"expect exit", WalkAction::ExpectExit},
     {"milestone", WalkAction::Milestone}, {"pockets", WalkAction::Pockets}, {"got", WalkAction::Got},
-    {"lose", WalkAction::Lose},
+    {"lose", WalkAction::Lose}, {"state", WalkAction::State}, {"handoff", WalkAction::Handoff},
 };
 
 }  // namespace
@@ -233,6 +233,19 @@ bool ParseWalk(const std::string& text, std::vector<WalkStep>& out, std::string&
       case WalkAction::ExpectExit:
         if (!count(1) || !number(0, 0, 255, "the exit code")) return fail(count(1) ? why : "expect exit takes a code");
         break;
+      case WalkAction::State:
+      case WalkAction::Handoff: {
+        const size_t n = step.action == WalkAction::State ? 2 : 1;
+        if (!count(n)) return fail(step.action == WalkAction::State ? "state takes a save name and a state file" : "handoff takes a state file");
+        if (n == 2) {
+          if (!ValidName(a[0].text)) return fail("a save name is letters, digits and '-'");
+          step.text = a[0].text;
+        }
+        // Only a file beside the walk file: the name cannot lead anywhere else.
+        if (!ValidName(a[n - 1].text)) return fail("a state file is named alone, of letters, digits, '-', '_' and '.'");
+        step.file = a[n - 1].text;
+        break;
+      }
       case WalkAction::Pockets:
         if (a.size() > 30) return fail("at most 30 pockets");
         for (size_t i = 0; i < a.size(); ++i)

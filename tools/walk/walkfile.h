@@ -3,7 +3,7 @@
 //   walk AREA | look OBJ | talk OBJ | take OBJ | kick OBJ | use OBJ | useitem ITEM OBJ | menu K | key NAME |
 //   type TEXT | click X Y | wait MS | save NAME | load NAME | quit |
 //   expect loc N | expect dispatch L F E O | expect item N | expect exit N | milestone NAME |
-//   start ARGS... | pockets ITEM... | got ITEM | lose ITEM
+//   start ARGS... | pockets ITEM... | got ITEM | lose ITEM | state NAME FILE | handoff FILE
 //
 // OBJ is an object number or its label in double quotes; `#` starts a comment (outside quotes);
 // any action line may end with `@MS`, the virtual milliseconds to wait after it. tools/walk/README.md
@@ -15,7 +15,7 @@
 
 enum class WalkAction {
   Start, Walk, Look, Talk, Take, Kick, Use, UseItem, Menu, Key, Type, Click, Wait, Save, Load, Quit,
-  ExpectLoc, ExpectDispatch, ExpectItem, ExpectExit, Milestone, Pockets, Got, Lose,
+  ExpectLoc, ExpectDispatch, ExpectItem, ExpectExit, Milestone, Pockets, Got, Lose, State, Handoff,
 };
 
 // An object of the current location: by number, or by its label when `label` is not empty.
@@ -30,6 +30,7 @@ struct WalkStep {
   std::vector<int32_t> numbers;  // AREA, ITEM, K, X Y, MS, N, L F E O (-1 = any), pockets
   WalkObject object;             // look/talk/take/kick/use/useitem
   std::string text;              // key name, typed text, save or milestone name
+  std::string file;              // state, handoff: a state file beside the walk file
   std::vector<std::string> args; // start: zeb's arguments
   int64_t wait_ms = -1;          // @MS; -1 = the action's default
 };
