@@ -28,7 +28,13 @@ if [ "${3:-}" != inner ]; then
     ASAN_OPTIONS=detect_leaks=0 timeout 20 "$probe" 13h >/dev/null 2>&1
   code=$?
   [ "$code" -eq 124 ] || fail "the offscreen driver, asked for: exit code $code, expected 124"
-  exec timeout 200 xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$probe" "$zeb" inner
+  # xvfb-run ends with its own code when it cannot remove its temporary folder, so the inner
+  # run's success is read from a file it writes as its last step.
+  PASSED_MARK="$work/inner_passed" timeout 200 xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$probe" "$zeb" inner
+  code=$?
+  [ -f "$work/inner_passed" ] && exit 0
+  echo "the run under the virtual X server failed (exit code $code)"
+  exit 1
 fi
 
 out=$(mktemp)
@@ -115,4 +121,5 @@ grep -q "^mouse 0 0 1" "$out" || fail "the quick click never reached the program
 held=$(awk '/^button 02/ { down = $4 } /^button 04/ { print $4 - down }' "$out")
 # Delivered 60 ms after the press; the press's own delivery may come a millisecond late.
 [ -n "$held" ] && [ "$held" -ge 58 ] || fail "the quick click was held $held ms"
+: > "$PASSED_MARK"
 exit 0
