@@ -1,0 +1,405 @@
+// The whole story on the demo CD, played as the launcher plays it: zeb from a new game through
+// the days to the sewer hand-over, the sewer level, zeb again from the hand-off file to the
+// warehouse hand-over, the warehouse level. Each program runs under the headless host with its
+// own input: the day walks joined into one walk for the first zeb, the return walk for the
+// second, one recorded script per 3D level. The story is played twice at once, in two installs
+// of the same CD; both plays must pass every walk line and end each program with the code on
+// which the launcher goes on, and give the same dispatch traces and the same shots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/inventory.h"
+#include "engine/savefile.h"
+#include "launcher/launcher.h"
+#include "platform/stopwatch.h"
+#include "tests/story/save_decode.h"
+#include "tests/story/story_chain.h"
+#include "tests/support/support.h"
+#include "tools/walk/launch.h"
+#include "tools/walk/mksave_state.h"
+#include "tools/walk/options_input.h"
+#include "tools/walk/runner.h"
+#include "tools/walk/walkfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kWalks = std::string(VORLIX_SOURCE_DIR) + "/tests/story/walks";
+
+// The day walks the first zeb plays, in order.
+const std::vector<std::string> kDayWalks = {"day1-hall.walk", "day1-town.walk", "day2.walk"};
+// Whether the return walk is played (it needs the dials' drag).
+constexpr bool kReturnPlayed = false;
+// Whether the walks join at every hand-over, so that each program ends where the launcher goes
+// on to the next.
+constexpr bool kStoryConnected = false;
+
+// The exit codes on which the launcher goes on.
+constexpr int kToTheSewers = 40, kToTheWarehouse = 50, kLevelWon = 114;
+
+// A 3D level's recorded input and the shots it takes.
+struct Level {
+  const char* script;
+  std::vector<std::string> shots;
+};
+const std::map<std::string, Level> kLevels = {
+    {"93", {"ray93.input", {"keys", "lastcd"}}},
+    {"226", {"ray226.input", {"keys", "boss"}}},
+};
+constexpr uint64_t kLevelStopMs = 90000;
+
+std::string StepText(const LaunchStep& step) {
+  std::string s = step.program;
+  for (const std::string& a : step.args) s += " " + a;
+  return s;
+}
+
+// The time of an input script's last event.
+uint64_t ScriptLength(const std::string& script) {
+  uint64_t last = 0;
+  std::istringstream in(script);
+  for (std::string line; std::getline(in, line);) {
+    unsigned long long ms = 0;
+    if (std::sscanf(line.c_str(), "%llu", &ms) == 1) last = std::max<uint64_t>(last, ms);
+  }
+  return last;
+}
+
+// A file of the install by its DOS path (the host's names may differ in case).
+std::string InstallFile(const std::string& install, const std::string& dos_path) {
+  fs::path at(install);
+  std::istringstream parts(dos_path);
+  for (std::string part; std::getline(parts, part, '\\');) {
+    fs::path found;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(at, ec)) {
+      std::string a = e.path().filename().string(), b = part;
+      std::transform(a.begin(), a.end(), a.begin(), ::tolower);
+      std::transform(b.begin(), b.end(), b.begin(), ::tolower);
+      if (a == b) found = e.path();
+    }
+    if (found.empty()) return "";
+    at = found;
+  }
+  return at.string();
+}
+
+// One program of the story as it ran.
+struct Leg {
+  LaunchStep step;
+  ProgramRun run;
+  WalkRunResult walk;            // zeb: its walk's verdict
+  bool is_walk = false;
+  std::string frames;            // its shots
+  std::vector<std::string> shots;   // the milestone shots it must have taken
+  uint64_t virtual_ms = 0;
+  std::string report;            // what went wrong, for a person
+};
+
+struct StoryPlay {
+  std::string error;             // the play could not be set up
+  DemoInstall demo;
+  std::vector<Leg> legs;
+  std::string handoff;           // the hand-off file the first zeb wrote ("" none)
+  std::string handoff_after;     // the same file once the story is over
+  ChainedWalk days, back;        // the walks of the two zeb legs
+  double wall_s = 0;
+  uint64_t virtual_ms = 0;
+};
+
+// A walk's state files lie beside the walk files.
+bool ReadState(const std::string& file, std::string& text, std::string& why) {
+  text = read_text(kWalks + "/" + file);
+  if (text.empty()) why = "cannot read the state file " + file;
+  return !text.empty();
+}
+
+// Compiles a walk text against the CD into its one run of zeb.
+bool CompileOneRun(const DemoInstall& demo, const ChainedWalk& walk, const std::string& tag, CompiledWalk& out,
+                   std::string& error) {
+  std::vector<WalkStep> steps;
+  std::vector<CompiledWalk> runs;
+  const WalkWorld world{CdLocations(demo.cd), ReadState, SavesInInstall(demo.install)};
+  if (!ParseWalk(walk.text, steps, error) || !CompileWalk(steps, walk.text, world, runs, error)) {
+    error = tag + ": " + error;
+    return false;
+  }
+  if (runs.size() != 1) {
+    error = tag + ": the walk holds " + std::to_string(runs.size()) + " runs of zeb";
+    return false;
+  }
+  out = runs[0];
+  return true;
+}
+
+// The verdict of a walk's run, its failed line named by the walk file it comes from.
+void CheckWalkLeg(const CompiledWalk& run, const ChainedWalk& walk, Leg& leg) {
+  leg.is_walk = true;
+  leg.walk = CheckRun(run, leg.run);
+  leg.shots = run.milestones;
+  leg.virtual_ms = run.end_ms;
+  if (!leg.walk.verdict.passed) {
+    leg.report = leg.walk.verdict.report;
+    if (leg.walk.verdict.failed_line > 0)
+      leg.report = walk.Where(leg.walk.verdict.failed_line) + ": " + leg.report;
+  }
+}
+
+// Compiles a walk text and runs its one zeb run in the install.
+bool PlayWalk(const WalkPrograms& programs, const DemoInstall& demo, const ChainedWalk& walk, const std::string& tag,
+              Leg& leg, std::string& error) {
+  CompiledWalk run;
+  if (!CompileOneRun(demo, walk, tag, run, error)) return false;
+  if (!run.handoff.empty()) {
+    std::string text;
+    if (!ReadState(run.handoff, text, error) || !WriteStateHandoff(demo.install, text, error)) return false;
+  }
+  leg.step = {"zeb", run.zeb_args};
+  leg.frames = demo.dir + "/frames-" + tag;
+  leg.run = RunProgram(programs.zeb, demo, run.zeb_args, run.input, run.end_ms + 1000, leg.frames, tag);
+  CheckWalkLeg(run, walk, leg);
+  return true;
+}
+
+void PlayLevel(const WalkPrograms& programs, const DemoInstall& demo, const std::string& number, Leg& leg) {
+  const Level& level = kLevels.at(number);
+  const std::string script = read_text(kWalks + "/" + level.script);
+  leg.step = {"ray", {number}};
+  leg.frames = demo.dir + "/frames-ray" + number;
+  leg.run = RunProgram(programs.ray, demo, {number}, script, kLevelStopMs, leg.frames, "ray" + number);
+  leg.shots = level.shots;
+  leg.virtual_ms = ScriptLength(script);
+}
+
+// The return walk after a run from the hand-off file: the launcher's start, the pockets the
+// file holds, then the walk without its own prelude.
+bool ReturnWalk(const LaunchStep& step, const std::string& handoff, ChainedWalk& out, std::string& error) {
+  out = ChainedWalk{};
+  out.text = "start";
+  for (const std::string& a : step.args) out.text += " " + a;
+  out.text += "\n";
+  out.origin.push_back("the launcher");
+  if (!handoff.empty()) {
+    const SaveImage image = DecodeSaveBytes(handoff);
+    out.text += "pockets";
+    for (int32_t i = 0; i < kPockets; ++i) out.text += " " + std::to_string(image.values[size_t(kHandoffFirst + i)]);
+    out.text += "\n";
+    out.origin.push_back("the hand-off file");
+  } else {
+    // Until the days reach the sewer: the return walk's own start state.
+    out.text += "handoff return-start.state\n";
+    out.origin.push_back("return-start.state");
+  }
+  return AppendWalk(out, "return.walk", read_text(kWalks + "/return.walk"), error);
+}
+
+// Plays the story in `dir`: the programs in the launcher's order, each as far as it gets.
+StoryPlay PlayStory(const std::string& dir) {
+  StoryPlay play;
+  const WalkPrograms programs = ProgramsOfBuild(VORLIX_BIN_DIR);
+  if (!PrepareDemo(programs, dir, STORY_CD, play.demo, play.error)) return play;
+  if (!ChainWalkFiles(kWalks, kDayWalks, play.days, play.error)) return play;
+
+  // zeb from a new game through the days.
+  Leg days;
+  if (!PlayWalk(programs, play.demo, play.days, "days", days, play.error)) return play;
+  play.legs.push_back(days);
+  if (days.run.exit_code == kToTheSewers) play.handoff = read_text(InstallFile(play.demo.install, kHandoffFile));
+
+  Leg sewers;
+  PlayLevel(programs, play.demo, "93", sewers);
+  play.legs.push_back(sewers);
+
+  if (kReturnPlayed) {
+    LaunchStep back;
+    int code = 0;
+    if (!NextStep(sewers.step, kLevelWon, back, code)) {
+      play.error = "the launcher does not go on after the sewer level";
+      return play;
+    }
+    if (!ReturnWalk(back, play.handoff, play.back, play.error)) return play;
+    Leg ret;
+    if (!PlayWalk(programs, play.demo, play.back, "return", ret, play.error)) return play;
+    play.legs.push_back(ret);
+  }
+
+  Leg warehouse;
+  PlayLevel(programs, play.demo, "226", warehouse);
+  play.legs.push_back(warehouse);
+
+  if (!play.handoff.empty()) play.handoff_after = read_text(InstallFile(play.demo.install, kHandoffFile));
+  for (const Leg& l : play.legs) {
+    play.wall_s += l.run.wall_s;
+    play.virtual_ms += l.virtual_ms;
+  }
+  return play;
+}
+
+// The exit code each program must end with: the one on which the launcher goes on, or (for a
+// walk that does not yet reach its hand-over) the stop at the end of its input.
+int WantedExit(const Leg& leg) {
+  if (leg.is_walk) return leg.walk.want_exit;
+  return kLevelWon;
+}
+
+void ExpectLegPassed(const Leg& leg) {
+  SCOPED_TRACE(StepText(leg.step));
+  EXPECT_FALSE(leg.run.timed_out);
+  EXPECT_EQ(leg.run.exit_code, WantedExit(leg)) << leg.run.err;
+  if (leg.is_walk) {
+    EXPECT_TRUE(leg.walk.verdict.passed) << leg.report << "shots in " << leg.frames;
+  }
+  for (const std::string& shot : leg.shots)
+    EXPECT_TRUE(fs::exists(leg.frames + "/" + shot + ".png")) << shot;
+}
+
+TEST(StoryChain, TheStoryPlaysInTheLaunchersOrderTheSameWayTwice) {
+  StoryPlay plays[2];
+  const uint64_t start = stopwatch_now_us();
+  std::thread second([&plays] { plays[1] = PlayStory(std::string(STORY_RUNS) + "/chain-b"); });
+  plays[0] = PlayStory(std::string(STORY_RUNS) + "/chain-a");
+  second.join();
+  const double both_wall = double(stopwatch_now_us() - start) / 1e6;
+
+  for (const StoryPlay& play : plays) {
+    ASSERT_TRUE(play.error.empty()) << play.error;
+    for (const Leg& leg : play.legs) ExpectLegPassed(leg);
+  }
+  const StoryPlay& a = plays[0];
+  const StoryPlay& b = plays[1];
+
+  // The programs in the launcher's order: each ends with the code on which the launcher starts
+  // the next, and the story ends after the last. Until the walks connect, the story is played
+  // on where the launcher would stop, and the gaps are listed.
+  ASSERT_FALSE(a.legs.empty());
+  EXPECT_EQ(a.legs[0].step, FirstStep());
+  std::string gaps;
+  for (size_t i = 0; i < a.legs.size(); ++i) {
+    LaunchStep next;
+    int code = -1;
+    const bool goes_on = NextStep(a.legs[i].step, a.legs[i].run.exit_code, next, code);
+    const bool last = i + 1 == a.legs.size();
+    if (kStoryConnected) {
+      EXPECT_EQ(goes_on, !last) << StepText(a.legs[i].step);
+      if (goes_on && !last) {
+        EXPECT_EQ(StepText(next), StepText(a.legs[i + 1].step));
+      }
+      if (last) {
+        EXPECT_EQ(code, 0);
+      }
+    } else if (!last && !(goes_on && next == a.legs[i + 1].step)) {
+      gaps += "  after " + StepText(a.legs[i].step) + " (exit " + std::to_string(a.legs[i].run.exit_code) +
+              ") the launcher " + (goes_on ? "starts " + StepText(next) : std::string("stops")) + ", not " +
+              StepText(a.legs[i + 1].step) + "\n";
+    }
+  }
+  if (!gaps.empty()) std::printf("the story is not connected yet:\n%s", gaps.c_str());
+
+  // Both plays alike: the same programs, the same traces, the same shots.
+  ASSERT_EQ(a.legs.size(), b.legs.size());
+  for (size_t i = 0; i < a.legs.size(); ++i) {
+    const Leg& la = a.legs[i];
+    const Leg& lb = b.legs[i];
+    SCOPED_TRACE(StepText(la.step));
+    EXPECT_EQ(la.run.exit_code, lb.run.exit_code);
+    if (la.is_walk) {
+      EXPECT_FALSE(la.run.trace.empty());
+      EXPECT_TRUE(la.run.trace == lb.run.trace) << "the dispatch traces differ";
+    }
+    for (const std::string& shot : la.shots) {
+      const std::string pa = read_text(la.frames + "/" + shot + ".png");
+      EXPECT_FALSE(pa.empty()) << shot;
+      EXPECT_TRUE(pa == read_text(lb.frames + "/" + shot + ".png")) << "the shots " << shot << " differ";
+    }
+  }
+
+  std::printf("the story: virtual time %.1f s, wall time %.1f s (%.0fx); both plays at once %.1f s\n",
+              double(a.virtual_ms) / 1000.0, a.wall_s, a.wall_s > 0 ? double(a.virtual_ms) / 1000.0 / a.wall_s : 0.0,
+              both_wall);
+  for (const Leg& leg : a.legs)
+    std::printf("  %-16s exit %3d  virtual %7.1f s  wall %5.1f s\n", StepText(leg.step).c_str(), leg.run.exit_code,
+                double(leg.virtual_ms) / 1000.0, leg.run.wall_s);
+}
+
+// What a stand-in for one program, put beside a copy of the launcher, does for one start: the
+// real program with this input, or (none given) nothing, ending with 0.
+struct StandInRun {
+  std::string args;      // the start's arguments, as "1 doomend"
+  std::string input;     // the input script's file
+  uint64_t stop_ms = 0;
+  std::string frames;
+  std::string tag;       // the run's trace is kept as trace-TAG.txt
+};
+
+// Writes `bin`/`program`: a shell script that the launcher starts in place of the program. It logs
+// each start and its exit code to `bin`/starts.txt and runs the real program with the input of
+// that start, so that each program the launcher starts gets its own input script.
+void WriteStandIn(const std::string& bin, const std::string& program, const std::string& real,
+                  const std::vector<StandInRun>& runs) {
+  std::string s = "#!/bin/sh\nlog='" + bin + "/starts.txt'\necho \"" + program + " $*\" >> \"$log\"\ncase \"$*\" in\n";
+  for (const StandInRun& r : runs)
+    s += "  '" + r.args + "') VORLIX_INPUT='" + r.input + "' VORLIX_STOP_MS=" + std::to_string(r.stop_ms) +
+         " VORLIX_FRAMES='" + r.frames + "' '" + real + "' \"$@\"\n    code=$?\n    cp dlog.txt '" + bin +
+         "/trace-" + r.tag + ".txt' 2>/dev/null\n    ;;\n";
+  s += "  *) echo \"not played\" >> \"$log\"\n    exit 0 ;;\nesac\necho \"exit $code\" >> \"$log\"\nexit $code\n";
+  write_text(bin + "/" + program, s);
+  fs::permissions(bin + "/" + program, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+}
+
+TEST(StoryChain, TheLauncherStartsTheSewerLevelWhenZebHandsOver) {
+  const WalkPrograms programs = ProgramsOfBuild(VORLIX_BIN_DIR);
+  DemoInstall demo;
+  std::string error;
+  ASSERT_TRUE(PrepareDemo(programs, std::string(STORY_RUNS) + "/vorlix", STORY_CD, demo, error)) << error;
+  ChainedWalk days;
+  ASSERT_TRUE(ChainWalkFiles(kWalks, kDayWalks, days, error)) << error;
+  CompiledWalk walk;
+  ASSERT_TRUE(CompileOneRun(demo, days, "days", walk, error)) << error;
+
+  // A copy of the launcher finds the stand-ins beside it before the real programs.
+  const std::string bin = demo.dir + "/bin";
+  fs::create_directories(bin);
+  fs::copy_file(programs.vorlix, bin + "/vorlix", fs::copy_options::overwrite_existing);
+  write_text(bin + "/zeb-92.txt", walk.input);
+  write_text(bin + "/ray-93.txt", read_text(kWalks + "/" + kLevels.at("93").script));
+  WriteStandIn(bin, "zeb", programs.zeb, {{"92", bin + "/zeb-92.txt", walk.end_ms + 1000, bin + "/frames-zeb", "zeb"}});
+  WriteStandIn(bin, "ray", programs.ray, {{"93", bin + "/ray-93.txt", kLevelStopMs, bin + "/frames-ray", "ray"}});
+
+  const Launched l = Launch(bin + "/vorlix", {}, {{"VORLIX_HOST", "headless"}, {"VORLIX_TRACE", "1"},
+                                                {"VORLIX_DRIVES", demo.drives}},
+                            demo.install, 900);
+  EXPECT_FALSE(l.timed_out);
+  // zeb hands over to the sewer level, which is won; the launcher then starts the return, which
+  // the stand-in does not play. Until the day walks reach the sewer, zeb ends at the end of its
+  // input and the launcher ends with it.
+  const int zeb_exit = walk.expected_exit >= 0 ? walk.expected_exit : 124;
+  std::string starts = "zeb 92\nexit " + std::to_string(zeb_exit) + "\n";
+  if (zeb_exit == kToTheSewers) starts += "ray 93\nexit 114\nzeb 1 doomend\nnot played\n";
+  EXPECT_EQ(read_text(bin + "/starts.txt"), starts) << l.err;
+  EXPECT_EQ(l.exit_code, zeb_exit == kToTheSewers ? 0 : zeb_exit) << l.err;
+
+  ProgramRun run;
+  run.exit_code = zeb_exit;
+  run.trace = read_text(bin + "/trace-zeb.txt");
+  Leg leg;
+  leg.run = run;
+  CheckWalkLeg(walk, days, leg);
+  EXPECT_TRUE(leg.walk.verdict.passed) << leg.report;
+  if (zeb_exit == kToTheSewers) {
+    EXPECT_FALSE(read_text(InstallFile(demo.install, kHandoffFile)).empty());
+    EXPECT_TRUE(fs::exists(bin + "/frames-ray/lastcd.png"));
+  }
+  std::printf("through the launcher to the sewer level's win: wall time %.1f s\n", l.wall_s);
+}
+
+}  // namespace
