@@ -368,7 +368,9 @@ TEST(StoryChain, TheLauncherStartsTheSewerLevelWhenZebHandsOver) {
 
   // A copy of the launcher finds the stand-ins beside it before the real programs.
   const std::string bin = demo.dir + "/bin";
-  fs::create_directories(bin);
+  fs::remove_all(bin);
+  fs::create_directories(bin + "/frames-zeb");
+  fs::create_directories(bin + "/frames-ray");
   fs::copy_file(programs.vorlix, bin + "/vorlix", fs::copy_options::overwrite_existing);
   write_text(bin + "/zeb-92.txt", walk.input);
   write_text(bin + "/ray-93.txt", read_text(kWalks + "/" + kLevels.at("93").script));
