@@ -4,6 +4,9 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "ray/fixed.h"
 #include "ray/level.h"
@@ -370,29 +373,43 @@ void CutCovered(int32_t first, int32_t last) {
     const uint8_t* const texels = rec.texels;
     const uint8_t* const colours = rec.colours;
     int n = rec.count;
-    if (n <= 511) {
-      // u and v in one register, each moved up so that its texel bits are the top ones: u's
-      // 23 low bits above 9 guard bits in the high half, v's 23 low bits in the low half. A
-      // carry out of v lands in the guard bits, which take up to 511 without touching u.
-      uint64_t uv = uint64_t(uint32_t(rec.u) << 9) << 32 | uint32_t(rec.v) << 9;
-      const uint64_t step = uint64_t(uint32_t(rec.uStep) << 9) << 32 | uint32_t(rec.vStep) << 9;
-      auto texel = [&] {
-        const uint8_t c = colours[texels[((uv >> 18) & 0x3F00) | (uv >> 57)]];
-        uv += step;
-        return c;
-      };
-      // Eight pixels to a loop turn, each stored on its own: the stores cost less than
-      // gathering the bytes into one word.
+    // u and v moved up by 9 bits, so that their texel bits are the top ones of 32: the column is
+    // u's top 7 bits, the row v's top 6 (a 32-bit sum wraps exactly as the masked one).
+    uint32_t u = uint32_t(rec.u) << 9, v = uint32_t(rec.v) << 9;
+    const uint32_t uStep = uint32_t(rec.uStep) << 9, vStep = uint32_t(rec.vStep) << 9;
+#if defined(__SSE2__)
+    if (n >= 8) {
+      // Eight pixels' texel indices at a time, four to a vector, packed into 16-bit lanes and
+      // taken out four to a 64-bit register; the lookups and stores stay one pixel at a time.
+      __m128i u0 = _mm_setr_epi32(int32_t(u), int32_t(u + uStep), int32_t(u + 2 * uStep), int32_t(u + 3 * uStep));
+      __m128i v0 = _mm_setr_epi32(int32_t(v), int32_t(v + vStep), int32_t(v + 2 * vStep), int32_t(v + 3 * vStep));
+      const __m128i u4 = _mm_set1_epi32(int32_t(4 * uStep)), v4 = _mm_set1_epi32(int32_t(4 * vStep));
+      const __m128i u8 = _mm_set1_epi32(int32_t(8 * uStep)), v8 = _mm_set1_epi32(int32_t(8 * vStep));
+      __m128i u1 = _mm_add_epi32(u0, u4), v1 = _mm_add_epi32(v0, v4);
+      const __m128i rowMask = _mm_set1_epi32(0x3F00);
       for (; n >= 8; n -= 8, dst += 8) {
-#pragma GCC unroll 8
-        for (int k = 0; k < 8; ++k) dst[k] = texel();
+        const __m128i i0 = _mm_or_si128(_mm_srli_epi32(u0, 25), _mm_and_si128(_mm_srli_epi32(v0, 18), rowMask));
+        const __m128i i1 = _mm_or_si128(_mm_srli_epi32(u1, 25), _mm_and_si128(_mm_srli_epi32(v1, 18), rowMask));
+        const __m128i index = _mm_packs_epi32(i0, i1);  // every index is below 2^14
+        const uint64_t lo = uint64_t(_mm_cvtsi128_si64(index));
+        const uint64_t hi = uint64_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(index, index)));
+        dst[0] = colours[texels[uint16_t(lo)]];
+        dst[1] = colours[texels[uint16_t(lo >> 16)]];
+        dst[2] = colours[texels[uint16_t(lo >> 32)]];
+        dst[3] = colours[texels[lo >> 48]];
+        dst[4] = colours[texels[uint16_t(hi)]];
+        dst[5] = colours[texels[uint16_t(hi >> 16)]];
+        dst[6] = colours[texels[uint16_t(hi >> 32)]];
+        dst[7] = colours[texels[hi >> 48]];
+        u0 = _mm_add_epi32(u0, u8);
+        u1 = _mm_add_epi32(u1, u8);
+        v0 = _mm_add_epi32(v0, v8);
+        v1 = _mm_add_epi32(v1, v8);
       }
-      for (; n > 0; --n) *dst++ = texel();
-      continue;
+      u = uint32_t(_mm_cvtsi128_si32(u0));
+      v = uint32_t(_mm_cvtsi128_si32(v0));
     }
-    const uint32_t uStep = uint32_t(rec.uStep), vStep = uint32_t(rec.vStep);
-    uint32_t u = uint32_t(rec.u), v = uint32_t(rec.v);
-    for (; n > 0; --n, u += uStep, v += vStep)
-      *dst++ = colours[texels[((v >> 17) & 63) * 256 + ((u >> 16) & 127)]];
+#endif
+    for (; n > 0; --n, u += uStep, v += vStep) *dst++ = colours[texels[((v >> 18) & 0x3F00) | (u >> 25)]];
   }
 }
