@@ -379,8 +379,8 @@ void CutCovered(int32_t first, int32_t last) {
     const uint32_t uStep = uint32_t(rec.uStep) << 9, vStep = uint32_t(rec.vStep) << 9;
 #if defined(__SSE2__)
     if (n >= 8) {
-      // Eight pixels' texel indices at a time, four to a vector, packed into 16-bit lanes and
-      // taken out four to a 64-bit register; the lookups and stores stay one pixel at a time.
+      // Eight pixels' texel indices at a time, four to a vector, taken out two to a 64-bit
+      // register; the lookups and stores stay one pixel at a time.
       __m128i u0 = _mm_setr_epi32(int32_t(u), int32_t(u + uStep), int32_t(u + 2 * uStep), int32_t(u + 3 * uStep));
       __m128i v0 = _mm_setr_epi32(int32_t(v), int32_t(v + vStep), int32_t(v + 2 * vStep), int32_t(v + 3 * vStep));
       const __m128i u4 = _mm_set1_epi32(int32_t(4 * uStep)), v4 = _mm_set1_epi32(int32_t(4 * vStep));
@@ -390,17 +390,18 @@ void CutCovered(int32_t first, int32_t last) {
       for (; n >= 8; n -= 8, dst += 8) {
         const __m128i i0 = _mm_or_si128(_mm_srli_epi32(u0, 25), _mm_and_si128(_mm_srli_epi32(v0, 18), rowMask));
         const __m128i i1 = _mm_or_si128(_mm_srli_epi32(u1, 25), _mm_and_si128(_mm_srli_epi32(v1, 18), rowMask));
-        const __m128i index = _mm_packs_epi32(i0, i1);  // every index is below 2^14
-        const uint64_t lo = uint64_t(_mm_cvtsi128_si64(index));
-        const uint64_t hi = uint64_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(index, index)));
-        dst[0] = colours[texels[uint16_t(lo)]];
-        dst[1] = colours[texels[uint16_t(lo >> 16)]];
-        dst[2] = colours[texels[uint16_t(lo >> 32)]];
-        dst[3] = colours[texels[lo >> 48]];
-        dst[4] = colours[texels[uint16_t(hi)]];
-        dst[5] = colours[texels[uint16_t(hi >> 16)]];
-        dst[6] = colours[texels[uint16_t(hi >> 32)]];
-        dst[7] = colours[texels[hi >> 48]];
+        const uint64_t a = uint64_t(_mm_cvtsi128_si64(i0));
+        const uint64_t b = uint64_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(i0, i0)));
+        const uint64_t c = uint64_t(_mm_cvtsi128_si64(i1));
+        const uint64_t d = uint64_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(i1, i1)));
+        dst[0] = colours[texels[uint32_t(a)]];
+        dst[1] = colours[texels[a >> 32]];
+        dst[2] = colours[texels[uint32_t(b)]];
+        dst[3] = colours[texels[b >> 32]];
+        dst[4] = colours[texels[uint32_t(c)]];
+        dst[5] = colours[texels[c >> 32]];
+        dst[6] = colours[texels[uint32_t(d)]];
+        dst[7] = colours[texels[d >> 32]];
         u0 = _mm_add_epi32(u0, u8);
         u1 = _mm_add_epi32(u1, u8);
         v0 = _mm_add_epi32(v0, v8);
