@@ -5,7 +5,6 @@
 // must find every line's dispatch and reach every milestone it reaches when run on its own.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <sstream>
@@ -27,7 +26,6 @@ const std::string kWalks = std::string(VORLIX_SOURCE_DIR) + "/tests/story/walks/
 // loaded location), the lines from it on play the day.
 struct DayWalk {
   std::string opening;   // the lines before the first milestone
-  std::string pockets;   // the opening's `pockets` lines: what the day assumes is carried
   std::string day;       // the first milestone and everything after it
   int start_loc = -1;    // the location the opening expects last: where the day starts
 };
@@ -43,26 +41,20 @@ bool SplitDay(const std::string& text, DayWalk& out, std::string& error) {
   std::vector<WalkStep> steps;
   if (!ParseWalk(text, steps, error)) return false;
   int first_milestone = 0;
-  std::vector<int> pockets;
   for (const WalkStep& s : steps) {
     if (s.action == WalkAction::Milestone) {
       first_milestone = s.line;
       break;
     }
     if (s.action == WalkAction::ExpectLoc) out.start_loc = s.numbers[0];
-    if (s.action == WalkAction::Pockets) pockets.push_back(s.line);
   }
   if (first_milestone == 0 || out.start_loc < 0) {
     error = "no `expect loc` followed by a milestone at the day's start";
     return false;
   }
   const std::vector<std::string> lines = Lines(text);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const int line = int(i) + 1;
-    std::string& part = line < first_milestone ? out.opening : out.day;
-    part += lines[i] + "\n";
-    if (std::find(pockets.begin(), pockets.end(), line) != pockets.end()) out.pockets += lines[i] + "\n";
-  }
+  for (size_t i = 0; i < lines.size(); ++i)
+    (int(i) + 1 < first_milestone ? out.opening : out.day) += lines[i] + "\n";
   return true;
 }
 
@@ -81,7 +73,8 @@ int LastExpectedLoc(const std::string& text) {
 // `before` empty it plays the day's own opening (a new game), else the whole walk file `before`
 // (the day before, from its own start save). Run 2 starts at a quiet location, loads the game's
 // save and plays the day. The load itself checks the saved location's set-up, so the day goes on
-// from its first milestone; the opening's `pockets` give the tool the pockets the day assumes.
+// from its first milestone, and the tool keeps the pockets it followed up to the save: those the
+// game really holds there, which a hand-written start state may order differently.
 void PlayDayFromTheGamesSave(const std::string& before, const std::string& day_file, const std::string& save) {
   const std::string day_text = read_text(kWalks + day_file);
   ASSERT_FALSE(day_text.empty()) << day_file;
@@ -97,8 +90,7 @@ void PlayDayFromTheGamesSave(const std::string& before, const std::string& day_f
   // The save must be taken where the day starts.
   ASSERT_EQ(LastExpectedLoc(first_run), day.start_loc) << (before.empty() ? day_file : before);
 
-  const std::string text = first_run + "save " + save + "\nquit\n" + "start 5\nload " + save + "\n" + day.pockets +
-                           day.day;
+  const std::string text = first_run + "save " + save + "\nquit\n" + "start 5\nload " + save + "\n" + day.day;
   const WalkPrograms programs = ProgramsOfBuild(VORLIX_BIN_DIR);
   DemoInstall demo;
   ASSERT_TRUE(PrepareDemo(programs, std::string(STORY_RUNS) + "/save-" + save, STORY_CD, demo, error)) << error;
