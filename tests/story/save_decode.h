@@ -1,5 +1,5 @@
-// A save file's bytes decoded the way the game reads them (a test failure when it would refuse
-// them).
+// A save file's (or, with `handoff`, the hand-off file's) bytes decoded the way the game reads
+// them (a test failure when it would refuse them).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 
 #include "engine/savefile.h"
 
-inline SaveImage DecodeSaveBytes(const std::string& bytes) {
+inline SaveImage DecodeSaveBytes(const std::string& bytes, bool handoff = false) {
   SaveImage image;
   std::string error;
-  EXPECT_TRUE(DecodeSave(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false, image, error))
+  EXPECT_TRUE(DecodeSave(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), handoff, image, error))
       << error;
   return image;
 }

@@ -21,6 +21,7 @@
 #include "engine/savefile.h"
 #include "launcher/launcher.h"
 #include "platform/stopwatch.h"
+#include "script/storyflags.h"
 #include "tests/story/save_decode.h"
 #include "tests/story/story_chain.h"
 #include "tests/support/support.h"
@@ -110,8 +111,11 @@ struct StoryPlay {
   std::string error;             // the play could not be set up
   DemoInstall demo;
   std::vector<Leg> legs;
-  std::string handoff;           // the hand-off file the first zeb wrote ("" none)
+  std::string handoff;           // the hand-off file the return reads
+  bool handoff_by_zeb = false;   // written by the first zeb (else from the return's start state)
   std::string handoff_after;     // the same file once the story is over
+  Leg saved;                     // a return from it to the living room, saving there
+  std::string saved_after_return;   // that save
   ChainedWalk days, back;        // the walks of the two zeb legs
   double wall_s = 0;
   uint64_t virtual_ms = 0;
@@ -181,27 +185,27 @@ void PlayLevel(const WalkPrograms& programs, const DemoInstall& demo, const std:
   leg.virtual_ms = ScriptLength(script);
 }
 
-// The return walk after a run from the hand-off file: the launcher's start, the pockets the
-// file holds, then the walk without its own prelude.
-bool ReturnWalk(const LaunchStep& step, const std::string& handoff, ChainedWalk& out, std::string& error) {
+// The return walk: the launcher's start, the pockets the hand-off file holds, then return.walk
+// without its own opening.
+bool ReturnWalk(const LaunchStep& step, const SaveImage& handoff, ChainedWalk& out, std::string& error) {
   out = ChainedWalk{};
   out.text = "start";
   for (const std::string& a : step.args) out.text += " " + a;
+  out.text += "\npockets";
+  for (int32_t i = 0; i < kPockets; ++i) out.text += " " + std::to_string(handoff.values[size_t(kHandoffFirst + i)]);
   out.text += "\n";
-  out.origin.push_back("the launcher");
-  if (!handoff.empty()) {
-    const SaveImage image = DecodeSaveBytes(handoff);
-    out.text += "pockets";
-    for (int32_t i = 0; i < kPockets; ++i) out.text += " " + std::to_string(image.values[size_t(kHandoffFirst + i)]);
-    out.text += "\n";
-    out.origin.push_back("the hand-off file");
-  } else {
-    // Until the days reach the sewer: the return walk's own start state.
-    out.text += "handoff return-start.state\n";
-    out.origin.push_back("return-start.state");
-  }
+  out.origin = {"the launcher", "the hand-off file"};
   return AppendWalk(out, "return.walk", read_text(kWalks + "/return.walk"), error);
 }
+
+// A run from the hand-off file that comes back to the living room and saves there, so that the
+// save shows what the return restored.
+const char kSaveAfterTheReturn[] =
+    "expect loc 1\n"
+    "wait 30000                # the gallery door's scene\n"
+    "expect loc 92\n"
+    "save BACK\n"
+    "quit\n";
 
 // Plays the story in `dir`: the programs in the launcher's order, each as far as it gets.
 StoryPlay PlayStory(const std::string& dir) {
@@ -209,25 +213,36 @@ StoryPlay PlayStory(const std::string& dir) {
   const WalkPrograms programs = ProgramsOfBuild(VORLIX_BIN_DIR);
   if (!PrepareDemo(programs, dir, STORY_CD, play.demo, play.error)) return play;
   if (!ChainWalkFiles(kWalks, kDayWalks, play.days, play.error)) return play;
+  std::error_code ec;
+  fs::remove(InstallFile(play.demo.install, kHandoffFile), ec);
 
   // zeb from a new game through the days.
   Leg days;
   if (!PlayWalk(programs, play.demo, play.days, "days", days, play.error)) return play;
   play.legs.push_back(days);
-  if (days.run.exit_code == kToTheSewers) play.handoff = read_text(InstallFile(play.demo.install, kHandoffFile));
+  play.handoff = read_text(InstallFile(play.demo.install, kHandoffFile));
+  play.handoff_by_zeb = !play.handoff.empty();
 
   Leg sewers;
   PlayLevel(programs, play.demo, "93", sewers);
   play.legs.push_back(sewers);
 
-  if (kReturnPlayed) {
-    LaunchStep back;
-    int code = 0;
-    if (!NextStep(sewers.step, kLevelWon, back, code)) {
-      play.error = "the launcher does not go on after the sewer level";
+  LaunchStep back;
+  int code = 0;
+  if (!NextStep(sewers.step, kLevelWon, back, code)) {
+    play.error = "the launcher does not go on after the sewer level";
+    return play;
+  }
+  if (!play.handoff_by_zeb) {
+    // Until the days reach the sewer, the return starts from its own start state.
+    std::string text;
+    if (!ReadState("return-start.state", text, play.error) ||
+        !WriteStateHandoff(play.demo.install, text, play.error))
       return play;
-    }
-    if (!ReturnWalk(back, play.handoff, play.back, play.error)) return play;
+    play.handoff = read_text(InstallFile(play.demo.install, kHandoffFile));
+  }
+  if (kReturnPlayed) {
+    if (!ReturnWalk(back, DecodeSaveBytes(play.handoff, true), play.back, play.error)) return play;
     Leg ret;
     if (!PlayWalk(programs, play.demo, play.back, "return", ret, play.error)) return play;
     play.legs.push_back(ret);
@@ -236,12 +251,22 @@ StoryPlay PlayStory(const std::string& dir) {
   Leg warehouse;
   PlayLevel(programs, play.demo, "226", warehouse);
   play.legs.push_back(warehouse);
-
-  if (!play.handoff.empty()) play.handoff_after = read_text(InstallFile(play.demo.install, kHandoffFile));
   for (const Leg& l : play.legs) {
     play.wall_s += l.run.wall_s;
     play.virtual_ms += l.virtual_ms;
   }
+
+  // The story is over; the hand-off file is still the one the return read.
+  play.handoff_after = read_text(InstallFile(play.demo.install, kHandoffFile));
+  ChainedWalk saving;
+  saving.text = "start";
+  for (const std::string& a : back.args) saving.text += " " + a;
+  saving.text += "\n";
+  saving.origin.push_back("the launcher");
+  if (!AppendWalk(saving, "the save after the return", kSaveAfterTheReturn, play.error) ||
+      !PlayWalk(programs, play.demo, saving, "saved", play.saved, play.error))
+    return play;
+  play.saved_after_return = read_text(InstallFile(play.demo.install, "save\\BACK.ZEB"));
   return play;
 }
 
@@ -250,6 +275,41 @@ StoryPlay PlayStory(const std::string& dir) {
 int WantedExit(const Leg& leg) {
   if (leg.is_walk) return leg.walk.want_exit;
   return kLevelWon;
+}
+
+// Where a save holds its values (savefile.h: the position, the pockets and three more item
+// tables, ten engine integers, the story flags' records).
+constexpr int32_t kPocketsAt = 5, kEngineAt = kPocketsAt + kPockets + 3 * kItemEntries;
+constexpr int32_t kOldRoomAt = kEngineAt + 3, kSfvolAt = kEngineAt + 6, kDelayskipAt = kEngineAt + 8;
+constexpr int32_t kFlagsAt = kEngineAt + 10;
+
+int32_t FlagAt(const int32_t* flag) {
+  return kFlagsAt + int32_t(std::find(kSaveOrder.begin(), kSaveOrder.end(), flag) - kSaveOrder.begin());
+}
+
+// A save taken in the living room after the return holds what the hand-off file holds, except
+// what the gallery door's scene changes on the way (the items it gives go into the first free
+// pockets, the location left, the count of CDs) and the two settings the options screen evens
+// out as it opens.
+void ExpectRestored(const SaveImage& handoff, const SaveImage& saved) {
+  SaveImage want = handoff;
+  for (int32_t item : {24, 25, 9}) {
+    auto* pockets = want.values.data() + kPocketsAt;
+    auto* free = std::find(pockets, pockets + kPockets, 0);
+    ASSERT_NE(free, pockets + kPockets) << "no free pocket for " << item;
+    *free = item;
+  }
+  want.values[kOldRoomAt] = 1;
+  want.values[size_t(FlagAt(&NUM_OF_CDS))] = 2;
+  int differ = 0;
+  for (int32_t i = kHandoffFirst; i < kHandoffFirst + kHandoffValues; ++i) {
+    if (i == kSfvolAt || i == kDelayskipAt) continue;
+    EXPECT_EQ(saved.values[size_t(i)], want.values[size_t(i)]) << "save value " << i;
+    differ += saved.values[size_t(i)] != want.values[size_t(i)];
+    if (differ > 8) break;
+  }
+  EXPECT_TRUE(saved.has_trailer && handoff.has_trailer);
+  EXPECT_TRUE(saved.trailer == handoff.trailer) << "the trailers differ";
 }
 
 void ExpectLegPassed(const Leg& leg) {
@@ -304,6 +364,18 @@ TEST(StoryChain, TheStoryPlaysInTheLaunchersOrderTheSameWayTwice) {
     }
   }
   if (!gaps.empty()) std::printf("the story is not connected yet:\n%s", gaps.c_str());
+
+  // The hand-off file: zeb writes it at the sewer's hand-over (until the days reach the sewer it
+  // is written from the return's start state), the story leaves it as it is, and zeb started
+  // from it restores what it holds.
+  for (const StoryPlay& play : plays) {
+    EXPECT_EQ(play.handoff_by_zeb, kStoryConnected);
+    ASSERT_FALSE(play.handoff.empty());
+    EXPECT_TRUE(play.handoff_after == play.handoff) << "the hand-off file changed after the sewer";
+    ExpectLegPassed(play.saved);
+    ExpectRestored(DecodeSaveBytes(play.handoff, true), DecodeSaveBytes(play.saved_after_return));
+  }
+  EXPECT_TRUE(a.handoff == b.handoff) << "the two plays wrote different hand-off files";
 
   // Both plays alike: the same programs, the same traces, the same shots.
   ASSERT_EQ(a.legs.size(), b.legs.size());
@@ -401,7 +473,7 @@ TEST(StoryChain, TheLauncherStartsTheSewerLevelWhenZebHandsOver) {
     EXPECT_FALSE(read_text(InstallFile(demo.install, kHandoffFile)).empty());
     EXPECT_TRUE(fs::exists(bin + "/frames-ray/lastcd.png"));
   }
-  std::printf("through the launcher to the sewer level's win: wall time %.1f s\n", l.wall_s);
+  std::printf("the launcher's run (wall time %.1f s):\n%s", l.wall_s, read_text(bin + "/starts.txt").c_str());
 }
 
 }  // namespace
