@@ -1,5 +1,8 @@
 #include "screens/bod.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "engine/palette.h"
 #include "engine/screen.h"
 #include "screens/overlays.h"
@@ -13,9 +16,7 @@ constexpr int32_t kPanelOffset = 25000, kTargetOffset = 69304;
 constexpr int32_t kPanelX = 220, kPanelY = 269;
 constexpr int32_t kStep = 48;            // bytes (two rows) a wheel turns per pass
 
-struct Rect {
-  int32_t left, top, right, bottom;
-};
+using Rect = BodRect;
 struct Wheel {
   int32_t x, y;                 // window
   Rect up, down;                // buttons
@@ -41,6 +42,13 @@ void DrawPressed(int32_t x, int32_t y) {
 }
 
 }  // namespace
+
+BodRect BodWheelButton(int32_t wheel, bool up) {
+  const Wheel& k = kWheels[size_t(std::clamp(wheel, 0, 5))];
+  return up ? k.up : k.down;
+}
+
+BodRect BodOkButton() { return kOk; }
 
 int32_t bod(int32_t ca, int32_t cb, int32_t cc, int32_t cd, int32_t ce, int32_t cf) {
   if (int32_t r; TakeOverlayResult(NextOverlayResults.bod, r)) return r;

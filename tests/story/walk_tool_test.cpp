@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/input_script.h"
+#include "screens/bod.h"
 #include "tools/mkcd/location_files.h"
 #include "tools/walk/check.h"
 #include "tools/walk/compile.h"
@@ -69,28 +71,40 @@ bool Compile(const std::string& text, CompiledWalk& out, std::string& error) {
 struct Press {
   int x, y;
   bool right;
+  bool down = true;
+  uint64_t ms = 0;
 };
 
 // Plays the input script on a pointer that starts at (320, 240) and stops at the screen's edges,
-// as the game's does; returns the presses. `outside` counts moves other than the one into the
-// top left corner that would have left the screen.
-std::vector<Press> Presses(const std::string& input, int& outside) {
+// as the game's does (`inset`: at the toolkit screens' bounds, 16 pixels inside); returns every
+// button press and release. `outside` counts moves other than the one into the top left corner
+// that would have left those bounds.
+std::vector<Press> Buttons(const std::string& input, bool inset, int& outside) {
   std::vector<InputEvent> events;
   std::string error;
   EXPECT_TRUE(input_script_parse(input, events, error)) << error;
+  const int x0 = inset ? 16 : 0, x1 = inset ? 624 : 639, y0 = inset ? 16 : 0, y1 = inset ? 464 : 479;
   std::vector<Press> out;
   int x = 320, y = 240;
   outside = 0;
   for (const InputEvent& e : events) {
     if (e.kind == InputEvent::Kind::MouseMove) {
       const bool corner = e.a == -1000 && e.b == -1000;
-      if (!corner && (x + e.a < 0 || x + e.a > 639 || y + e.b < 0 || y + e.b > 479)) ++outside;
-      x = std::clamp(x + e.a, 0, 639);
-      y = std::clamp(y + e.b, 0, 479);
-    } else if (e.kind == InputEvent::Kind::MouseButton && e.b == 1) {
-      out.push_back({x, y, e.a == 1});
+      if (!corner && (x + e.a < x0 || x + e.a > x1 || y + e.b < y0 || y + e.b > y1)) ++outside;
+      x = std::clamp(x + e.a, x0, x1);
+      y = std::clamp(y + e.b, y0, y1);
+    } else if (e.kind == InputEvent::Kind::MouseButton) {
+      out.push_back({x, y, e.a == 1, e.b == 1, e.t_ns / 1000000});
     }
   }
+  return out;
+}
+
+// The presses alone, on the whole screen.
+std::vector<Press> Presses(const std::string& input, int& outside) {
+  std::vector<Press> out;
+  for (const Press& p : Buttons(input, false, outside))
+    if (p.down) out.push_back(p);
   return out;
 }
 
@@ -144,6 +158,16 @@ TEST(WalkFormat, RefusesABadLineWithItsNumber) {
       {"expect nothing 3\n", "line 1: unknown action"},
       {"milestone ../up\n", "line 1: milestone takes a name"},
       {"look\n", "line 1: look takes one object"},
+      // The toolkit screens keep the pointer 16 pixels inside the edges: nothing beyond is sent.
+      {"walk 1\ndrag 15 130 20\n", "line 2: a drag outside the screen's pointer range"},
+      {"drag 140 465 -20\n", "line 1: a drag outside the screen's pointer range"},
+      {"drag 140 450 20\n", "line 1: a drag that ends outside the screen's pointer range"},
+      {"drag 140 30 -15\n", "line 1: a drag that ends outside"},
+      {"drag 140 130\n", "line 1: drag takes X, Y and the move DY"},
+      {"drag 140 130 up\n", "line 1: a drag outside"},
+      {"\nlock 4 8 1 5 2\n", "line 2: lock takes the six digits"},
+      {"lock 4 8 1 5 2 10\n", "line 1: a digit of the combination must be a number 0..9"},
+      {"lock 4 8 1 5 2 \"6\"\n", "line 1: a digit of the combination must be"},
   };
   for (const auto& c : cases) {
     std::vector<WalkStep> steps;
@@ -203,6 +227,77 @@ TEST(WalkCompile, EveryClickLandsOnTheRegionItNamesAndInsideTheScreen) {
   EXPECT_EQ(DispatchText(w.checks[4].any_of[0]), "Loc: 7, Func: 9, Ewes: *, Object *");
   EXPECT_EQ(DispatchText(w.checks[5].any_of[0]), "Loc: 7, Func: 15, Ewes: 0, Object 5");
   EXPECT_EQ(DispatchText(w.checks[6].any_of[0]), "Loc: 7, Func: 2, Ewes: 0, Object 1");
+}
+
+TEST(WalkCompile, DragPressesMovesWhileHeldAndReleasesOnTheToolkitScreens) {
+  const struct {
+    int x, y, dy;
+  } cases[] = {{140, 130, 20}, {52, 350, -16}, {92, 346, -32}, {16, 464, -448}, {624, 16, 0}};
+  for (const auto& c : cases) {
+    const std::string line = "drag " + std::to_string(c.x) + " " + std::to_string(c.y) + " " + std::to_string(c.dy);
+    CompiledWalk w;
+    std::string error;
+    ASSERT_TRUE(Compile("start 7\n" + line + "\n", w, error)) << error;
+    int outside = 0;
+    const std::vector<Press> b = Buttons(w.input, true, outside);
+    EXPECT_EQ(outside, 0) << line;
+    ASSERT_EQ(b.size(), 2u) << line;
+    // Pressed where written, released DY lower with the button held all the way.
+    EXPECT_TRUE(b[0].down && !b[0].right) << line;
+    EXPECT_EQ(b[0].x, c.x) << line;
+    EXPECT_EQ(b[0].y, c.y) << line;
+    EXPECT_FALSE(b[1].down);
+    EXPECT_EQ(b[1].x, c.x) << line;
+    EXPECT_EQ(b[1].y, c.y + c.dy) << line;
+    // The held pointer moves a few pixels at a time, each step some passes apart.
+    std::vector<InputEvent> events;
+    ASSERT_TRUE(input_script_parse(w.input, events, error)) << error;
+    uint64_t last = 0;
+    for (const InputEvent& e : events) {
+      const uint64_t ms = e.t_ns / 1000000;
+      if (e.kind != InputEvent::Kind::MouseMove || ms <= b[0].ms || ms >= b[1].ms) continue;
+      EXPECT_EQ(e.a, 0);
+      EXPECT_LE(std::abs(e.b), 4) << line;
+      EXPECT_GE(ms - last, 20u) << line;
+      last = ms;
+    }
+    EXPECT_GE(b[1].ms - last, 100u) << line;
+  }
+}
+
+TEST(WalkCompile, LockDialsTheCombinationOnTheWheelButtonsThenPressesOk) {
+  CompiledWalk w;
+  std::string error;
+  ASSERT_TRUE(Compile("start 7\nlock 4 8 1 5 0 6\nlook 1\n", w, error)) << error;
+  // Only the lock's part of the input: up to the look's right click.
+  int outside = 0;
+  std::vector<Press> b = Buttons(w.input, true, outside);
+  EXPECT_EQ(outside, 0);
+  std::vector<Press> presses;
+  for (const Press& p : b)
+    if (p.down && !p.right) presses.push_back(p);
+    else if (p.right) break;
+  // Turn the wheels as the lock does: each press on a wheel's button a step up or down.
+  auto in = [](const Press& p, const BodRect& r) {
+    return p.x > r.left && p.x < r.right && p.y > r.top && p.y < r.bottom;
+  };
+  int value[6] = {0, 0, 0, 0, 0, 0};
+  ASSERT_FALSE(presses.empty());
+  for (size_t i = 0; i + 1 < presses.size(); ++i) {
+    int hit = 0;
+    for (int k = 0; k < 6; ++k) {
+      if (in(presses[i], BodWheelButton(k, true))) value[k] = (value[k] + 1) % 10, ++hit;
+      if (in(presses[i], BodWheelButton(k, false))) value[k] = (value[k] + 9) % 10, ++hit;
+    }
+    EXPECT_EQ(hit, 1) << "press " << i << " at " << presses[i].x << "," << presses[i].y;
+    // A press while the wheel still turns would be lost: 24 passes of about 14 ms.
+    EXPECT_GE(presses[i + 1].ms - presses[i].ms, 400u) << i;
+  }
+  EXPECT_TRUE(in(presses.back(), BodOkButton())) << presses.back().x << "," << presses.back().y;
+  EXPECT_EQ(std::vector<int>(value, value + 6), (std::vector<int>{4, 8, 1, 5, 0, 6}));
+  // The short way round: 4 + 2 + 1 + 5 + 0 + 4 presses, then OK.
+  EXPECT_EQ(presses.size(), 17u);
+  EXPECT_TRUE(w.checks.size() == 1u);
 }
 
 TEST(WalkCompile, ExpectLocSwitchesToThatLocationsRegions) {

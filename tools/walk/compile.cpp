@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/inventory.h"
+#include "screens/bod.h"
 #include "tools/walk/options_input.h"
 #include "tools/walk/regions.h"
 
@@ -24,6 +25,13 @@ constexpr int32_t kIconX = 586, kIconY = 426;
 // Dialogue choices stand from the bottom up, 24 pixels apart, from x 14; a choice is hit by the
 // pointer's top-left corner.
 constexpr int32_t kChoiceBottomY = 454, kChoiceStep = 24;
+// A drag moves the held pointer in steps of 4 pixels, one every 30 ms (two passes of a screen), so
+// that the dragged control follows it as it follows a hand.
+constexpr int32_t kDragStep = 4;
+constexpr uint64_t kDragStepMs = 30;
+// A lock button turns its wheel by one in 24 passes (about 350 ms); a press while it turns only
+// replaces the motion, so presses are 600 ms apart, and OK comes once the last turn has ended.
+constexpr uint64_t kLockPressMs = 600, kLockSettleMs = 500;
 // The new-game pockets.
 constexpr std::array<int32_t, 3> kNewGamePockets = {28, 17, 39};
 
@@ -38,6 +46,13 @@ class Script {
   void PointTo(uint64_t ms, int32_t x, int32_t y) {
     At(ms, "move -1000 -1000");
     At(ms + 100, "move " + std::to_string(x) + " " + std::to_string(y));
+  }
+  // The same on the toolkit's full-screen screens, which hold the pointer's centre 16 pixels inside
+  // the edges: the large move stops in (16, 16) at the screen's next pass, and the move after it
+  // is counted from there.
+  void PanelPointTo(uint64_t ms, int32_t x, int32_t y) {
+    At(ms, "move -1000 -1000");
+    At(ms + 100, "move " + std::to_string(x - kPanelMinX) + " " + std::to_string(y - kPanelMinY));
   }
   // A short right click (held 100 ms): the walk pointer back (no verb, nothing carried) without
   // opening the verb panel, which needs the button held for ten pointer passes.
@@ -135,6 +150,8 @@ uint64_t DefaultWaitMs(WalkAction action) {
     case WalkAction::Key:
     case WalkAction::Type: return 1000;
     case WalkAction::Click: return 1500;
+    case WalkAction::Drag: return 1000;
+    case WalkAction::Lock: return 3000;
     case WalkAction::Quit: return 3000;
     case WalkAction::Save:
     case WalkAction::Load: return 3000;
@@ -355,6 +372,41 @@ bool CompileWalk(const std::vector<WalkStep>& steps, const std::string& source_t
         script.At(t + 300, "click left");
         busy = 400;
         break;
+      case WalkAction::Drag: {
+        // Pressed on the control with the pointer at rest, moved with the button held, released a
+        // few passes after the last move: the control keeps the value of the last pass.
+        const int32_t dy = step.numbers[2];
+        script.PanelPointTo(t, step.numbers[0], step.numbers[1]);
+        script.At(t + 300, "down left");
+        uint64_t at = t + 500;
+        for (int32_t moved = 0; moved != dy; at += kDragStepMs) {
+          const int32_t s = std::clamp(dy - moved, -kDragStep, kDragStep);
+          script.At(at, "move 0 " + std::to_string(s));
+          moved += s;
+        }
+        script.At(at + 200, "up left");
+        busy = at + 300 - t;
+        break;
+      }
+      case WalkAction::Lock: {
+        // Each wheel from 0 (where every wheel stands when the lock opens) to its digit the short
+        // way round: the upper button counts up, the lower down; then OK.
+        uint64_t at = t;
+        auto press = [&](const BodRect& r) {
+          script.PanelPointTo(at, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+          script.At(at + 300, "click left");
+          at += kLockPressMs;
+        };
+        for (int32_t wheel = 0; wheel < 6; ++wheel) {
+          const int32_t digit = step.numbers[size_t(wheel)];
+          const bool up = digit <= 5;
+          for (int32_t n = up ? digit : 10 - digit; n > 0; --n) press(BodWheelButton(wheel, up));
+        }
+        at += kLockSettleMs;
+        press(BodOkButton());
+        busy = at - t;
+        break;
+      }
       case WalkAction::Wait:
         busy = uint64_t(step.numbers[0]);
         break;

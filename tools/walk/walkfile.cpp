@@ -79,6 +79,7 @@ constexpr Word kWords[] = {
     {"expect item", WalkAction::ExpectItem}, {"expect exit", WalkAction::ExpectExit},
     {"milestone", WalkAction::Milestone}, {"pockets", WalkAction::Pockets}, {"got", WalkAction::Got},
     {"lose", WalkAction::Lose}, {"state", WalkAction::State}, {"handoff", WalkAction::Handoff},
+    {"drag", WalkAction::Drag}, {"lock", WalkAction::Lock},
 };
 
 }  // namespace
@@ -201,6 +202,25 @@ bool ParseWalk(const std::string& text, std::vector<WalkStep>& out, std::string&
         if (!count(2)) return fail("click takes X and Y");
         if (!number(0, 0, 639, "X") || !number(1, 0, 479, "Y"))
           return fail("a click outside the 640 x 480 screen");
+        break;
+      case WalkAction::Drag: {
+        if (!count(3)) return fail("drag takes X, Y and the move DY");
+        int64_t dy = 0;
+        if (!number(0, kPanelMinX, kPanelMaxX, "X") || !number(1, kPanelMinY, kPanelMaxY, "Y") ||
+            a[2].quoted || !ParseInt(a[2].text, -480, 480, dy))
+          return fail("a drag outside the screen's pointer range (" + std::to_string(kPanelMinX) + ".." +
+                      std::to_string(kPanelMaxX) + " x " + std::to_string(kPanelMinY) + ".." +
+                      std::to_string(kPanelMaxY) + ")");
+        if (step.numbers[1] + dy < kPanelMinY || step.numbers[1] + dy > kPanelMaxY)
+          return fail("a drag that ends outside the screen's pointer range (y " + std::to_string(kPanelMinY) + ".." +
+                      std::to_string(kPanelMaxY) + ")");
+        step.numbers.push_back(int32_t(dy));
+        break;
+      }
+      case WalkAction::Lock:
+        if (!count(6)) return fail("lock takes the six digits of the combination");
+        for (size_t i = 0; i < 6; ++i)
+          if (!number(i, 0, 9, "a digit of the combination")) return fail(why);
         break;
       case WalkAction::Wait:
         if (!count(1) || !number(0, 0, int64_t(1) << 30, "the wait")) return fail("wait takes milliseconds");

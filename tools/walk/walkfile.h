@@ -1,7 +1,7 @@
 // The walkthrough format: one player action a line, read into steps that keep their line number.
 //
 //   walk AREA | look OBJ | talk OBJ | take OBJ | kick OBJ | use OBJ | useitem ITEM OBJ | menu K | key NAME |
-//   type TEXT | click X Y | wait MS | save NAME | load NAME | quit |
+//   type TEXT | click X Y | drag X Y DY | lock D1 D2 D3 D4 D5 D6 | wait MS | save NAME | load NAME | quit |
 //   expect loc N | expect dispatch L F E O | expect item N | expect exit N | milestone NAME |
 //   start ARGS... | pockets ITEM... | got ITEM | lose ITEM | state NAME FILE | handoff FILE
 //
@@ -16,7 +16,13 @@
 enum class WalkAction {
   Start, Walk, Look, Talk, Take, Kick, Use, UseItem, Menu, Key, Type, Click, Wait, Save, Load, Quit,
   ExpectLoc, ExpectDispatch, ExpectItem, ExpectExit, Milestone, Pockets, Got, Lose, State, Handoff,
+  Drag, Lock,
 };
+
+// The full-screen screens of the toolkit (the number lock, the dials, the lift panel, the options
+// screen and its choosers) hold the pointer's centre inside these bounds; `drag` and `lock` act
+// there, so only points inside them can be reached.
+constexpr int32_t kPanelMinX = 16, kPanelMaxX = 624, kPanelMinY = 16, kPanelMaxY = 464;
 
 // An object of the current location: by number, or by its label when `label` is not empty.
 struct WalkObject {
@@ -27,7 +33,7 @@ struct WalkObject {
 struct WalkStep {
   int line = 0;                  // 1-based line of the walk file
   WalkAction action = WalkAction::Wait;
-  std::vector<int32_t> numbers;  // AREA, ITEM, K, X Y, MS, N, L F E O (-1 = any), pockets
+  std::vector<int32_t> numbers;  // AREA, ITEM, K, X Y (DY), MS, N, L F E O (-1 = any), pockets, digits
   WalkObject object;             // look/talk/take/kick/use/useitem
   std::string text;              // key name, typed text, save or milestone name
   std::string file;              // state, handoff: a state file beside the walk file
