@@ -1,8 +1,10 @@
 #include "ray/raycast.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/lowmem.h"
@@ -35,11 +37,11 @@ int32_t* gridScratch = nullptr;
 // How far around each cell no cell lists lines: the Chebyshev distance in cells to the nearest
 // cell with lines, less one, kept inside the world (no wrap) and below 256 (from BuildGrid).
 std::array<uint8_t, kGridCells> lineFreeRadius;
+// The view rays read a cell's mark and first billboard slot in one load.
+static_assert(offsetof(GridCell, sprite) == offsetof(GridCell, viewMark) + 1);
+
 // The least radius a view ray leaps over: a shorter hop costs more than the cells it passes.
 constexpr int32_t kMinLeap = 3;
-// 1 where a view ray may find something in the cell or leap from it (lines listed, or a radius
-// of 2 or more), else 0 (from BuildGrid).
-std::array<uint8_t, kGridCells> viewMark;
 
 // The cells in which this pass's billboards are registered lie in this rectangle (cells);
 // empty when x1 < x0. Set while RenderView casts.
@@ -89,7 +91,7 @@ void FindLineFreeRadii() {
       lineFreeRadius[size_t(y * 256 + x)] = uint8_t(std::clamp(std::min(d[size_t(y * 256 + x)] - 1, edge), 0, 255));
     }
   for (int32_t i = 0; i < kGridCells; ++i)
-    viewMark[size_t(i)] = uint8_t(worldGrid[size_t(i)].count > 0 || lineFreeRadius[size_t(i)] >= kMinLeap);
+    worldGrid[size_t(i)].viewMark = uint8_t(worldGrid[size_t(i)].count > 0 || lineFreeRadius[size_t(i)] >= kMinLeap);
 }
 
 // The walk's constants of the ray steps along every angle (from BuildGrid).
@@ -385,7 +387,14 @@ void CastViewRay(int32_t a) {
       [&](int32_t cell) { return Leaps ? LeapRadius(cell) : 0; },
       [&](int32_t cell) {
         const GridCell& c = worldGrid[size_t(cell)];
-        return Leaps ? (viewMark[size_t(cell)] | c.sprite[0]) == 0 : (c.count | c.sprite[0]) == 0;
+        if constexpr (Leaps) {
+          // The mark and the first billboard slot side by side: both zero in one load.
+          uint16_t markAndSprite;
+          std::memcpy(&markAndSprite, reinterpret_cast<const unsigned char*>(&c) + offsetof(GridCell, viewMark), 2);
+          return markAndSprite == 0;
+        } else {
+          return (c.count | c.sprite[0]) == 0;
+        }
       });
   castCounters.cellsVisited += visits;
 }

@@ -8,6 +8,7 @@ constexpr int kGridCells = 256 * 256;
 
 struct GridCell {
   uint16_t count;                // lines listed in the cell (wide enough for every line)
+  uint8_t viewMark;              // 1 where a view ray may find lines or leap (from BuildGrid)
   std::array<uint8_t, 3> sprite; // billboard slots, 0 = empty
   int32_t* lines;                // the cell's line list, from the pool
 };
