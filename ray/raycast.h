@@ -120,11 +120,11 @@ int WalkRayAxes(uint32_t x, uint32_t y, int32_t stepX, int32_t stepY, const ray_
   int i = 0;
   for (;;) {  // from step i, at the start or where a leap lands
     uint32_t cx = ((x0 + uint32_t(i) * uint32_t(stepX)) & kWorldMaskFixed) >> kCellShift;
-    uint32_t cy = ((y0 + uint32_t(i) * uint32_t(stepY)) & kWorldMaskFixed) >> kCellShift;
+    uint32_t row = (((y0 + uint32_t(i) * uint32_t(stepY)) & kWorldMaskFixed) >> kCellShift) << 8;
     ray_walk::Axis::Track tx = ax.Start((x0 + uint32_t(i) * uint32_t(stepX)) & kWorldMaskFixed, i);
     ray_walk::Axis::Track ty = ay.Start((y0 + uint32_t(i) * uint32_t(stepY)) & kWorldMaskFixed, i);
     for (;;) {
-      const int32_t cell = int32_t(cy * 256 + cx);
+      const int32_t cell = int32_t(row + cx);
       if (!quiet(cell)) {
         x = (x0 + uint32_t(i) * uint32_t(stepX)) & kWorldMaskFixed;
         y = (y0 + uint32_t(i) * uint32_t(stepY)) & kWorldMaskFixed;
@@ -137,10 +137,17 @@ int WalkRayAxes(uint32_t x, uint32_t y, int32_t stepX, int32_t stepY, const ray_
         }
         if (visit(cell, i, x, y)) return i;
       }
-      i = tx.next < ty.next ? tx.next : ty.next;
-      if (i > lastStep) return -1;
-      if (tx.next == i) cx = (cx + ax.Cross(tx)) & 255;
-      if (ty.next == i) cy = (cy + ay.Cross(ty)) & 255;
+      // The coordinate whose crossing comes first moves on; both do when they cross together.
+      if (tx.next < ty.next) {
+        i = tx.next;
+        if (i > lastStep) return -1;
+        cx = (cx + ax.Cross(tx)) & 255;
+      } else {
+        i = ty.next;
+        if (i > lastStep) return -1;
+        if (tx.next == i) cx = (cx + ax.Cross(tx)) & 255;
+        row = (row + (ay.Cross(ty) << 8)) & 0xFF00;
+      }
     }
   }
 }
