@@ -183,10 +183,11 @@ void DrawWallSlice() {
   const bool again = m.stamp == rayStamp && m.s.c == c && m.distance == hitDistance &&
                      m.u == hitU && m.columnTop == top && m.columnBottom == bottom;
   const Slice s = again ? m.s : Project(4 * kFixOne, line.top, line.bottom);
+  const bool ends = open && (line.flags & kLineSolid) != 0;
   if (open) {
     MoveBand(ceilingBand, top, s.yt, c, false);
     MoveBand(floorBand, s.yb, bottom, c, true);
-    if ((line.flags & kLineSolid) != 0) {
+    if (ends) {
       columnTop[c] = s.yt;
       columnBottom[c] = s.yb;
       columnDone = 1;
@@ -198,7 +199,9 @@ void DrawWallSlice() {
     columnRecords[size_t(columnCount++)].count = 0;
     return;
   }
-  m = {rayStamp, hitDistance, hitU, top, bottom, QueueSlice(s, line.texture), s};
+  const int32_t record = QueueSlice(s, line.texture);
+  // A wall that ends the column ends the ray too: no later cell of it meets the line again.
+  if (!ends) m = {rayStamp, hitDistance, hitU, top, bottom, record, s};
 }
 
 void DrawSpriteSlice() {
@@ -312,13 +315,16 @@ void CutCovered(int32_t first, int32_t last) {
   for (int32_t last = columnCount - 1; last >= 0;) {
     int32_t first = last;
     while (first > 0 && columnRecords[size_t(first - 1)].x == columnRecords[size_t(last)].x) --first;
-    CutCovered(first, last);
+    // A record alone in its screen column is drawn whole: nothing lies nearer.
+    const bool alone = first == last;
+    if (!alone) CutCovered(first, last);
     for (int32_t i = last; i >= first; --i) {
       const ColumnRecord& rec = columnRecords[size_t(i)];
-      const int count = drawCount[size_t(i)];
+      const int count = alone ? rec.count : drawCount[size_t(i)];
       if (count == 0) continue;
-      const uint32_t skipped = uint32_t(drawTop[size_t(i)] - rec.top);
-      uint8_t* dst = backBuffer + drawTop[size_t(i)] * kScreenWidth + rec.x;
+      const int top = alone ? rec.top : drawTop[size_t(i)];
+      const uint32_t skipped = uint32_t(top - rec.top);
+      uint8_t* dst = backBuffer + top * kScreenWidth + rec.x;
       const uint8_t* const column = rec.texels + (uint32_t(rec.texColumn) << rec.shift);
       const uint8_t* const colours = rec.colours;
       const uint32_t vMask = rec.vMask, vStep = uint32_t(rec.vStep);
