@@ -114,4 +114,8 @@ TEST(StorySaveDays, Day2FromASaveAtTheEndOfDay1) {
   PlayDayFromTheGamesSave("day1-town.walk", "day2.walk", "game-d2");
 }
 
+TEST(StorySaveDays, Day3FromASaveAtTheEndOfDay2) {
+  PlayDayFromTheGamesSave("day2.walk", "day3.walk", "game-d3");
+}
+
 }  // namespace
