@@ -38,12 +38,12 @@ namespace {
 const std::string kWalks = std::string(VORLIX_SOURCE_DIR) + "/tests/story/walks";
 
 // The day walks the first zeb plays, in order.
-const std::vector<std::string> kDayWalks = {"day1-hall.walk", "day1-town.walk", "day2.walk"};
+const std::vector<std::string> kDayWalks = {"day1-hall.walk", "day1-town.walk", "day2.walk", "day3.walk"};
 // Whether the return walk is played (it needs the dials' drag).
-constexpr bool kReturnPlayed = false;
+constexpr bool kReturnPlayed = true;
 // Whether the walks join at every hand-over, so that each program ends where the launcher goes
 // on to the next.
-constexpr bool kStoryConnected = false;
+constexpr bool kStoryConnected = true;
 
 // The exit codes on which the launcher goes on.
 constexpr int kToTheSewers = 40, kToTheWarehouse = 50, kLevelWon = 114;
