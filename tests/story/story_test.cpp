@@ -39,11 +39,6 @@ const std::string kWalks = std::string(VORLIX_SOURCE_DIR) + "/tests/story/walks"
 
 // The day walks the first zeb plays, in order.
 const std::vector<std::string> kDayWalks = {"day1-hall.walk", "day1-town.walk", "day2.walk", "day3.walk"};
-// Whether the return walk is played (it needs the dials' drag).
-constexpr bool kReturnPlayed = true;
-// Whether the walks join at every hand-over, so that each program ends where the launcher goes
-// on to the next.
-constexpr bool kStoryConnected = true;
 
 // The exit codes on which the launcher goes on.
 constexpr int kToTheSewers = 40, kToTheWarehouse = 50, kLevelWon = 114;
@@ -112,7 +107,6 @@ struct StoryPlay {
   DemoInstall demo;
   std::vector<Leg> legs;
   std::string handoff;           // the hand-off file the return reads
-  bool handoff_by_zeb = false;   // written by the first zeb (else from the return's start state)
   std::string handoff_after;     // the same file once the story is over
   Leg saved;                     // a return from it to the living room, saving there
   std::string saved_after_return;   // that save
@@ -221,7 +215,10 @@ StoryPlay PlayStory(const std::string& dir) {
   if (!PlayWalk(programs, play.demo, play.days, "days", days, play.error)) return play;
   play.legs.push_back(days);
   play.handoff = read_text(InstallFile(play.demo.install, kHandoffFile));
-  play.handoff_by_zeb = !play.handoff.empty();
+  if (play.handoff.empty()) {
+    play.error = "zeb wrote no hand-off file";
+    return play;
+  }
 
   Leg sewers;
   PlayLevel(programs, play.demo, "93", sewers);
@@ -233,20 +230,10 @@ StoryPlay PlayStory(const std::string& dir) {
     play.error = "the launcher does not go on after the sewer level";
     return play;
   }
-  if (!play.handoff_by_zeb) {
-    // Until the days reach the sewer, the return starts from its own start state.
-    std::string text;
-    if (!ReadState("return-start.state", text, play.error) ||
-        !WriteStateHandoff(play.demo.install, text, play.error))
-      return play;
-    play.handoff = read_text(InstallFile(play.demo.install, kHandoffFile));
-  }
-  if (kReturnPlayed) {
-    if (!ReturnWalk(back, DecodeSaveBytes(play.handoff, true), play.back, play.error)) return play;
-    Leg ret;
-    if (!PlayWalk(programs, play.demo, play.back, "return", ret, play.error)) return play;
-    play.legs.push_back(ret);
-  }
+  if (!ReturnWalk(back, DecodeSaveBytes(play.handoff, true), play.back, play.error)) return play;
+  Leg ret;
+  if (!PlayWalk(programs, play.demo, play.back, "return", ret, play.error)) return play;
+  play.legs.push_back(ret);
 
   Leg warehouse;
   PlayLevel(programs, play.demo, "226", warehouse);
@@ -270,8 +257,8 @@ StoryPlay PlayStory(const std::string& dir) {
   return play;
 }
 
-// The exit code each program must end with: the one on which the launcher goes on, or (for a
-// walk that does not yet reach its hand-over) the stop at the end of its input.
+// The exit code each program must end with: the one on which the launcher goes on (a walk says it
+// with its `expect exit`).
 int WantedExit(const Leg& leg) {
   if (leg.is_walk) return leg.walk.want_exit;
   return kLevelWon;
@@ -332,45 +319,35 @@ TEST(StoryChain, TheStoryPlaysInTheLaunchersOrderTheSameWayTwice) {
   const double both_wall = double(stopwatch_now_us() - start) / 1e6;
 
   for (const StoryPlay& play : plays) {
-    ASSERT_TRUE(play.error.empty()) << play.error;
     for (const Leg& leg : play.legs) ExpectLegPassed(leg);
+    ASSERT_TRUE(play.error.empty()) << play.error;
   }
   const StoryPlay& a = plays[0];
   const StoryPlay& b = plays[1];
 
   // The programs in the launcher's order: each ends with the code on which the launcher starts
-  // the next, and the story ends after the last. Until the walks connect, the story is played
-  // on where the launcher would stop, and the gaps are listed.
-  ASSERT_FALSE(a.legs.empty());
+  // the next, and the story ends after the last.
+  ASSERT_EQ(a.legs.size(), 4u);
   EXPECT_EQ(a.legs[0].step, FirstStep());
-  std::string gaps;
+  EXPECT_EQ(a.legs[0].run.exit_code, kToTheSewers);
+  EXPECT_EQ(a.legs[2].run.exit_code, kToTheWarehouse);
   for (size_t i = 0; i < a.legs.size(); ++i) {
     LaunchStep next;
     int code = -1;
     const bool goes_on = NextStep(a.legs[i].step, a.legs[i].run.exit_code, next, code);
     const bool last = i + 1 == a.legs.size();
-    if (kStoryConnected) {
-      EXPECT_EQ(goes_on, !last) << StepText(a.legs[i].step);
-      if (goes_on && !last) {
-        EXPECT_EQ(StepText(next), StepText(a.legs[i + 1].step));
-      }
-      if (last) {
-        EXPECT_EQ(code, 0);
-      }
-    } else if (!last && !(goes_on && next == a.legs[i + 1].step)) {
-      gaps += "  after " + StepText(a.legs[i].step) + " (exit " + std::to_string(a.legs[i].run.exit_code) +
-              ") the launcher " + (goes_on ? "starts " + StepText(next) : std::string("stops")) + ", not " +
-              StepText(a.legs[i + 1].step) + "\n";
+    EXPECT_EQ(goes_on, !last) << StepText(a.legs[i].step);
+    if (goes_on && !last) {
+      EXPECT_EQ(StepText(next), StepText(a.legs[i + 1].step));
+    }
+    if (last) {
+      EXPECT_EQ(code, 0);
     }
   }
-  if (!gaps.empty()) std::printf("the story is not connected yet:\n%s", gaps.c_str());
 
-  // The hand-off file: zeb writes it at the sewer's hand-over (until the days reach the sewer it
-  // is written from the return's start state), the story leaves it as it is, and zeb started
-  // from it restores what it holds.
+  // The hand-off file: zeb writes it at the sewer's hand-over, the story leaves it as it is, and
+  // zeb started from it restores what it holds.
   for (const StoryPlay& play : plays) {
-    EXPECT_EQ(play.handoff_by_zeb, kStoryConnected);
-    ASSERT_FALSE(play.handoff.empty());
     EXPECT_TRUE(play.handoff_after == play.handoff) << "the hand-off file changed after the sewer";
     ExpectLegPassed(play.saved);
     ExpectRestored(DecodeSaveBytes(play.handoff, true), DecodeSaveBytes(play.saved_after_return));
@@ -454,25 +431,20 @@ TEST(StoryChain, TheLauncherStartsTheSewerLevelWhenZebHandsOver) {
                             demo.install, 900);
   EXPECT_FALSE(l.timed_out);
   // zeb hands over to the sewer level, which is won; the launcher then starts the return, which
-  // the stand-in does not play. Until the day walks reach the sewer, zeb ends at the end of its
-  // input and the launcher ends with it.
-  const int zeb_exit = walk.expected_exit >= 0 ? walk.expected_exit : 124;
-  std::string starts = "zeb 92\nexit " + std::to_string(zeb_exit) + "\n";
-  if (zeb_exit == kToTheSewers) starts += "ray 93\nexit 114\nzeb 1 doomend\nnot played\n";
-  EXPECT_EQ(read_text(bin + "/starts.txt"), starts) << l.err;
-  EXPECT_EQ(l.exit_code, zeb_exit == kToTheSewers ? 0 : zeb_exit) << l.err;
+  // the stand-in does not play.
+  EXPECT_EQ(read_text(bin + "/starts.txt"), "zeb 92\nexit 40\nray 93\nexit 114\nzeb 1 doomend\nnot played\n")
+      << l.err;
+  EXPECT_EQ(l.exit_code, 0) << l.err;
 
   ProgramRun run;
-  run.exit_code = zeb_exit;
+  run.exit_code = kToTheSewers;
   run.trace = read_text(bin + "/trace-zeb.txt");
   Leg leg;
   leg.run = run;
   CheckWalkLeg(walk, days, leg);
   EXPECT_TRUE(leg.walk.verdict.passed) << leg.report;
-  if (zeb_exit == kToTheSewers) {
-    EXPECT_FALSE(read_text(InstallFile(demo.install, kHandoffFile)).empty());
-    EXPECT_TRUE(fs::exists(bin + "/frames-ray/lastcd.png"));
-  }
+  EXPECT_FALSE(read_text(InstallFile(demo.install, kHandoffFile)).empty());
+  EXPECT_TRUE(fs::exists(bin + "/frames-ray/lastcd.png"));
   std::printf("the launcher's run (wall time %.1f s):\n%s", l.wall_s, read_text(bin + "/starts.txt").c_str());
 }
 
