@@ -7,10 +7,10 @@
 
 #include <cctype>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/story/story_chain.h"
 #include "tests/support/support.h"
 #include "tools/walk/runner.h"
 #include "tools/walk/walkfile.h"
@@ -30,13 +30,6 @@ struct DayWalk {
   int start_loc = -1;    // the location the opening expects last: where the day starts
 };
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
-
 bool SplitDay(const std::string& text, DayWalk& out, std::string& error) {
   std::vector<WalkStep> steps;
   if (!ParseWalk(text, steps, error)) return false;
@@ -52,21 +45,10 @@ bool SplitDay(const std::string& text, DayWalk& out, std::string& error) {
     error = "no `expect loc` followed by a milestone at the day's start";
     return false;
   }
-  const std::vector<std::string> lines = Lines(text);
+  const std::vector<std::string> lines = WalkLines(text);
   for (size_t i = 0; i < lines.size(); ++i)
     (int(i) + 1 < first_milestone ? out.opening : out.day) += lines[i] + "\n";
   return true;
-}
-
-// The location a walk expects last (-1 for none).
-int LastExpectedLoc(const std::string& text) {
-  std::vector<WalkStep> steps;
-  std::string error;
-  if (!ParseWalk(text, steps, error)) return -1;
-  int loc = -1;
-  for (const WalkStep& s : steps)
-    if (s.action == WalkAction::ExpectLoc) loc = s.numbers[0];
-  return loc;
 }
 
 // Run 1 reaches the start of the day of `day_file` and saves there as `save`, then quits: with

@@ -6,16 +6,22 @@
 #include "tests/support/support.h"
 #include "tools/walk/walkfile.h"
 
-namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> WalkLines(const std::string& text) {
   std::vector<std::string> out;
   std::istringstream in(text);
   for (std::string l; std::getline(in, l);) out.push_back(l);
   return out;
 }
 
-}  // namespace
+int LastExpectedLoc(const std::string& text) {
+  std::vector<WalkStep> steps;
+  std::string error;
+  if (!ParseWalk(text, steps, error)) return -1;
+  int loc = -1;
+  for (const WalkStep& s : steps)
+    if (s.action == WalkAction::ExpectLoc) loc = s.numbers[0];
+  return loc;
+}
 
 std::string ChainedWalk::Where(int line) const {
   return line >= 1 && size_t(line) <= origin.size() ? origin[size_t(line - 1)] : "line " + std::to_string(line);
@@ -59,18 +65,14 @@ bool AppendWalk(ChainedWalk& walk, const std::string& name, const std::string& t
   const bool first = walk.origin.empty();
   if (!first && prelude.loaded_loc >= 0) {
     // The file must go on where the walk so far ends.
-    std::vector<WalkStep> steps;
-    if (!ParseWalk(walk.text, steps, error)) return false;
-    int last_loc = -1;
-    for (const WalkStep& s : steps)
-      if (s.action == WalkAction::ExpectLoc) last_loc = s.numbers[0];
+    const int last_loc = LastExpectedLoc(walk.text);
     if (last_loc != prelude.loaded_loc) {
       error = name + " starts at location " + std::to_string(prelude.loaded_loc) + ", but the walk before it ends at " +
               std::to_string(last_loc);
       return false;
     }
   }
-  const std::vector<std::string> lines = Lines(text);
+  const std::vector<std::string> lines = WalkLines(text);
   for (size_t i = 0; i < lines.size(); ++i) {
     const int line = int(i + 1);
     if (!first && std::find(prelude.lines.begin(), prelude.lines.end(), line) != prelude.lines.end()) continue;

@@ -15,6 +15,12 @@ struct ChainedWalk {
   std::string Where(int line) const;
 };
 
+// The text's lines, without their line ends.
+std::vector<std::string> WalkLines(const std::string& text);
+
+// The location a walk expects last (-1 for none, or when the text is no walk).
+int LastExpectedLoc(const std::string& text);
+
 // The lines of a walk file before its first step that are there only to run it on its own:
 // `start`, `load`, `state`, `handoff` and `pockets`, and the `expect loc` that checks a load's
 // location. `loaded_loc` is that location (-1 when the prelude loads nothing). False with
