@@ -70,13 +70,19 @@ int vorlix_main(int argc, char** argv) {
     std::fputs("vorlix: start me in the install directory\n", stderr);
     return kBadSetUp;
   }
+  // Stopping vorlix stops the running program with it: the signal is passed on, and vorlix ends
+  // with the program's status (128 + the signal when the signal ended it).
+  process_forward_signals();
   LaunchStep step = FirstStep();
   for (;;) {
+    if (int sig = process_signal_received()) return 128 + sig;
     const int code = process_run(step.program, step.args, nullptr);
     if (code < 0) {
+      if (int sig = process_signal_received()) return 128 + sig;
       std::fprintf(stderr, "vorlix: cannot start %s\n", step.program.c_str());
       return kNotStarted;
     }
+    if (process_signal_received()) return code;
     int exit_code = 0;
     if (!NextStep(step, code, step, exit_code)) return exit_code;
   }

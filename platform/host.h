@@ -32,6 +32,9 @@ class Host {
 
 Host* host_create_sdl();
 Host* host_create_headless();
+// Whether some key of the window host's keyboard sends this set-1 make code (with E0h before it
+// when `extended`).
+bool host_sdl_sends_key(uint8_t code, bool extended);
 Host& host();
 
 // Writes the visible picture to `path` as PNG. Returns false on failure.

@@ -59,7 +59,8 @@ constexpr KeyMap kKeys[] = {
     {SDL_SCANCODE_F1, 0x3B, false}, {SDL_SCANCODE_F2, 0x3C, false}, {SDL_SCANCODE_F3, 0x3D, false},
     {SDL_SCANCODE_F4, 0x3E, false}, {SDL_SCANCODE_F5, 0x3F, false}, {SDL_SCANCODE_F6, 0x40, false},
     {SDL_SCANCODE_F7, 0x41, false}, {SDL_SCANCODE_F8, 0x42, false}, {SDL_SCANCODE_F9, 0x43, false},
-    {SDL_SCANCODE_F10, 0x44, false}, {SDL_SCANCODE_F11, 0x57, false},
+    {SDL_SCANCODE_F10, 0x44, false}, {SDL_SCANCODE_SCROLLLOCK, 0x46, false},
+    {SDL_SCANCODE_F11, 0x57, false},
     {SDL_SCANCODE_F12, 0x58, false}, {SDL_SCANCODE_KP_7, 0x47, false},
     {SDL_SCANCODE_KP_8, 0x48, false}, {SDL_SCANCODE_KP_9, 0x49, false},
     {SDL_SCANCODE_KP_MINUS, 0x4A, false}, {SDL_SCANCODE_KP_4, 0x4B, false},
@@ -575,3 +576,9 @@ class SdlHost final : public Host {
 }  // namespace
 
 Host* host_create_sdl() { return new SdlHost(); }
+
+bool host_sdl_sends_key(uint8_t code, bool extended) {
+  for (const KeyMap& k : kKeys)
+    if (k.code == code && k.ext == extended) return true;
+  return false;
+}

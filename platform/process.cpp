@@ -60,7 +60,37 @@ bool find_program(const std::string& program, std::string& path) {
   return false;
 }
 
+constexpr int kForwarded[] = {SIGTERM, SIGINT, SIGHUP};
+volatile sig_atomic_t forwarding = 0;
+volatile sig_atomic_t signal_received = 0;
+volatile sig_atomic_t child_pid = 0;   // the child being waited for and not yet reaped, or 0
+
+void forward_signal(int sig) {
+  signal_received = sig;
+  if (child_pid > 0) ::kill(pid_t(child_pid), sig);
+}
+
+// Blocks (or unblocks) the forwarded signals, so that child_pid changes between deliveries.
+void block_forwarded(bool block) {
+  if (!forwarding) return;
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : kForwarded) sigaddset(&set, sig);
+  ::sigprocmask(block ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+}
+
 }  // namespace
+
+void process_forward_signals() {
+  struct sigaction sa {};
+  sa.sa_handler = forward_signal;
+  sigemptyset(&sa.sa_mask);
+  for (int sig : kForwarded) sigaddset(&sa.sa_mask, sig);
+  for (int sig : kForwarded) ::sigaction(sig, &sa, nullptr);
+  forwarding = 1;
+}
+
+int process_signal_received() { return signal_received; }
 
 int process_run(const std::string& program, const std::vector<std::string>& args,
                 const char* dos_workdir) {
@@ -109,11 +139,24 @@ int process_run(const std::string& program, const std::vector<std::string>& args
   if (rc == 0) rc = posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   std::fflush(nullptr);   // what we printed comes before what the child prints
   pid_t pid = -1;
+  // A signal that arrives while the child starts is held until its id is known, then passed on.
+  block_forwarded(true);
   if (rc == 0) rc = posix_spawn(&pid, exe.c_str(), &actions, &attr, argv.data(), envp.data());
+  if (rc == 0) child_pid = pid;
+  block_forwarded(false);
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return -1;
 
+  // Wait for the end without reaping, so that a signal passed on meanwhile can never reach
+  // another process that got the id after it; then forget the id and reap.
+  siginfo_t info;
+  while (::waitid(P_PID, id_t(pid), &info, WEXITED | WNOWAIT) < 0) {
+    if (errno != EINTR) break;
+  }
+  block_forwarded(true);
+  child_pid = 0;
+  block_forwarded(false);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) return -1;

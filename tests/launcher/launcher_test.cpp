@@ -3,10 +3,15 @@
 #include "launcher/launcher.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/support.h"
@@ -29,6 +34,13 @@ struct StandIns {
         "echo \"$(basename \"$0\") $*\" >> log.txt\n"
         "n=$(wc -l < log.txt)\n"
         "code=$(sed -n \"${n}p\" codes.txt)\n"
+        // hold: runs until a signal ends it; catch: ends with 7 on a signal. Both tell the test
+        // their own id and vorlix's through the pipe once they run.
+        "case \"$code\" in\n"
+        "  hold) echo \"$$ $PPID\" > ready.fifo; exec sleep 60;;\n"
+        "  catch) trap 'exit 7' TERM INT HUP; echo \"$$ $PPID\" > ready.fifo;"
+        " while :; do sleep 0.05; done;;\n"
+        "esac\n"
         "exit \"${code:-0}\"\n";
     for (const char* name : {"zeb", "ray"}) {
       write_text(bin + "/" + name, script);
@@ -37,8 +49,13 @@ struct StandIns {
     write_text(install + "/ip.dat", "[DIRECTORY]\r\nC:\\vorlix\r\n[CD DRIVE]\r\nD:\\\r\n");
   }
   RunResult Run(const std::vector<int>& codes, std::vector<std::pair<std::string, std::string>> env = {}) {
+    std::vector<std::string> lines;
+    for (int c : codes) lines.push_back(std::to_string(c));
+    return RunLines(lines, std::move(env));
+  }
+  RunResult RunLines(const std::vector<std::string>& codes, std::vector<std::pair<std::string, std::string>> env = {}) {
     std::string text;
-    for (int c : codes) text += std::to_string(c) + "\n";
+    for (const std::string& c : codes) text += c + "\n";
     write_text(install + "/codes.txt", text);
     fs::remove(install + "/log.txt");
     bool drives = false;
@@ -90,6 +107,41 @@ TEST(Launcher, RefusesABadStart) {
   EXPECT_EQ(r.exit_code, 127);
   EXPECT_EQ(r.err, "vorlix: cannot start ray\n");
   EXPECT_EQ(t.Log(), "zeb 92\n");
+}
+
+// A signal that stops vorlix is passed on to the running program, and vorlix ends with it: with
+// 128 + the signal when the signal ended the program, with the program's own code when it
+// caught the signal; nothing runs after it and no program is left running.
+TEST(Launcher, PassesAStopSignalOnAndEndsWithTheProgram) {
+  struct Case { std::vector<std::string> codes; int sig; int exit_code; std::string log; };
+  const Case cases[] = {
+      {{"hold"}, SIGTERM, 128 + SIGTERM, "zeb 92\n"},
+      {{"hold"}, SIGINT, 128 + SIGINT, "zeb 92\n"},
+      {{"hold"}, SIGHUP, 128 + SIGHUP, "zeb 92\n"},
+      {{"40", "hold"}, SIGTERM, 128 + SIGTERM, "zeb 92\nray 93\n"},
+      {{"catch", "0"}, SIGTERM, 7, "zeb 92\n"},
+  };
+  StandIns t;
+  const std::string fifo = t.install + "/ready.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const Case& c : cases) {
+    RunResult r;
+    std::thread run([&] { r = t.RunLines(c.codes); });
+    // The program opens the pipe once it runs; reading it waits for that.
+    pid_t program = 0, vorlix = 0;
+    if (FILE* f = std::fopen(fifo.c_str(), "r")) {
+      if (std::fscanf(f, "%d %d", &program, &vorlix) != 2) program = vorlix = 0;
+      std::fclose(f);
+    }
+    if (vorlix > 0) ::kill(vorlix, c.sig);
+    run.join();
+    ASSERT_GT(program, 0) << c.log;
+    EXPECT_EQ(r.exit_code, c.exit_code) << c.log;
+    EXPECT_EQ(t.Log(), c.log);
+    const bool left_running = ::kill(program, 0) == 0;
+    EXPECT_FALSE(left_running) << c.log;
+    if (left_running) ::kill(program, SIGKILL);
+  }
 }
 
 TEST(Launcher, NextStepTable) {
