@@ -97,7 +97,11 @@ void platform_exit(int code) {
   std::exit(code);
 }
 
-void platform_set_exit_hook(void (*hook)(int code)) { g_exit_hook = hook; }
+ExitHook platform_set_exit_hook(ExitHook hook) {
+  const ExitHook previous = g_exit_hook;
+  g_exit_hook = hook;
+  return previous;
+}
 
 void platform_set_quit_handler(void (*handler)()) { g_quit_handler = handler; }
 

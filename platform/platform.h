@@ -11,8 +11,9 @@ void platform_start(int argc, char** argv);
 // A function platform_exit calls first, with the exit code, before anything is shut down (none by
 // default). The test programs set one that throws when a test is running, so that a program
 // ending inside an in-process test fails that test instead of ending the test process. If it
-// returns, the program ends as usual.
-void platform_set_exit_hook(void (*hook)(int code));
+// returns, the program ends as usual. Returns the hook it replaces.
+using ExitHook = void (*)(int code);
+ExitHook platform_set_exit_hook(ExitHook hook);
 
 // Messages of the layer itself go to stderr, prefixed "vorlix: ".
 void platform_log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));

@@ -6,7 +6,10 @@
 #include "ray/level.h"
 
 constexpr int kMaxColumns = 5120;
-constexpr int kMaxSpans = 1600;
+// Room for every floor and ceiling run a frame can make: a see-through grille seen across a room
+// closes and opens rows at every slice, over ten thousand runs a frame, and a run left out would
+// leave the pixels of an earlier frame in its row.
+constexpr int kMaxSpans = 65536;
 constexpr int kViewRows = 167;
 
 struct ColumnRecord {

@@ -112,7 +112,7 @@ bool AllocFixedBuffers() {
   return true;
 }
 
-void RayMain(int argc, char** argv) {
+void StartRay(int argc, char** argv) {
   ClearColourText();
   ResetPlayerState();
   SeedRandom(1);
@@ -177,5 +177,9 @@ void RayMain(int argc, char** argv) {
   SetMessage(levelSet == 0 ? "You will need to find 7 CD's and the clue to escape !!"
                            : "You will need to find and kill carlos to win !!",
              1024);
+}
+
+void RayMain(int argc, char** argv) {
+  StartRay(argc, argv);
   RunMainLoop();
 }

@@ -11,6 +11,8 @@ extern bool soundStarted, mouseInstalled, graphicsModeSet;
 
 // The program: reads the command line, brings everything up, runs the main loop. Never returns.
 [[noreturn]] void RayMain(int argc, char** argv);
+// RayMain's start-up alone: everything up to the first pass of the main loop.
+void StartRay(int argc, char** argv);
 // Shuts down, prints "\n%s\n" when msg is not null, exit code 186.
 [[noreturn]] void FatalExit(const char* msg);
 // Undoes what start-up installed: keyboard hook, display mode, mouse handler, sound kit.

@@ -293,7 +293,7 @@ void AddFrames(RayLevelSpec& s, int first, int last, int w, int h, const std::fu
 }
 
 constexpr int kHealthFrame = 12, kArmourFrame = 13, kWeaponFrame = 14, kAmmoFrame = 18,
-              kClueFrame = 19, kExitFrame = 7, kRailFrame = 8;
+              kClueFrame = 19, kExitFrame = 7, kMarkFrame = 1;
 
 }  // namespace
 
@@ -318,9 +318,11 @@ RayLevelSpec ray_demo_level(int set) {
   ray_level_add_line(s, 4200, 4040, 4200, 4200, 1);
   ray_level_add_line(s, 4200, 3960, 4200, 4040, door(0), 0x2000 | 0x4);
   ray_level_add_box(s, 4040, 3860, 4080, 3900, 5);
-  // Two low see-through rails in the cell of the passive enemy, either side of the spine.
-  ray_level_add_line(s, 4098, 3988, 4126, 3988, kRailFrame, 0x0, 8);
-  ray_level_add_line(s, 4098, 4012, 4126, 4012, kRailFrame, 0x0, 8);
+  // Two marks that keep the passive enemy in its cell, either side of the spine: lines of no
+  // length fill the two cells (an enemy never steps into a cell that holds a line) and are
+  // never met by a view ray or by the player.
+  ray_level_add_line(s, 4112, 3988, 4112, 3988, kMarkFrame, 0x0);
+  ray_level_add_line(s, 4112, 4012, 4112, 4012, kMarkFrame, 0x0);
   // The green corridor with the key niche in its north wall.
   ray_level_add_line(s, 4200, 3960, 4400, 3960, 3);
   ray_level_add_line(s, 4400, 3960, 4400, 3900, 3);
@@ -359,9 +361,9 @@ RayLevelSpec ray_demo_level(int set) {
   ray_level_add_line(s, 5800, 3800, 5800, 4200, 1);
   ray_level_add_line(s, 5800, 4200, 5400, 4200, 1);
   ray_level_add_line(s, 5400, 4200, 5400, 4100, 1);
-  if (!sewer) {  // rails holding the boss in its cell
-    ray_level_add_line(s, 5602, 3988, 5630, 3988, kRailFrame, 0x0, 8);
-    ray_level_add_line(s, 5602, 4012, 5630, 4012, kRailFrame, 0x0, 8);
+  if (!sewer) {  // marks holding the boss in its cell, as the passive enemy's
+    ray_level_add_line(s, 5616, 3988, 5616, 3988, kMarkFrame, 0x0);
+    ray_level_add_line(s, 5616, 4012, 5616, 4012, kMarkFrame, 0x0);
   }
   ray_level_start(s, 3860, 4000, 0);
   s.startXFixed += 0x8000;   // half a unit off the vertex lines
@@ -394,13 +396,12 @@ RayLevelSpec ray_demo_level(int set) {
     if (u < 4 || u > 27) return 0;
     return v % 16 < 2 ? Ramp(0, 10) : Ramp(7, 12 + u / 3);
   });
-  // The exit door: a green arch on black; the rails: two bars.
+  // The exit door: a green arch on black.
   ray_level_add_texture(s, kExitFrame, 64, 64, [](int u, int v) -> int {
     const int dx = u - 32, dy = v - 40;
     return (dx * dx + dy * dy < 26 * 26 && v > 8) ? (v > 50 && u > 28 && u < 36 ? Ramp(4, 28) : Ramp(0, 2))
                                                     : Ramp(2, 22);
   });
-  ray_level_add_texture(s, kRailFrame, 16, 16, [](int, int v) -> int { return v < 3 || (v > 8 && v < 11) ? Ramp(0, 24) : 0; });
 
   // Pickups, each kind its own picture in the lower half of a 32 x 64 image.
   auto pickup = [&](int slot, const std::function<int(int, int)>& f) {
