@@ -51,8 +51,8 @@ std::string InstallInfoText(const std::string& install_dir, const std::string& c
 bool WriteInstallInfo(const std::string& dos_name, const std::string& install_dir,
                       const std::string& cd_path) {
   const std::string text = InstallInfoText(install_dir, cd_path);
-  const std::string temporary = dos_name + ".$$$";
-  DosFile* f = dos_fopen(temporary.c_str(), "wb");
+  std::string temporary;
+  DosFile* f = dos_fcreate_new(dos_name + ".$$$", temporary);
   if (!f) return false;
   const bool written = dos_fwrite(text.data(), 1, text.size(), f) == text.size();
   const bool closed = dos_fclose(f) == 0;

@@ -22,8 +22,8 @@ const char* InstallInfoMessage(InstallInfoResult result);
 std::string InstallInfoText(const std::string& install_dir, const std::string& cd_path);
 
 // Writes the install file `dos_name` whole or not at all: the text goes to a temporary beside it
-// (the name with ".$$$" added), which replaces the file only once every byte is written and the
-// temporary closed. On any failure the temporary is removed, an older file stays as it was, and
-// the result is false.
+// (the name with ".$$$" added, or a fresh name when that one is taken; never through a link),
+// which replaces the file only once every byte is written and the temporary closed. On any
+// failure the temporary is removed, an older file stays as it was, and the result is false.
 bool WriteInstallInfo(const std::string& dos_name, const std::string& install_dir,
                       const std::string& cd_path);

@@ -190,13 +190,16 @@ void Report(const std::string& message) {
 
 bool WriteFileSafely(const std::string& path, const std::string& bytes, std::string& error) {
   const size_t dot = path.rfind('.');
-  const std::string temp = path.substr(0, dot) + ".TMP";
-  DosFile* f = dos_fopen(temp.c_str(), "wb");
+  const std::string wanted = path.substr(0, dot) + ".TMP";
+  std::string temp;
+  DosFile* f = dos_fcreate_new(wanted, temp);
   if (!f) {
-    error = "cannot create " + temp;
+    error = "cannot create " + wanted;
     return false;
   }
-  const bool written = dos_fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  // On the disk before the rename, so a crash leaves the old file or the new one, never a hole.
+  const bool written = dos_fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() &&
+                       dos_fcommit(f) == 0;
   const bool closed = dos_fclose(f) == 0;
   if (!written || !closed) {
     dos_remove(temp.c_str());

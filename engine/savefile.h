@@ -66,9 +66,10 @@ bool SaveNameOk(std::string_view name);
 // "SAVE\<NAME>.ZEB" for a good name, "" otherwise.
 std::string SaveFilePath(std::string_view name);
 
-// Writes `bytes` to a temporary file beside `path` (a DOS path), then puts it in the place of
-// `path`. The old file stays untouched unless every write and the close succeeded; false with a
-// message otherwise.
+// Writes `bytes` to a new temporary file beside `path` (a DOS path; never through a link or over
+// an entry already there), flushes it to the disk, then puts it in the place of `path`. The old
+// file stays untouched unless every write and the close succeeded; false with a message
+// otherwise.
 bool WriteFileSafely(const std::string& path, const std::string& bytes, std::string& error);
 
 // The message of the last failed savegame or loadgame, for the options screen to show.

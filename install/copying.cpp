@@ -54,7 +54,6 @@ int32_t ProgressBarEnd(float done, float total) { return int32_t(done / total * 
 void CopyInstallFile(const std::string& source, const std::string& name) {
   FilesDone += 1;
   const std::string destination = InstallDir + "\\" + name;
-  const std::string temporary = destination + ".$$$";
   auto* buffer = static_cast<uint8_t*>(platform_alloc(kCopyBuffer));
   if (!buffer) ExitInstaller("Memory allocation error at 1\n");
   const int in = dos_open(source.c_str(), DOS_O_RDONLY | DOS_O_BINARY);
@@ -63,18 +62,20 @@ void CopyInstallFile(const std::string& source, const std::string& name) {
   // A folder or a read-only file of that name is never replaced.
   const int attributes = dos_getattr(destination.c_str());
   if (attributes >= 0 && (attributes & 0x11)) ExitInstaller(cannot_create);
-  const int out = dos_open(temporary.c_str(), DOS_O_WRONLY | DOS_O_CREAT | DOS_O_TRUNC | DOS_O_BINARY);
-  if (out < 0) ExitInstaller(cannot_create);
+  // The copy goes to a new file beside the destination, never through a link planted there.
+  std::string temporary;
+  DosFile* out = dos_fcreate_new(destination + ".$$$", temporary);
+  if (!out) ExitInstaller(cannot_create);
   for (;;) {
     const long n = dos_read(in, buffer, kChunk);
     if (n < 0) {
-      dos_close(out);
+      dos_fclose(out);
       dos_remove(temporary.c_str());
       ExitInstaller("ERROR: Could not read file: \"" + source + "\" !\n");
     }
-    const long m = dos_write(out, buffer, size_t(n));
-    if (m != n) {
-      dos_close(out);
+    const size_t m = dos_fwrite(buffer, 1, size_t(n), out);
+    if (m != size_t(n)) {
+      dos_fclose(out);
       dos_remove(temporary.c_str());
       DiskFull();
     }
@@ -82,7 +83,7 @@ void CopyInstallFile(const std::string& source, const std::string& name) {
     if (size_t(n) < kChunk) break;
   }
   dos_close(in);
-  if (dos_close(out) != 0) {
+  if (dos_fclose(out) != 0) {
     dos_remove(temporary.c_str());
     DiskFull();
   }

@@ -229,11 +229,18 @@ bool valid_file(const DosFile* f) {
   return f->used;
 }
 
+// Opens a file as the C runtime does. With `exclusive` the file must not exist yet under any
+// case spelling and is created without following a link of that name.
 DosFile* open_host(const char* dos_path, bool rd, bool wr, bool create, bool trunc, bool append,
-                   bool text) {
+                   bool text, bool exclusive = false) {
   std::string host;
-  if (!resolve(dos_path, host)) {
+  bool found = false;
+  if (!resolve(dos_path, host, &found)) {
     errno = ENOENT;
+    return nullptr;
+  }
+  if (exclusive && found) {
+    errno = EEXIST;
     return nullptr;
   }
   DosPath parsed;
@@ -267,6 +274,7 @@ DosFile* open_host(const char* dos_path, bool rd, bool wr, bool create, bool tru
   if (create) flags |= O_CREAT;
   if (trunc) flags |= O_TRUNC;
   if (append) flags |= O_APPEND;
+  if (exclusive) flags |= O_CREAT | O_EXCL | O_NOFOLLOW;
   int fd = ::open(host.c_str(), flags, 0644);
   if (fd < 0) return nullptr;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -742,6 +750,37 @@ DosFile* dos_fopen(const char* dos_path, const char* mode) {
     else return nullptr;
   }
   return open_host(dos_path, rd, wr, create, trunc, append, text);
+}
+
+DosFile* dos_fcreate_new(const std::string& wanted, std::string& used) {
+  constexpr int kFreshNames = 99;
+  for (int i = 0; i <= kFreshNames; ++i) {
+    std::string name = wanted;
+    if (i > 0) {
+      // The last two characters of the name become the number; a name of fewer than two
+      // characters after its folder gets them appended.
+      const size_t sep = name.find_last_of("\\/:");
+      const size_t start = sep == std::string::npos ? 0 : sep + 1;
+      if (name.size() - start >= 2) name.resize(name.size() - 2);
+      name += char('0' + i / 10);
+      name += char('0' + i % 10);
+    }
+    DosFile* f = open_host(name.c_str(), false, true, true, false, false, false, true);
+    if (f) {
+      used = name;
+      return f;
+    }
+    if (errno != EEXIST) return nullptr;
+  }
+  return nullptr;
+}
+
+int dos_fcommit(DosFile* f) {
+  if (!valid_file(f)) return -1;
+  int r;
+  do r = ::fsync(f->fd);
+  while (r < 0 && errno == EINTR);
+  return r == 0 ? 0 : -1;
 }
 
 int dos_fclose(DosFile* f) {

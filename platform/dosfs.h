@@ -61,6 +61,14 @@ bool dos_writable(const char* dos_path);
 struct DosFile;
 DosFile* dos_fopen(const char* dos_path, const char* mode);
 int dos_fclose(DosFile* f);
+// Creates a new file to write a replacement into, binary and write-only: exclusively and never
+// through a link, so an entry already there (a planted link, a leftover) is neither followed nor
+// reused. When `wanted` is taken, the last two characters of its name become 01, 02, .. 99 until
+// a name is free. `used` gets the DOS path created. nullptr (errno set) when nothing was created.
+DosFile* dos_fcreate_new(const std::string& wanted, std::string& used);
+// Flushes what was written to the disk itself (so a rename after it never exposes a file whose
+// bytes are not stored yet); -1 on failure.
+int dos_fcommit(DosFile* f);
 size_t dos_fread(void* buf, size_t size, size_t count, DosFile* f);
 size_t dos_fwrite(const void* buf, size_t size, size_t count, DosFile* f);
 char* dos_fgets(char* buf, int size, DosFile* f);

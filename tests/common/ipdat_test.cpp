@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/dosfs.h"
 #include "tests/support/support.h"
 
@@ -37,4 +39,15 @@ TEST(InstallInfo, WriterReplacesTheFileWholeOrNotAtAll) {
   EXPECT_FALSE(dos_exists("ip.dat.$$$"));
 
   EXPECT_FALSE(WriteInstallInfo("C:\\missing\\ip.dat", "c:\\x", "D:\\"));
+}
+
+TEST(InstallInfo, WriterNeverFollowsALinkPlantedAsItsTemporary) {
+  TempDir dir;
+  std::string error;
+  ASSERT_TRUE(dosfs_init("C=" + dir.path + "/c", dir.sub("c"), error)) << error;
+  write_text(dir.path + "/outside", "precious");
+  std::filesystem::create_symlink(dir.path + "/outside", dir.path + "/c/ip.dat.$$$");
+  ASSERT_TRUE(WriteInstallInfo("C:\\ip.dat", "c:\\vorlix", "D:\\"));
+  EXPECT_EQ(read_text(dir.path + "/outside"), "precious");
+  EXPECT_EQ(read_text(dir.path + "/c/ip.dat"), InstallInfoText("c:\\vorlix", "D:\\"));
 }

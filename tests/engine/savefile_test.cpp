@@ -275,6 +275,25 @@ TEST_F(SaveTest, SaveAndLoadFindAUsersCopyInAnyCase) {
   EXPECT_EQ(zebmoney, 5);
 }
 
+// A link planted where the temporary goes is neither followed nor reused: the file it points to
+// keeps its bytes and the save or hand-off still lands in its place.
+TEST_F(SaveTest, APlantedLinkAsTheTemporaryIsNotFollowed) {
+  struct Case { std::string dos_path, host_file, temporary; bool handoff; };
+  const Case cases[] = {{"SAVE\\LINK.ZEB", "SAVE/LINK.ZEB", "SAVE/LINK.TMP", false},
+                        {kHandoffFile, "sound/vek_dont.wav", "sound/vek_dont.TMP", true}};
+  const std::string outside = dir.sub("outside") + "/victim";
+  for (const Case& c : cases) {
+    write_text(outside, "precious");
+    fs::create_symlink(outside, dir.path + "/" + c.temporary);
+    const std::string bytes = EncodeSave(CaptureSave(), c.handoff);
+    std::string error;
+    ASSERT_TRUE(WriteFileSafely(c.dos_path, bytes, error)) << c.dos_path << ": " << error;
+    EXPECT_EQ(read_text(outside), "precious") << c.dos_path;
+    EXPECT_EQ(File(c.host_file), bytes) << c.dos_path;
+    EXPECT_TRUE(fs::is_symlink(dir.path + "/" + c.temporary)) << c.dos_path;
+  }
+}
+
 TEST_F(SaveTest, AFailedWriteKeepsTheOldSaveAndTheGameGoesOn) {
   ASSERT_TRUE(savegame("KEEP"));
   const std::string old = File("SAVE/KEEP.ZEB");

@@ -352,6 +352,38 @@ TEST_F(DosFs, CreateReusesAnEntryOtherwiseKeepsTheGivenCase) {
     EXPECT_EQ(e.path().filename().string().find('\\'), std::string::npos) << e.path();
 }
 
+// A new file for a replacement never goes through a link or into an entry already there, in any
+// case spelling; it takes the next free numbered name instead, and gives up when none is free.
+TEST_F(DosFs, CreateNewTakesAFreshNameOverLinksAndLeftovers) {
+  put(root + "/outside", "precious");
+  fs::create_symlink(root + "/outside", c + "/save/game1.tmp");   // planted
+  fs::create_symlink(root + "/nowhere", c + "/save/GAME1.T01");   // dangling
+  put(c + "/save/game1.t02", "leftover");
+  std::string used;
+  DosFile* f = dos_fcreate_new("SAVE\\GAME1.TMP", used);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(used, "SAVE\\GAME1.T03");
+  EXPECT_EQ(dos_fwrite("new", 1, 3, f), 3u);
+  EXPECT_EQ(dos_fcommit(f), 0);
+  EXPECT_EQ(dos_fclose(f), 0);
+  EXPECT_EQ(get(c + "/save/GAME1.T03"), "new");
+  EXPECT_EQ(get(root + "/outside"), "precious");
+  EXPECT_EQ(get(c + "/save/game1.t02"), "leftover");
+  EXPECT_FALSE(fs::exists(root + "/nowhere"));
+
+  f = dos_fcreate_new("C:\\ip.dat.$$$", used);   // a name of its own when nothing is there
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(used, "C:\\ip.dat.$$$");
+  dos_fclose(f);
+
+  put(c + "/x.$$$", "");
+  for (int i = 1; i <= 99; ++i) put(c + "/x.$" + std::to_string(i / 10) + std::to_string(i % 10), "");
+  EXPECT_EQ(dos_fcreate_new("x.$$$", used), nullptr);
+  dosfs_set_drive_read_only(3, true);
+  EXPECT_EQ(dos_fcreate_new("D:\\new.tmp", used), nullptr);
+  EXPECT_FALSE(fs::exists(d + "/new.tmp"));
+}
+
 TEST_F(DosFs, MkdirMakesTheLastLevelOnly) {
   EXPECT_TRUE(dos_mkdir("C:\\VORLIX"));
   EXPECT_FALSE(dos_mkdir("c:\\vorlix"));             // exists, whatever the case
