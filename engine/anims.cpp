@@ -16,10 +16,13 @@ std::array<int32_t, kAnimObjectTable> ObjectAnimation{};
 namespace {
 
 // Fills a record from a strip, keeping its mode, delay and tick counter; false when the strip
-// does not hold its header and size table.
+// does not hold its header and size table, or its frame count, width or height (stored less
+// one) do not fit the record's 32-bit signed fields.
 bool FillRecord(AnimRecord& r, const uint8_t* strip, size_t size) {
+  constexpr uint32_t kMaxField = 0x7FFFFFFF;
   ZerocompHeader h{};
-  if (!ZerocompReadHeader(strip, size, h) || h.frameCount == 0 || h.frameCount > 0x7FFFFFFF)
+  if (!ZerocompReadHeader(strip, size, h) || h.frameCount == 0 || h.frameCount > kMaxField ||
+      h.width >= kMaxField || h.height >= kMaxField)
     return false;
   r.screen_address = -1;
   r.state = -1;

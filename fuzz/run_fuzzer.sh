@@ -26,5 +26,6 @@ while [ $# -gt 0 ]; do
       ;;
   esac
 done
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}halt_on_error=1:print_stacktrace=1"
 exec "$fuzzer" -max_total_time="${VORLIX_FUZZ_SECONDS:-20}" -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 "$corpus"

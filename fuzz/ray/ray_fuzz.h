@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/fuzz_folder.h"
 #include "platform/dosfs.h"
 #include "ray/fixed.h"
 #include "ray/pool.h"
@@ -13,14 +14,13 @@
 
 inline const std::string& RayFuzzDir() {
   static std::string dir = [] {
-    char tmpl[] = "/tmp/vorlix-rayfuzz-XXXXXX";
-    if (!mkdtemp(tmpl)) std::abort();
+    const std::string& folder = FuzzFolder("rayfuzz");
     std::string error;
-    if (!dosfs_init("", tmpl, error)) std::abort();
+    if (!dosfs_init("", folder, error)) std::abort();
     if (InitMemPool(64 << 20) == 0 || !AllocFixedBuffers()) std::abort();
     BuildTables();
     poolMark = poolUsed;
-    return std::string(tmpl);
+    return folder;
   }();
   return dir;
 }

@@ -10,20 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_folder.h"
 #include "platform/dosfs.h"
 #include "platform/sound.h"
 #include "platform/video.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string dir = [] {
-    char tmpl[] = "/tmp/vorlix-smkfuzz-XXXXXX";
-    if (!mkdtemp(tmpl)) std::abort();
+    const std::string& folder = FuzzFolder("smkfuzz");
     std::string error;
-    if (!dosfs_init(std::string("C=") + tmpl, tmpl, error)) std::abort();
+    if (!dosfs_init("C=" + folder, folder, error)) std::abort();
     sound_select_backend(SoundBackend::Virtual);
     if (!sound_install_default_device()) std::abort();
     SMACKSOUNDUSEMSS(1, 50);
-    return std::string(tmpl);
+    return folder;
   }();
   FILE* f = std::fopen((dir + "/in.smk").c_str(), "wb");
   if (!f) std::abort();

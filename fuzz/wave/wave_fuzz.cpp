@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_folder.h"
 #include "platform/dosfs.h"
 #include "platform/sound.h"
 
@@ -14,9 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   sound_parse_wave(data, size, info);
   static SoundSample sample = [] {
     // A drive C: holding a dig.ini that names the virtual device.
-    char dir[] = "/tmp/vorlix-wavefuzz-XXXXXX";
-    if (!mkdtemp(dir)) std::abort();
-    FILE* f = std::fopen((std::string(dir) + "/dig.ini").c_str(), "wb");
+    const std::string& dir = FuzzFolder("wavefuzz");
+    FILE* f = std::fopen((dir + "/dig.ini").c_str(), "wb");
     if (!f) std::abort();
     std::fputs("DEVICE=default\r\n", f);
     std::fclose(f);

@@ -570,6 +570,30 @@ TEST_F(AnimTest, FramesDrawTransparentlyAndClipToTheScreen) {
   EXPECT_EQ(Screen1[477 * 640 + 0], 0);
 }
 
+// A strip whose width or height field (stored less one) leaves no room for the one added is
+// refused; the largest that fits is taken, and drawing it stays on the screen.
+TEST(AnimTables, StripSizesThatOverflowTheRecordAreRefused) {
+  struct Case { uint32_t width, height; bool taken; };
+  const Case cases[] = {{7, 5, true},           {0x7FFFFFFE, 5, true}, {0x7FFFFFFF, 5, false},
+                        {0xFFFFFFFF, 5, false}, {7, 0x7FFFFFFF, false}, {7, 0xFFFFFFFE, false}};
+  for (const Case& c : cases) {
+    std::vector<uint8_t> strip = loc_block_strip(100, 60, 8, 6, 4, 50);
+    std::memcpy(strip.data() + 12, &c.width, 4);
+    std::memcpy(strip.data() + 16, &c.height, 4);
+    LocationFile file;
+    file.objects = 1;
+    file.object[0].animated = true;
+    file.object[0].anim = 0;
+    file.object[0].anim_size = uint32_t(strip.size());
+    SetAnimationTables(strip.data(), strip.size(), file);
+    ASSERT_EQ(AnimCount, c.taken ? 1 : 0) << c.width << " x " << c.height;
+    if (!c.taken) continue;
+    EXPECT_EQ(AMIM_1[0].width, int32_t(c.width + 1));
+    AMIM_1I[0].state = 4;
+    PrintAnimations();
+  }
+}
+
 TEST_F(AnimTest, ANewLocationResetsEveryRecord) {
   AniThere = 0;
   SetAnimation(1, 1, 1, 0);
