@@ -1,5 +1,6 @@
 #include "install/copying.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -20,16 +21,45 @@ constexpr int kLineRead = 80;
 constexpr size_t kChunk = 30000, kCopyBuffer = 30010;
 const char* const kSubfolders[] = {"smack", "save", "hands", "sound"};
 
+constexpr char kDiskFull[] = "Insufficient disk space to complete installation!";
+
 DosFile* OpenList() {
   DosFile* list = dos_fopen("install.ini", "rb");
-  if (!list) ExitInstaller("Error: Couldn't open install.ini\n");
+  if (!list) FailInstall("Error: Couldn't open install.ini\n");
   return list;
 }
 
-[[noreturn]] void DiskFull() {
+// The panel, then the failure with `detail` under the panel's line.
+[[noreturn]] void DiskFull(const std::string& detail) {
   DrawBaseScreen();
-  ShowMessage("Insufficient disk space to complete installation!", -85, 60);
-  ExitInstaller("");
+  ShowMessage(kDiskFull, -85, 60);
+  FailInstall(std::string(kDiskFull) + "\n" + detail);
+}
+
+// The room a copy in place needs. Each file goes through a temporary of its full size beside the
+// file it replaces, so the new files plus the largest of them must fit into the free space plus
+// the files they replace.
+struct Room {
+  uint64_t new_files = 0, largest = 0, replaced = 0;
+  void Add(const std::string& destination, long new_size) {
+    if (new_size < 0) return;   // a missing source ends the copy with its own message
+    new_files += uint64_t(new_size);
+    largest = std::max(largest, uint64_t(new_size));
+    const long old = dos_file_size(destination.c_str());
+    if (old > 0) replaced += uint64_t(old);
+  }
+};
+
+// Refuses, before anything is copied, an installation that cannot fit, so none stops half way.
+// When the free space cannot be told, the copy goes ahead and a full disk shows as a short write.
+void CheckRoom(const Room& room) {
+  uint64_t free_bytes = 0;
+  if (!dos_disk_free(InstallDir.c_str(), free_bytes)) return;
+  const uint64_t needed = room.new_files + room.largest, available = free_bytes + room.replaced;
+  if (available >= needed) return;
+  DiskFull("It needs " + std::to_string(needed) + " bytes on the install drive, which has " +
+           std::to_string(free_bytes) + " bytes free and " + std::to_string(room.replaced) +
+           " bytes in the files it replaces; nothing was copied.\n");
 }
 
 void DrawProgress() {
@@ -55,29 +85,29 @@ void CopyInstallFile(const std::string& source, const std::string& name) {
   FilesDone += 1;
   const std::string destination = InstallDir + "\\" + name;
   auto* buffer = static_cast<uint8_t*>(platform_alloc(kCopyBuffer));
-  if (!buffer) ExitInstaller("Memory allocation error at 1\n");
+  if (!buffer) FailInstall("Memory allocation error at 1\n");
   const int in = dos_open(source.c_str(), DOS_O_RDONLY | DOS_O_BINARY);
-  if (in < 0) ExitInstaller("ERROR: File not found: \"" + source + "\" !\n");
+  if (in < 0) FailInstall("ERROR: File not found: \"" + source + "\" !\n");
   const std::string cannot_create = "Cannot create file " + destination + "!\n";
   // A folder or a read-only file of that name is never replaced.
   const int attributes = dos_getattr(destination.c_str());
-  if (attributes >= 0 && (attributes & 0x11)) ExitInstaller(cannot_create);
+  if (attributes >= 0 && (attributes & 0x11)) FailInstall(cannot_create);
   // The copy goes to a new file beside the destination, never through a link planted there.
   std::string temporary;
   DosFile* out = dos_fcreate_new(destination + ".$$$", temporary);
-  if (!out) ExitInstaller(cannot_create);
+  if (!out) FailInstall(cannot_create);
   for (;;) {
     const long n = dos_read(in, buffer, kChunk);
     if (n < 0) {
       dos_fclose(out);
       dos_remove(temporary.c_str());
-      ExitInstaller("ERROR: Could not read file: \"" + source + "\" !\n");
+      FailInstall("ERROR: Could not read file: \"" + source + "\" !\n");
     }
     const size_t m = dos_fwrite(buffer, 1, size_t(n), out);
     if (m != size_t(n)) {
       dos_fclose(out);
       dos_remove(temporary.c_str());
-      DiskFull();
+      DiskFull("");
     }
     ShowFrame();
     if (size_t(n) < kChunk) break;
@@ -85,11 +115,11 @@ void CopyInstallFile(const std::string& source, const std::string& name) {
   dos_close(in);
   if (dos_fclose(out) != 0) {
     dos_remove(temporary.c_str());
-    DiskFull();
+    DiskFull("");
   }
   if (!dos_rename(temporary.c_str(), destination.c_str())) {
     dos_remove(temporary.c_str());
-    ExitInstaller(cannot_create);
+    FailInstall(cannot_create);
   }
   platform_free(buffer);
   DrawProgress();
@@ -107,14 +137,20 @@ int32_t InstallFiles() {
 
   std::string name;
   DosFile* list = OpenList();
-  while (ReadListEntry(list, name)) FilesTotal += 1;
+  Room room;
+  while (ReadListEntry(list, name)) {
+    FilesTotal += 1;
+    room.Add(InstallDir + "\\" + name, dos_file_size(name.c_str()));
+  }
   dos_fclose(list);
+  room.Add(InstallDir + "\\ip.dat", long(InstallInfoText(InstallDir, SourceDir).size()));
+  CheckRoom(room);
   list = OpenList();
   while (ReadListEntry(list, name)) CopyInstallFile(name, name);
   dos_fclose(list);
 
   if (!WriteInstallInfo(InstallDir + "\\ip.dat", InstallDir, SourceDir))
-    ExitInstaller("Error: couldn't create ip.dat\n");
+    FailInstall("Error: couldn't create ip.dat\n");
   Installed = 1;
   return 1;
 }

@@ -137,13 +137,15 @@ void ConfirmQuit() {
   if (AskOkCancel("Quit installation?", 15, 0) == 1) ExitInstaller("");
 }
 
-void ExitInstaller(const std::string& message) {
+namespace {
+
+[[noreturn]] void Leave(const std::string& message, const char* closing, int code) {
   AIL_shutdown();
   RealModeRegs r{};
   r.eax = 0x0003;
   dpmi_real_int(0x10, r);
   std::fputs(message.c_str(), stdout);
-  std::fputs("\nType VORLIX to start the fun!\n", stdout);
+  std::fputs(closing, stdout);
   std::fflush(stdout);
   FreeReadme();
   UnhookKeyboard();
@@ -154,8 +156,14 @@ void ExitInstaller(const std::string& message) {
     if (process_run("setsound", {}, InstallDir.c_str()) < 0)
       std::fputs("install: the sound set-up program setsound could not be started\n", stderr);
   }
-  platform_exit(0);
+  platform_exit(code);
 }
+
+}  // namespace
+
+void ExitInstaller(const std::string& message) { Leave(message, "\nType VORLIX to start the fun!\n", 0); }
+
+void FailInstall(const std::string& message) { Leave(message, kInstallFailedLine, kInstallFailedCode); }
 
 void install_main(int argc, char** argv) {
   platform_start(argc, argv);

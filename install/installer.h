@@ -24,4 +24,10 @@ extern uint8_t* BigButtonImages;
 // Shuts the kit down, returns to text mode, prints `message` as it stands and the closing line,
 // restores the keyboard, runs the sound set-up after an installation and exits with code 0.
 [[noreturn]] void ExitInstaller(const std::string& message);
+// Ends an installation that failed part way or could not start copying: as ExitInstaller, but
+// `message` (what failed) is followed by kInstallFailedLine instead of the closing line, and the
+// exit code is kInstallFailedCode.
+[[noreturn]] void FailInstall(const std::string& message);
+constexpr int kInstallFailedCode = 1;
+constexpr char kInstallFailedLine[] = "\nThe installation did not complete.\n";
 void ConfirmQuit();

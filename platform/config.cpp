@@ -77,6 +77,10 @@ bool platform_config_load(PlatformConfig& cfg, std::string& error) {
     if (!parse_int("VORLIX_WRITE_AFTER", v, 0, int64_t(1) << 40, n, error)) return false;
     cfg.write_after = n;
   }
+  if (const char* v = env("VORLIX_DISK_FREE")) {
+    if (!parse_int("VORLIX_DISK_FREE", v, 0, int64_t(1) << 50, n, error)) return false;
+    cfg.disk_free = n;
+  }
   return true;
 }
 

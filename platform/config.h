@@ -19,6 +19,7 @@ struct PlatformConfig {
   uint32_t gran_kb = 64;                // VORLIX_GRAN_KB: window granularity in KB
   uint64_t alloc_cap = 256u << 20;      // VORLIX_ALLOC_CAP: largest single program allocation
   int64_t write_after = -1;             // VORLIX_WRITE_AFTER: file writes fail after N bytes
+  int64_t disk_free = -1;               // VORLIX_DISK_FREE: every drive reports N bytes free
   std::string sound_log;                // VORLIX_SOUND_LOG: file the sound kit logs its events to
   bool trace = false;                   // VORLIX_TRACE=1: zeb writes its dispatch trace "dlog.txt"
   bool fullscreen = false;              // VORLIX_FULLSCREEN=1: the sdl host starts fullscreen

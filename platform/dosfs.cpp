@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +37,7 @@ std::array<bool, kDrives> drive_read_only{};
 
 int64_t write_limit = -1;
 int64_t written_total = 0;
+int64_t fake_disk_free = -1;
 
 }  // namespace
 
@@ -621,6 +623,22 @@ bool dosfs_resolve(const char* dos_path, std::string& host_path) {
 void dosfs_set_write_limit(int64_t bytes) {
   write_limit = bytes < 0 ? -1 : bytes;
   written_total = 0;
+}
+
+void dosfs_set_disk_free(int64_t bytes) { fake_disk_free = bytes < 0 ? -1 : bytes; }
+
+bool dos_disk_free(const char* dos_path, uint64_t& bytes) {
+  std::string host;
+  bool found = false;
+  if (!resolve(dos_path, host, &found) || !found) return false;
+  if (fake_disk_free >= 0) {
+    bytes = uint64_t(fake_disk_free);
+    return true;
+  }
+  struct statvfs st;
+  if (::statvfs(host.c_str(), &st) != 0) return false;
+  bytes = uint64_t(st.f_bavail) * uint64_t(st.f_frsize);
+  return true;
 }
 
 // ---- drives and directories -------------------------------------------------------------------

@@ -31,6 +31,10 @@ bool dosfs_resolve(const char* dos_path, std::string& host_path);
 // starts at the call. A write that crosses the limit is cut short.
 void dosfs_set_write_limit(int64_t bytes);
 
+// Makes every drive report this many bytes free (VORLIX_DISK_FREE); -1 = the host's own figure.
+// Writes are not limited by it (the write limit does that).
+void dosfs_set_disk_free(int64_t bytes);
+
 // Marks a drive read-only, as a CD-ROM drive is: creating, writing, removing and renaming
 // anything on it fails, and everything on it has the read-only attribute. dosfs_init clears the
 // marks.
@@ -50,6 +54,10 @@ bool dos_remove(const char* dos_path);
 // Renames a file within one drive, replacing an existing target file. Fails when the source is
 // missing, not a file or read-only, or the target is read-only or not a file.
 bool dos_rename(const char* from, const char* to);
+
+// The bytes free for an unprivileged writer on the disk holding `dos_path` (an existing file or
+// folder); false when the path does not resolve or the host cannot tell.
+bool dos_disk_free(const char* dos_path, uint64_t& bytes);
 
 // Attributes (DOS bits): 01h read-only, 10h directory, 20h archive. -1 when missing.
 int dos_getattr(const char* dos_path);

@@ -71,6 +71,7 @@ void platform_start(int, char**) {
   if (!dosfs_init(cfg.drives_set ? cfg.drives : std::string(), cwd.data(), error))
     fail_start("VORLIX_DRIVES: " + error);
   dosfs_set_write_limit(cfg.write_after);
+  dosfs_set_disk_free(cfg.disk_free);
 
   lowmem_reset();
   display_reset();

@@ -17,6 +17,8 @@ namespace {
 
 using Env = std::vector<std::pair<std::string, std::string>>;
 const std::string kClosing = "\nType VORLIX to start the fun!\n";
+const std::string kFailed = "\nThe installation did not complete.\n";
+const std::string kDiskFull = "Insufficient disk space to complete installation!\n";
 
 // Places on the screens, strictly inside their hit regions.
 constexpr std::pair<int, int> kMenuInstall{116, 380}, kMenuQuit{532, 380}, kDialogOk{207, 363},
@@ -355,8 +357,9 @@ TEST(InstallE2e, AnExistingDirectoryIsConfirmedAndUnlistedFilesStay) {
   EXPECT_EQ(fs::file_size(vorlix + "/ip.dat"), 41u);
 }
 
-// Each failure of the copy: its message, no new ip.dat, every file its source or its old self,
-// no temporary, no setsound.
+// Each failure of the copy: its message and the failure line instead of the closing one, a
+// failing exit code, no new ip.dat, every file its source or its old self, no temporary, no
+// setsound. A disk without room for the copy is refused before anything is copied.
 TEST(InstallE2e, CopyFailuresLeaveNoNewIpDatAndNoHalfFiles) {
   InstallCd t;
   const std::string program = t.WithStandIn();
@@ -368,7 +371,8 @@ TEST(InstallE2e, CopyFailuresLeaveNoNewIpDatAndNoHalfFiles) {
       {list + "nothere.dat\r\n", false, {}, "ERROR: File not found: \"nothere.dat\" !\n", false},
       {"", false, {}, "Error: Couldn't open install.ini\n", false},
       {list, true, {}, "Cannot create file c:\\vorlix\\keys.pcc!\n", false},
-      {list, false, {{"VORLIX_WRITE_AFTER", "3000"}}, "", true},
+      {list, false, {{"VORLIX_WRITE_AFTER", "3000"}}, kDiskFull, true},
+      {list, false, {{"VORLIX_DISK_FREE", "0"}}, kDiskFull + "It needs", true},
   };
   for (const Case& c : cases) {
     const std::string vorlix = t.c + "/vorlix";
@@ -383,8 +387,15 @@ TEST(InstallE2e, CopyFailuresLeaveNoNewIpDatAndNoHalfFiles) {
     s.click(kMenuInstall).click(kDialogOk).click(kAskOk);
     if (c.panel) s.shot("full").click(kMessageOk);
     RunResult r = t.Run(s, c.env, program);
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, c.message + kClosing) << c.message;
+    EXPECT_EQ(r.exit_code, 1) << c.message;
+    EXPECT_EQ(r.out.substr(0, c.message.size()), c.message);
+    EXPECT_TRUE(r.out.ends_with(kFailed)) << r.out;
+    if (c.message.ends_with("It needs")) {
+      EXPECT_NE(r.out.find("nothing was copied"), std::string::npos) << r.out;
+      EXPECT_EQ(Tree(vorlix).size(), 2u) << r.out;   // ip.dat and keys.pcc as they were
+    } else {
+      EXPECT_EQ(r.out, c.message + kFailed);
+    }
     EXPECT_EQ(read_text(vorlix + "/ip.dat"), "old ip.dat") << c.message;
     EXPECT_FALSE(fs::exists(vorlix + "/setsound.ran")) << c.message;
     EXPECT_FALSE(AnyTemporary(t.c)) << c.message;
@@ -399,6 +410,43 @@ TEST(InstallE2e, CopyFailuresLeaveNoNewIpDatAndNoHalfFiles) {
     ::chmod((vorlix + "/keys.pcc").c_str(), 0644);
   }
   write_text(t.cd + "/install.ini", list);
+}
+
+// A reinstall over the same files needs room for one temporary only: with exactly the largest
+// file's size free it replaces everything (a link planted as a temporary is not followed); with
+// a byte less it is refused at once and every installed file stays as it was.
+TEST(InstallE2e, AReinstallInPlaceNeedsRoomForTheLargestTemporaryOnly) {
+  InstallCd t;
+  ASSERT_EQ(t.Run(InstallAndExit()).out, "c:" + kClosing);
+  const std::string vorlix = t.c + "/vorlix";
+  const std::string list = read_text(t.cd + "/install.ini");
+  uintmax_t largest = 0;
+  for (size_t p = 0, e; (e = list.find("\r\n", p)) != std::string::npos; p = e + 2) {
+    std::string name = list.substr(p, e - p);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    largest = std::max(largest, fs::file_size(t.cd + "/" + name));
+  }
+  ASSERT_GT(largest, 41u);   // larger than ip.dat
+  std::string keys = read_text(t.cd + "/keys.pcc");
+  keys[0] = char(keys[0] ^ 1);   // an older copy of the same size
+  write_text(vorlix + "/keys.pcc", keys);
+  write_text(t.dir.path + "/outside", "precious");
+  fs::create_symlink(t.dir.path + "/outside", vorlix + "/keys.pcc.$$$");
+  const auto before = Tree(vorlix);
+  Script refused, fits;
+  refused.click(kMenuInstall).click(kDialogOk).click(kAskOk).click(kMessageOk);
+  fits.click(kMenuInstall).click(kDialogOk).click(kAskOk).click(kExit);
+
+  RunResult r = t.Run(refused, {{"VORLIX_DISK_FREE", std::to_string(largest - 1)}});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_TRUE(r.out.starts_with(kDiskFull)) << r.out;
+  EXPECT_TRUE(Tree(vorlix) == before);
+
+  r = t.Run(fits, {{"VORLIX_DISK_FREE", std::to_string(largest)}});
+  EXPECT_EQ(r.exit_code, 0) << r.out;
+  EXPECT_EQ(r.out, "c:" + kClosing);
+  EXPECT_EQ(read_text(vorlix + "/keys.pcc"), read_text(t.cd + "/keys.pcc"));
+  EXPECT_EQ(read_text(t.dir.path + "/outside"), "precious");
 }
 
 }  // namespace

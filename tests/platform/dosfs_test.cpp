@@ -384,6 +384,17 @@ TEST_F(DosFs, CreateNewTakesAFreshNameOverLinksAndLeftovers) {
   EXPECT_FALSE(fs::exists(d + "/new.tmp"));
 }
 
+TEST_F(DosFs, DiskFreeIsTheHostsFigureUnlessFaked) {
+  uint64_t bytes = 0;
+  EXPECT_TRUE(dos_disk_free("C:\\SAVE", bytes));
+  EXPECT_GT(bytes, 0u);
+  dosfs_set_disk_free(1234);
+  EXPECT_TRUE(dos_disk_free("D:\\", bytes));
+  EXPECT_EQ(bytes, 1234u);
+  EXPECT_FALSE(dos_disk_free("C:\\missing", bytes));
+  dosfs_set_disk_free(-1);
+}
+
 TEST_F(DosFs, MkdirMakesTheLastLevelOnly) {
   EXPECT_TRUE(dos_mkdir("C:\\VORLIX"));
   EXPECT_FALSE(dos_mkdir("c:\\vorlix"));             // exists, whatever the case
