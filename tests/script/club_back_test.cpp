@@ -5,6 +5,7 @@
 // checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -379,6 +380,23 @@ TEST_F(Back, TheCorridorsWaysOutStopTheScenesLoopsFirst) {
     EXPECT_EQ(Loc, c.to) << c.from << " " << c.what;
     EXPECT_EQ(HotSpot, c.hotspot) << c.from << " " << c.what;
     EXPECT_EQ(oldroom, 123);
+  }
+}
+
+TEST_F(Back, TheItemOnTheMushroomsOtherHalfGetsTheDefaultReply) {
+  // Only object 6 takes item 27; object 5 is the same figure and has no row for it.
+  const std::vector<std::string> defaults = V({"[voice 1769]", "[voice 1777]", "[voice 1786]", "[voice 1788]",
+                                               "[voice 1790]", "[voice 1791]", "[voice 1805]", "[voice 1822]",
+                                               "[voice 1828]"});
+  for (int32_t choice : {1, 2, 3}) {
+    ENTERED_NIGHTCLUB = 0;
+    EnterRoom(48, 51, true);
+    Pick(choice, true);
+    Carry(27);
+    const Watched w = Act(scene, 4, 5, 27, true);
+    ASSERT_EQ(w.lines.size(), 1u) << choice;
+    EXPECT_NE(std::find(defaults.begin(), defaults.end(), w.lines[0]), defaults.end()) << choice << ": " << w.lines[0];
+    EXPECT_TRUE(Holds(27)) << choice;
   }
 }
 

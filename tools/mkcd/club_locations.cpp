@@ -62,7 +62,7 @@ LocationSpec EntranceHall() {
   LocationSpec s = Room(48, "ENTRANCE HALL", 6, {{0, 51}, {2, 46}});
   s.objects = {Obj("Poster", 20, 60, 100, 200), Obj("Poster", 120, 60, 200, 200, 160, 400),
                Obj("Door", 230, 80, 330, 236, 380, 420), Obj("Ticket booth", 400, 100, 490, 236, 470, 420),
-               Obj("Shifty Mushroom", 500, 100, 560, 236, 540, 420), Obj("Shifty Mushroom", 564, 100, 636, 236)};
+               Obj("Shifty Mushroom", 500, 100, 564, 236, 540, 420), Obj("Shifty Mushroom", 564, 100, 636, 236)};
   return s;
 }
 

@@ -32,8 +32,25 @@ Canvas Icon(int item) {
   return c;
 }
 
-// One panel record of w x h for each distinct offset of `table`, labelled with the first item
-// that shows it.
+}  // namespace
+
+std::string inventory_panel_caption(const std::array<int32_t, kItemEntries>& table, int32_t record,
+                                    int32_t bytes, const char* what) {
+  std::vector<int32_t> items;
+  for (int32_t item = 1; item < kItemEntries; ++item)
+    if (table[size_t(item)] / bytes == record) items.push_back(item);
+  if (items.empty()) return "-";
+  std::string s = std::string(what) + (items.size() > 1 ? "s " : " ") + std::to_string(items[0]);
+  const bool run = items.back() - items.front() == int32_t(items.size()) - 1;
+  if (run && items.size() > 2) return s + "-" + std::to_string(items.back());
+  for (size_t k = 1; k < items.size(); ++k) s += ", " + std::to_string(items[k]);
+  return s;
+}
+
+namespace {
+
+// One panel record of w x h for each distinct offset of `table`, captioned with the items that
+// show it.
 std::vector<uint8_t> Panels(const std::array<int32_t, kItemEntries>& table, int w, int h, int ramp,
                             const char* what, int extra_record = -1, const char* extra_label = nullptr) {
   int32_t records = 0;
@@ -48,8 +65,7 @@ std::vector<uint8_t> Panels(const std::array<int32_t, kItemEntries>& table, int 
   };
   for (int32_t item = 0; item < kItemEntries; ++item) {
     const int32_t record = table[size_t(item)] / (w * h);
-    if (done[size_t(record)]) continue;
-    put(record, item == 0 ? std::string("-") : std::string(what) + " " + std::to_string(item));
+    if (!done[size_t(record)]) put(record, inventory_panel_caption(table, record, w * h, what));
   }
   if (extra_record >= 0 && extra_record < records) put(extra_record, extra_label);
   for (int32_t r = 0; r < records; ++r)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 #include "common/font.h"
 #include "tools/mkcd/clubstreet_locations.h"
@@ -16,6 +17,7 @@
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
 #include "tools/mkcd/lab_locations.h"
+#include "tools/mkcd/loc_lettering.h"
 #include "tools/mkcd/tower_locations.h"
 #include "tools/mkcd/poolhall_locations.h"
 #include "tools/mkcd/mkcd.h"
@@ -95,9 +97,9 @@ std::array<uint8_t, 768> LocationPalette(int number) {
   return pal;
 }
 
-// Text at (x, y) in the font, blown up `scale` times.
+// Text at (x, y) in the font, scaled by num / den (nearest pixel).
 void DrawText(std::vector<uint8_t>& plane, int width, int height, int x, int y, const std::string& text,
-              int scale, uint8_t tone_base) {
+              int num, int den, uint8_t tone_base) {
   const uint8_t tones[6] = {uint8_t(kOutline), uint8_t(tone_base + 1), uint8_t(tone_base + 2),
                             uint8_t(tone_base + 3), uint8_t(tone_base + 5), uint8_t(tone_base + 4)};
   int pen = 0;
@@ -109,9 +111,9 @@ void DrawText(std::vector<uint8_t>& plane, int width, int height, int x, int y, 
     DrawGlyph(small.data(), tw, th, tw, pen, 0, tones, ch);
     pen += GlyphAdvance(ch);
   }
-  for (int sy = 0; sy < th * scale; ++sy)
-    for (int sx = 0; sx < tw * scale; ++sx) {
-      const uint8_t c = small[size_t(sy / scale) * size_t(tw) + size_t(sx / scale)];
+  for (int sy = 0; sy < th * num / den; ++sy)
+    for (int sx = 0; sx < tw * num / den; ++sx) {
+      const uint8_t c = small[size_t(sy * den / num) * size_t(tw) + size_t(sx * den / num)];
       const int px = x + sx, py = y + sy;
       if (c != 0 && px >= 0 && px < width && py >= 0 && py < height)
         plane[size_t(py) * size_t(width) + size_t(px)] = c;
@@ -155,10 +157,6 @@ std::vector<uint8_t> Background(const LocationSpec& s, const std::vector<uint8_t
       for (int x = 0; x < kW; ++x)
         if (bg[size_t(y) * kW + size_t(x)] != kGap) bg[size_t(y) * kW + size_t(x)] = kGrid;
   }
-  for (const auto& a : s.areas)
-    if (!a.label.empty())
-      DrawText(bg, kW, kH, std::clamp(a.waypoint_x - TextWidth(a.label), 4, kW - 4 - 2 * TextWidth(a.label)),
-               a.waypoint_y - 17, a.label, 2, kText);
   for (size_t i = 0; i < s.objects.size(); ++i) {
     const LocObject& o = s.objects[i];
     const uint8_t fill = uint8_t(kBox + 8 + (i * 7) % 24);
@@ -167,12 +165,18 @@ std::vector<uint8_t> Background(const LocationSpec& s, const std::vector<uint8_t
         const bool edge = y == o.y0 || y == o.y1 - 1 || x == o.x0 || x == o.x1 - 1;
         bg[size_t(y) * kW + size_t(x)] = edge ? kOutline : fill;
       }
-    DrawText(bg, kW, kH, o.x0 + 4, o.y0 + 4, o.name, 1, kText);
   }
-  char title[32];
-  std::snprintf(title, sizeof title, "LOCATION %d", int(s.number));
-  DrawText(bg, kW, kH, 16, 12, title, 3, kText);
-  if (!s.name.empty()) DrawText(bg, kW, kH, 16, 12 + 3 * kGlyphRows, s.name, 2, kText);
+  for (const LocLabel& l : location_labels(s)) {
+    for (size_t k = 0; k < l.lines.size(); ++k)
+      DrawText(bg, kW, kH, l.x0, l.y0 + int(k) * loc_label_line_height(l.num, l.den), l.lines[k], l.num, l.den, kText);
+    if (l.kind != LocLabel::kExit) continue;
+    // An exit whose floor lies below the label gets a line down to it.
+    int top = kH;
+    for (const auto& p : s.areas[size_t(l.owner)].polygon) top = std::min(top, int(p[1]));
+    const int x = (l.x0 + l.x1) / 2;
+    for (int y = l.y1 + 1; y < std::min(top, kH); ++y)
+      for (int dx = 0; dx < 2; ++dx) bg[size_t(y) * kW + size_t(x + dx)] = uint8_t(kText + 5);
+  }
   return bg;
 }
 
@@ -252,6 +256,19 @@ std::vector<uint8_t> location_route(const LocationSpec& s) {
   return route;
 }
 
+std::vector<uint8_t> location_picture(const LocationSpec& s) { return Background(s, location_floor_cells(s)); }
+
+const std::vector<uint8_t>& demo_location_picture(int32_t number) {
+  static std::map<int32_t, std::vector<uint8_t>> pictures;
+  static const std::vector<uint8_t> kNone;
+  auto at = pictures.find(number);
+  if (at != pictures.end()) return at->second;
+  static const std::vector<LocationSpec> specs = demo_location_specs();
+  for (const LocationSpec& s : specs)
+    if (s.number == number) return pictures[number] = location_picture(s);
+  return kNone;
+}
+
 std::vector<uint8_t> location_file_bytes(const LocationSpec& s) {
   const size_t n = s.areas.size();
   const int records = std::max<int>(int(s.objects.size()), s.object_records);
@@ -271,7 +288,7 @@ std::vector<uint8_t> location_file_bytes(const LocationSpec& s) {
   // Picture block.
   const auto pal = LocationPalette(s.number);
   std::memcpy(out.data() + kLocBackBuffer, pal.data(), pal.size());
-  const auto bg = Background(s, cells);
+  const auto bg = location_picture(s);
   std::memcpy(out.data() + kLocBackBuffer + 772, bg.data(), kPlane);
   uint8_t* mask = out.data() + kLocBackBuffer + 307972;
   uint8_t* click = out.data() + kLocBackBuffer + 615172;
@@ -394,7 +411,7 @@ std::vector<uint8_t> invent_object_bin_bytes() {
             uint8_t(y == 4 || y == h - 5 || x == 4 || x == w - 5 ? kShared : kShared + 20 + (j % 20));
     // Labelled with the first item that shows the picture (items 15 and 25 repeat the one before).
     const std::string label = std::to_string(j <= 14 ? j : j <= 23 ? j + 1 : j + 2);
-    DrawText(pic, w, h, (w - TextWidth(label)) / 2, (h - 17) / 2, label, 1, uint8_t(kShared + 40));
+    DrawText(pic, w, h, (w - TextWidth(label)) / 2, (h - 17) / 2, label, 1, 1, uint8_t(kShared + 40));
     std::copy(pic.begin(), pic.end(), out.begin() + long(j) * w * h);
   }
   return out;
@@ -408,6 +425,33 @@ void PutLocations(std::vector<LocationSpec>& specs, const std::vector<LocationSp
     auto at = std::find_if(specs.begin(), specs.end(), [&](const LocationSpec& s) { return s.number == o.number; });
     if (at != specs.end()) *at = o;
     else specs.push_back(o);
+  }
+}
+
+bool Touch(const LocObject& a, const LocObject& b) {
+  return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
+// Objects that share a name but are drawn apart (two doors, two posters) take their object number
+// after the name, so that a name on the picture stands for one thing; boxes of one name that
+// touch are one figure and keep it.
+void NameEachFigureOnce(LocationSpec& s) {
+  const size_t n = s.objects.size();
+  std::vector<std::string> names(n);
+  for (size_t i = 0; i < n; ++i) names[i] = s.objects[i].name;
+  for (size_t i = 0; i < n; ++i) {
+    if (names[i].find_first_not_of(' ') == std::string::npos) continue;
+    // The objects of this name reachable from i through touching boxes.
+    std::vector<size_t> group, figure{i};
+    for (size_t j = 0; j < n; ++j)
+      if (names[j] == names[i]) group.push_back(j);
+    if (group.size() < 2) continue;
+    for (size_t k = 0; k < figure.size(); ++k)
+      for (size_t j : group)
+        if (std::find(figure.begin(), figure.end(), j) == figure.end() && Touch(s.objects[figure[k]], s.objects[j]))
+          figure.push_back(j);
+    if (figure.size() == group.size()) continue;
+    for (size_t j : group) s.objects[j].name = names[i] + " " + std::to_string(j + 1);
   }
 }
 
@@ -457,6 +501,7 @@ std::vector<LocationSpec> demo_location_specs() {
   PutLocations(specs, poolhall_location_specs());
   PutLocations(specs, corner_location_specs());
   PutLocations(specs, clubstreet_location_specs());
+  for (LocationSpec& s : specs) NameEachFigureOnce(s);
   return specs;
 }
 

@@ -69,6 +69,10 @@ std::vector<uint8_t> location_floor_cells(const LocationSpec& spec);
 std::vector<uint8_t> location_route(const LocationSpec& spec);
 // The whole file.
 std::vector<uint8_t> location_file_bytes(const LocationSpec& spec);
+// The 640 x 480 picture the file holds.
+std::vector<uint8_t> location_picture(const LocationSpec& spec);
+// The picture of demo location `number` (computed once); empty for a number the demo lacks.
+const std::vector<uint8_t>& demo_location_picture(int32_t number);
 
 // The hero walk file: 104 frames (8 facings x 12 walking frames and a standing one) of a figure
 // whose facing shows, width field 39 (rows of 40 bytes), height 80, colours 192..207.

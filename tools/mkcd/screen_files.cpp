@@ -196,8 +196,11 @@ struct Stand {
 };
 constexpr Stand kStands[8] = {{-1, 0, 0}, {1, 106, 61}, {2, 177, 95}, {0, 322, 13}, {3, 393, 115}, {4, 357, 212}, {5, 288, 249}, {6, 389, 270}};
 
+// A stand's circle in its 54 x 53 block; the map draws the block whole, so the corners carry the
+// map's ground colour, which the map keeps plain under every circle.
 Canvas Circle(int ramp, int shade) {
   Canvas c(54, 53);
+  c.fill(0, 0, 54, 53, Ink(kGreen, 1));
   for (int y = 0; y < 53; ++y)
     for (int x = 0; x < 53; ++x) {
       int d2 = (x - 26) * (x - 26) + (y - 26) * (y - 26);
@@ -277,7 +280,10 @@ void TravelMap(Files& f) {
   append(ps, Button(408, 48, kYellow, "RIGHT ENTRANCE", true));
   f.add("hits/ps.bin", ps, 61728);
 
-  Canvas map = Backdrop(kGreen, "TRAVEL MAP - point at a place and click");
+  // The title stands left of the tower block's circle and above the warehouse's.
+  Canvas map = Backdrop(kGreen, nullptr);
+  map.text(8, 4, "TRAVEL MAP");
+  map.text(8, 22, "point at a place, click");
   for (int col = 0; col < 8; ++col) {
     map.fill(80 * col, 446, 80 * col + 1, 480, Ink(kGreen, 8));
     map.text_centred(80 * col, 80 * col + 80, 452, kColumnNames[col], 1, 2);

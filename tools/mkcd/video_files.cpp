@@ -7,7 +7,6 @@
 #include "common/font.h"
 #include "tools/mkcd/clubstreet_locations.h"
 #include "tools/mkcd/corner_locations.h"
-#include "tools/mkcd/clubstreet_locations.h"
 #include "tools/mkcd/club_locations.h"
 #include "tools/mkcd/downtown_locations.h"
 #include "tools/mkcd/nutbar_locations.h"
@@ -15,6 +14,7 @@
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
 #include "tools/mkcd/lab_locations.h"
+#include "tools/mkcd/location_files.h"
 #include "tools/mkcd/poolhall_locations.h"
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/smk_encode.h"
@@ -103,6 +103,42 @@ std::vector<DemoVideo> demo_videos() {
   return v;
 }
 
+namespace {
+
+// A frame of a room video: the location picture under its rectangle; every frame but the last
+// also carries the video's name, "n/N" and a small mark that moves along the rectangle.
+std::vector<uint8_t> RoomFrame(const DemoVideo& d, const RoomVideoPlace& p, const std::vector<uint8_t>& picture,
+                               uint32_t f) {
+  std::vector<uint8_t> px(size_t(d.width) * d.height, 0);
+  for (uint32_t y = 0; y < d.height; ++y)
+    for (uint32_t x = 0; x < d.width; ++x) {
+      const int32_t sx = p.x + int32_t(x), sy = p.y + int32_t(y);
+      if (sx >= 0 && sx < 640 && sy >= 0 && sy < 480) px[size_t(y) * d.width + x] = picture[size_t(sy) * 640 + size_t(sx)];
+    }
+  if (f + 1 == d.frames) return px;
+  // Location pictures keep 162 black and 181 white in every palette.
+  constexpr uint8_t kDark = 162, kLight = 181;
+  std::string name = d.name.substr(d.name.find_last_of('/') + 1);
+  name = name.substr(0, name.find('.'));
+  char count[32];
+  std::snprintf(count, sizeof count, "%u/%u", f + 1, d.frames);
+  const uint8_t tones[6] = {kDark, kLight, kLight, kLight, kLight, kLight};
+  for (const auto& [text, row] : {std::pair<std::string, int>{name, 2}, {count, 2 + kGlyphRows}}) {
+    int x = 2;
+    for (char c : text) {
+      DrawGlyph(px.data(), int(d.width), int(d.height), int(d.width), x, row, tones, uint8_t(c));
+      x += GlyphAdvance(uint8_t(c));
+    }
+  }
+  const uint32_t travel = d.width > 8 ? d.width - 8 : 1;
+  const int mx = int((f * 4) % travel), my = int(d.height) - 10;
+  Box(px, d.width, d.height, mx, my, 8, 8, kLight);
+  Box(px, d.width, d.height, mx + 2, my + 2, 4, 4, kDark);
+  return px;
+}
+
+}  // namespace
+
 std::vector<uint8_t> demo_video_bytes(const DemoVideo& d) {
   SmkVideo v;
   v.width = d.width;
@@ -110,6 +146,9 @@ std::vector<uint8_t> demo_video_bytes(const DemoVideo& d) {
   v.frame_period_us = kPeriodUs;
   v.audio_rate = kAudioRate;
   const bool money = d.name.find("money") != std::string::npos;
+  const RoomVideoPlace* place = room_video_place(d.name);
+  const std::vector<uint8_t>* picture = place ? &demo_location_picture(place->location) : nullptr;
+  if (picture && picture->empty()) picture = nullptr;
   std::vector<uint8_t> base(size_t(d.width) * d.height);
   for (uint32_t y = 0; y < d.height; ++y)   // bands of colour, never colour 0
     for (uint32_t x = 0; x < d.width; ++x) base[size_t(y) * d.width + x] = uint8_t(16 + (y / 32) * 8 + (x / 160));
@@ -120,15 +159,19 @@ std::vector<uint8_t> demo_video_bytes(const DemoVideo& d) {
   const uint32_t samples = kAudioRate * kPeriodUs / 1'000'000;
   for (uint32_t f = 0; f < d.frames; ++f) {
     SmkFrame fr;
-    fr.pixels = base;
-    char count[32];
-    std::snprintf(count, sizeof count, "%u/%u", f + 1, d.frames);
-    Text(fr.pixels, d.width, d.height, 20, 60, count, 240);
-    if (!money) {
-      // The shape moves across the picture; in a picture no wider than itself it stays put.
-      const int x = d.width > 64 ? int((f * 8) % (d.width - 64)) : 0;
-      const int y = int(d.height / 2 + 60 * std::sin(f * 0.2));
-      Box(fr.pixels, d.width, d.height, x, y, 64, 48, uint8_t(230 + f % 8));
+    if (picture) {
+      fr.pixels = RoomFrame(d, *place, *picture, f);
+    } else {
+      fr.pixels = base;
+      char count[32];
+      std::snprintf(count, sizeof count, "%u/%u", f + 1, d.frames);
+      Text(fr.pixels, d.width, d.height, 20, 60, count, 240);
+      if (!money) {
+        // The shape moves across the picture; in a picture no wider than itself it stays put.
+        const int x = d.width > 64 ? int((f * 8) % (d.width - 64)) : 0;
+        const int y = int(d.height / 2 + 60 * std::sin(f * 0.2));
+        Box(fr.pixels, d.width, d.height, x, y, 64, 48, uint8_t(230 + f % 8));
+      }
     }
     fr.palette = Palette(d.frames > 1 && f >= d.frames / 2);
     const double hz = 220.0 * std::pow(2.0, double(f % 24) / 12.0);

@@ -13,6 +13,18 @@ struct DemoVideo {
   uint32_t width, height, frames;
 };
 
+// A room video's place: the location whose handlers open it and the top-left corner of its
+// rectangle there. Such a video shows the location picture's pixels under its rectangle, with a
+// small moving mark and its name on every frame but the last, so that a video stopped on its
+// last frame leaves the room as it was.
+struct RoomVideoPlace {
+  const char* name;   // as the handlers name it, '/' separated
+  int32_t location, x, y;
+};
+const std::vector<RoomVideoPlace>& room_video_places();
+// The place of the video `name` (case ignored), or null for a video no location opens.
+const RoomVideoPlace* room_video_place(const std::string& name);
+
 // The list, in a fixed order.
 std::vector<DemoVideo> demo_videos();
 // One video's file.

@@ -8,15 +8,20 @@
 
 namespace {
 
-// A pointer picture: an arrow from the top-left corner and a short name of its verb; on-floor
-// variants carry a dot beside the arrow.
+// Pointer colours that read on every picture: 226 is near black and 255 white in the game's
+// palette and in every location's (whose 208..255 are one grey ramp).
+constexpr int kPointerDark = 226, kPointerLight = 255;
+
+// A pointer picture: a white arrow edged in black from the top-left corner and a short name of
+// its verb; on-floor variants carry a dot beside the arrow.
 Canvas Pointer(int ramp, const char* label, bool on_floor) {
   Canvas c(50, 35);
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x <= y / 2 + y / 4 && x < 12; ++x)
-      c.put(x, y, x == 0 || x == y / 2 + y / 4 || y == 15 ? zeb_ramp(ramp, 1) : zeb_ramp(ramp, 12));
+      c.put(x, y, x == 0 || x == y / 2 + y / 4 || y == 15 ? kPointerDark : kPointerLight);
   if (on_floor) c.fill(14, 2, 20, 8, zeb_ramp(ramp, 14));
-  c.text(2, 17, label);
+  if (Canvas::text_width(label) <= c.w - 2) c.text(2, 17, label);
+  else c.text_scaled(2, 20, label, 2, 3);
   return c;
 }
 
@@ -24,7 +29,9 @@ Canvas Pointer(int ramp, const char* label, bool on_floor) {
 std::vector<uint8_t> Animation(int frames, int w, int h, int ramp, const char* label) {
   std::vector<uint8_t> out;
   for (int f = 0; f < frames; ++f) {
-    Canvas c = Tile(w, h, ramp, label, 2);
+    const bool fits = Canvas::text_width(label) <= w - 4;
+    Canvas c = Tile(w, h, ramp, fits ? label : nullptr, 2);
+    if (!fits) c.text_scaled(3, 4, label, 2, 3);
     int x = 3 + f * (w - 10) / std::max(1, frames - 1);
     c.fill(x, h - 8, x + 5, h - 3, zeb_ramp(kYellow, 15));
     out.insert(out.end(), c.px.begin(), c.px.end());
@@ -59,6 +66,7 @@ std::array<uint8_t, 768> zeb_demo_palette() {
     set(i, 20 + (k * 37) % 44, 20 + (k * 23) % 44, 20 + (k * 53) % 44);
   }
   set(226, 4, 4, 8);
+  set(255, 63, 63, 63);
   return p;
 }
 
@@ -76,25 +84,32 @@ std::vector<ZebCdFile> zeb_resident_files() {
   static constexpr Shape kShapes[] = {{kBlue, "GO"},    {kBlue, "GO"},    {kCyan, "EYE"},
                                       {kCyan, "EYE"},   {kPink, "SAY"},   {kPink, "SAY"},
                                       {kGreen, "GET"},  {kGreen, "GET"},  {kOrange, "USE"},
-                                      {kOrange, "USE"}, {kRed, "HIT"},    {kRed, "HIT"},
+                                      {kOrange, "USE"}, {kRed, "ATTACK"}, {kRed, "ATTACK"},
                                       {kYellow, "OUT"}};
   std::vector<uint8_t> point;
   for (size_t i = 0; i < std::size(kShapes); ++i)
     append(point, Pointer(kShapes[i].ramp, kShapes[i].label, i % 2 == 1 && i < 12));
   files.push_back({"gfx/mouse/point.bin", Pad(point, 24600)});
 
-  // The verb panel: five zones with the names of their verbs.
+  // The verb panel: a face (eyes, mouth), two hands and the feet, each at the place where the
+  // highlight of its verb is drawn, with the verb's name beside it; below them the frame of the
+  // verb's animation and of its caption.
   Canvas panel(86, 215);
   panel.fill(0, 0, 86, 215, zeb_ramp(kTeal, 5));
   panel.frame(0, 0, 86, 215, zeb_ramp(kTeal, 14));
-  static constexpr Shape kZones[] = {{kCyan, "LOOK"}, {kPink, "TALK"}, {kGreen, "TAKE"},
-                                     {kOrange, "USE"}, {kRed, "KICK"}};
-  for (int z = 0; z < 5; ++z) {
-    int y = 4 + z * 42;
-    panel.fill(4, y, 82, y + 38, zeb_ramp(kZones[z].ramp, 7));
-    panel.frame(4, y, 82, y + 38, zeb_ramp(kZones[z].ramp, 1));
-    panel.text(8, y + 10, kZones[z].label);
+  struct Zone { int ramp; const char* label; int x, y, w, h, label_x, label_y; };
+  static constexpr Zone kZones[] = {{kCyan, "LOOK", 24, 27, 38, 12, 26, 2},
+                                    {kPink, "TALK", 24, 39, 38, 10, 26, 50},
+                                    {kGreen, "TAKE", 14, 70, 18, 18, 4, 90},
+                                    {kOrange, "USE", 51, 76, 18, 18, 50, 96},
+                                    {kRed, "ATTACK", 14, 128, 58, 20, 14, 110}};
+  for (const Zone& z : kZones) {
+    panel.fill(z.x, z.y, z.x + z.w, z.y + z.h, zeb_ramp(z.ramp, 5));
+    panel.frame(z.x, z.y, z.x + z.w, z.y + z.h, zeb_ramp(z.ramp, 1));
+    panel.text_scaled(z.label_x, z.label_y, z.label, 2, 3);
   }
+  panel.frame(16, 149, 70, 188, zeb_ramp(kTeal, 14));   // the animation at (17, 150)
+  panel.frame(5, 189, 81, 205, zeb_ramp(kTeal, 14));    // the caption at (6, 190)
   files.push_back({"gfx/mouse/inter1.bin", panel.px});
 
   files.push_back({"gfx/mouse/eyes.bin", Tile(38, 12, kCyan, nullptr).px});
@@ -105,7 +120,7 @@ std::vector<ZebCdFile> zeb_resident_files() {
 
   // Captions 74 x 14: look, attack, pick up, use, talk; the sixth is unused.
   std::vector<uint8_t> write;
-  static constexpr Shape kCaptions[] = {{kCyan, "LOOK"}, {kRed, "KICK"}, {kGreen, "TAKE"},
+  static constexpr Shape kCaptions[] = {{kCyan, "LOOK"}, {kRed, "ATTACK"}, {kGreen, "TAKE"},
                                         {kOrange, "USE"}, {kPink, "TALK"}};
   for (const Shape& s : kCaptions) append(write, Tile(74, 14, s.ramp, s.label, -2));
   files.push_back({"gfx/mouse/write.bin", Pad(write, 6216)});
@@ -114,7 +129,7 @@ std::vector<ZebCdFile> zeb_resident_files() {
   files.push_back({"gfx/mouse/act5.bin", Animation(8, 52, 37, kPink, "TALK")});
   files.push_back({"gfx/mouse/act3.bin", Animation(7, 52, 37, kGreen, "TAKE")});
   files.push_back({"gfx/mouse/act4.bin", Animation(7, 52, 37, kOrange, "USE")});
-  files.push_back({"gfx/mouse/act2.bin", Animation(4, 52, 37, kRed, "KICK")});
+  files.push_back({"gfx/mouse/act2.bin", Animation(4, 52, 37, kRed, "ATTACK")});
   return files;
 }
 

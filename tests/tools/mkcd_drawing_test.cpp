@@ -1,0 +1,190 @@
+// What the demo CD draws, checked over all of it: the lettering on the location pictures keeps out
+// of the game's text rows, stays inside what it names and apart; one name is one figure; the
+// pockets' panels name their own items; and a room video stopped on its last frame, decoded by
+// the video kit, leaves the location picture as it was.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/inventory.h"
+#include "platform/clock.h"
+#include "platform/config.h"
+#include "platform/display.h"
+#include "platform/dosfs.h"
+#include "platform/video.h"
+#include "tools/mkcd/inventory_files.h"
+#include "tools/mkcd/loc_lettering.h"
+#include "tools/mkcd/location_files.h"
+#include "tools/mkcd/video_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Span {
+  int32_t x0, y0, x1, y1;
+};
+
+Span Bounds(const LocFloorArea& a) {
+  Span s{a.polygon[0][0], a.polygon[0][1], a.polygon[0][0], a.polygon[0][1]};
+  for (const auto& p : a.polygon) {
+    s.x0 = std::min(s.x0, p[0]), s.x1 = std::max(s.x1, p[0]);
+    s.y0 = std::min(s.y0, p[1]), s.y1 = std::max(s.y1, p[1]);
+  }
+  return s;
+}
+
+bool Blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+// Two boxes share at least an edge or a corner.
+bool Touch(const LocObject& a, const LocObject& b) {
+  return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
+TEST(DemoDrawing, LetteringKeepsOutOfTheTextRowsInsideWhatItNamesAndApart) {
+  for (const LocationSpec& s : demo_location_specs()) {
+    SCOPED_TRACE("location " + std::to_string(s.number));
+    const std::vector<LocLabel> labels = location_labels(s);
+    std::set<int32_t> exits_labelled;
+    int32_t titles = 0;
+    for (size_t i = 0; i < labels.size(); ++i) {
+      const LocLabel& l = labels[i];
+      const std::string text = l.lines.empty() ? "" : l.lines[0];
+      EXPECT_GE(l.y0, kLetterTop) << text;
+      EXPECT_LE(l.y1, kLetterBottom) << text;
+      int32_t widest = 0;
+      for (const std::string& line : l.lines) widest = std::max(widest, loc_label_width(line, l.num, l.den));
+      EXPECT_LE(widest, l.x1 - l.x0) << text;
+      EXPECT_LE(int32_t(l.lines.size()) * loc_label_line_height(l.num, l.den), l.y1 - l.y0) << text;
+      if (l.kind == LocLabel::kExit) {
+        const Span a = Bounds(s.areas[size_t(l.owner)]);
+        EXPECT_TRUE(l.x0 >= a.x0 && l.x1 <= a.x1) << text << " beside its exit " << a.x0 << ".." << a.x1;
+        exits_labelled.insert(l.owner);
+      } else if (l.kind == LocLabel::kObject) {
+        const LocObject& o = s.objects[size_t(l.owner)];
+        EXPECT_TRUE(l.x0 >= o.x0 && l.x1 <= o.x1 && l.y0 >= o.y0 && l.y1 <= o.y1) << text << " outside " << o.name;
+      } else {
+        ++titles;
+      }
+      for (size_t j = 0; j < i; ++j) {
+        const LocLabel& m = labels[j];
+        EXPECT_FALSE(l.x0 < m.x1 && m.x0 < l.x1 && l.y0 < m.y1 && m.y0 < l.y1)
+            << text << " over " << (m.lines.empty() ? "" : m.lines[0]);
+      }
+    }
+    EXPECT_EQ(titles, 1);
+    for (size_t a = 0; a < s.areas.size(); ++a)
+      EXPECT_TRUE(s.areas[a].label.empty() || exits_labelled.count(int32_t(a))) << s.areas[a].label;
+  }
+}
+
+TEST(DemoDrawing, ObjectsOfOneNameAreOneFigure) {
+  for (const LocationSpec& s : demo_location_specs())
+    for (size_t i = 0; i < s.objects.size(); ++i)
+      for (size_t j = i + 1; j < s.objects.size(); ++j) {
+        const LocObject &a = s.objects[i], &b = s.objects[j];
+        if (Blank(a.name) || a.name != b.name) continue;
+        EXPECT_TRUE(Touch(a, b)) << "location " << s.number << ": objects " << i + 1 << " and " << j + 1
+                                 << " are both \"" << a.name << "\"";
+      }
+}
+
+TEST(DemoDrawing, EveryPocketsPanelsNameItsOwnItem) {
+  struct Table {
+    const std::array<int32_t, kItemEntries>& offsets;
+    int32_t bytes;
+  };
+  for (const Table& t : {Table{InventText1Table, kCaptionPanelBytes}, Table{InventText2Table, kNamePanelBytes}})
+    for (int32_t item = 1; item < kItemEntries; ++item) {
+      const std::string caption = inventory_panel_caption(t.offsets, t.offsets[size_t(item)] / t.bytes, t.bytes, "item");
+      // The caption lists the item's number, alone or as the end of a run "a-b".
+      bool named = false;
+      const std::string digits = "0123456789";
+      for (size_t at = caption.find_first_of(digits); at != std::string::npos;) {
+        const size_t end = caption.find_first_not_of(digits, at);
+        const int32_t n = std::stoi(caption.substr(at, end - at));
+        if (n == item) named = true;
+        if (end != std::string::npos && caption[end] == '-') {
+          const size_t to = end + 1;
+          const int32_t last = std::stoi(caption.substr(to));
+          if (item >= n && item <= last) named = true;
+        }
+        at = end == std::string::npos ? end : caption.find_first_of(digits, end);
+      }
+      EXPECT_TRUE(named) << "item " << item << " captioned \"" << caption << "\"";
+    }
+}
+
+struct RoomVideos : ::testing::Test {
+  std::string dir;
+  void SetUp() override {
+    platform_config_mut() = PlatformConfig{};
+    clock_reset();
+    SMACKSETMEMORY(nullptr, nullptr);
+    char tmpl[] = "/tmp/roomvideo_test_XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+    std::string err;
+    ASSERT_TRUE(dosfs_init("C=" + dir, dir, err)) << err;
+    SVGASETTEXT();
+  }
+  void TearDown() override {
+    std::string err;
+    dosfs_init("C=/", "/", err);
+    fs::remove_all(dir);
+  }
+};
+
+TEST_F(RoomVideos, AVideoStoppedOnItsLastFrameLeavesTheLocationPictureAsItWas) {
+  std::map<std::string, DemoVideo> videos;
+  for (const DemoVideo& d : demo_videos()) {
+    std::string key = d.name;
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    videos[key] = d;
+  }
+  int32_t checked = 0;
+  for (const RoomVideoPlace& p : room_video_places()) {
+    std::string key = p.name;
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    auto at = videos.find(key);
+    ASSERT_NE(at, videos.end()) << p.name << " is opened by location " << p.location << " but not on the CD";
+    const DemoVideo& d = at->second;
+    const std::vector<uint8_t>& picture = demo_location_picture(p.location);
+    ASSERT_EQ(picture.size(), 640u * 480u) << p.name << ": no picture of location " << p.location;
+    const std::vector<uint8_t> bytes = demo_video_bytes(d);
+    if (bytes.empty()) continue;   // a size the encoder refuses: the CD holds an empty file, which draws nothing
+    std::ofstream(dir + "/v.smk", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    Smack* s = SMACKOPEN("C:\\v.smk", 0xFE000, -1);
+    ASSERT_NE(s, nullptr) << p.name;
+    auto frame = [&](uint32_t n) {
+      std::vector<uint8_t> buf(size_t(s->Width) * s->Height, 0);
+      SMACKGOTO(s, n);
+      SMACKTOBUFFER(s, 0, 0, s->Width, s->Height, buf.data(), 0);
+      SMACKDOFRAME(s);
+      return buf;
+    };
+    const std::vector<uint8_t> last = frame(d.frames);
+    int32_t wrong = 0;
+    for (uint32_t y = 0; y < d.height; ++y)
+      for (uint32_t x = 0; x < d.width; ++x) {
+        const int32_t sx = p.x + int32_t(x), sy = p.y + int32_t(y);
+        if (sx < 0 || sx >= 640 || sy < 0 || sy >= 480) continue;
+        if (last[size_t(y) * d.width + x] != picture[size_t(sy) * 640 + size_t(sx)]) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << p.name << " in location " << p.location;
+    EXPECT_TRUE(d.frames == 1 || frame(1) != last) << p.name << ": its first frame shows nothing moving";
+    SMACKCLOSE(s);
+    ++checked;
+  }
+  EXPECT_GT(checked, 400);
+}
+
+}  // namespace
