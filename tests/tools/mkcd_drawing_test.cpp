@@ -3,28 +3,20 @@
 // pockets' panels name their own items; and a room video stopped on its last frame, decoded by
 // the video kit, leaves the location picture as it was.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/inventory.h"
-#include "platform/clock.h"
-#include "platform/config.h"
-#include "platform/display.h"
-#include "platform/dosfs.h"
 #include "platform/video.h"
+#include "tests/tools/video_dir.h"
 #include "tools/mkcd/inventory_files.h"
 #include "tools/mkcd/loc_lettering.h"
 #include "tools/mkcd/location_files.h"
 #include "tools/mkcd/video_files.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -122,25 +114,7 @@ TEST(DemoDrawing, EveryPocketsPanelsNameItsOwnItem) {
     }
 }
 
-struct RoomVideos : ::testing::Test {
-  std::string dir;
-  void SetUp() override {
-    platform_config_mut() = PlatformConfig{};
-    clock_reset();
-    SMACKSETMEMORY(nullptr, nullptr);
-    char tmpl[] = "/tmp/roomvideo_test_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir = tmpl;
-    std::string err;
-    ASSERT_TRUE(dosfs_init("C=" + dir, dir, err)) << err;
-    SVGASETTEXT();
-  }
-  void TearDown() override {
-    std::string err;
-    dosfs_init("C=/", "/", err);
-    fs::remove_all(dir);
-  }
-};
+using RoomVideos = VideoDir;
 
 TEST_F(RoomVideos, AVideoStoppedOnItsLastFrameLeavesTheLocationPictureAsItWas) {
   std::map<std::string, DemoVideo> videos;
@@ -160,8 +134,7 @@ TEST_F(RoomVideos, AVideoStoppedOnItsLastFrameLeavesTheLocationPictureAsItWas) {
     ASSERT_EQ(picture.size(), 640u * 480u) << p.name << ": no picture of location " << p.location;
     const std::vector<uint8_t> bytes = demo_video_bytes(d);
     if (bytes.empty()) continue;   // a size the encoder refuses: the CD holds an empty file, which draws nothing
-    std::ofstream(dir + "/v.smk", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    write("v.smk", bytes);
     Smack* s = SMACKOPEN("C:\\v.smk", 0xFE000, -1);
     ASSERT_NE(s, nullptr) << p.name;
     auto frame = [&](uint32_t n) {

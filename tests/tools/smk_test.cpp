@@ -18,6 +18,7 @@
 #include "platform/sound.h"
 #include "platform/video.h"
 #include "tools/mkcd/smk_encode.h"
+#include "tests/tools/video_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -48,28 +49,7 @@ SmkVideo make_video(uint32_t w, uint32_t h, uint32_t frames, uint32_t period_us 
   return v;
 }
 
-struct Video : ::testing::Test {
-  std::string dir;
-  void SetUp() override {
-    platform_config_mut() = PlatformConfig{};
-    clock_reset();
-    SMACKSETMEMORY(nullptr, nullptr);
-    char tmpl[] = "/tmp/smk_test_XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir = tmpl;
-    std::string err;
-    ASSERT_TRUE(dosfs_init("C=" + dir, dir, err)) << err;
-    SVGASETTEXT();
-  }
-  void TearDown() override {
-    std::string err;
-    dosfs_init("C=/", "/", err);
-    fs::remove_all(dir);
-  }
-  void write(const std::string& name, const std::vector<uint8_t>& bytes) {
-    std::ofstream(dir + "/" + name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  }
+struct Video : VideoDir {
   Smack* open_video(const SmkVideo& v, const std::string& name = "v.smk") {
     std::vector<uint8_t> bytes = smk_encode(v);
     EXPECT_FALSE(bytes.empty());
