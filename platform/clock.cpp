@@ -28,6 +28,7 @@ constexpr uint64_t kCatchUpCapNs = 250 * kMs;    // older missed ticks are dropp
 struct Timer {
   TimerCallback cb = nullptr;
   bool used = false, running = false;
+  bool phased = false;   // start_ns and ticks hold a phase that a restart after a stop keeps
   uint64_t hz = 0;
   uint64_t start_ns = 0, ticks = 0;
 };
@@ -234,11 +235,25 @@ static Timer* timer_at(int h) {
 static void restart(Timer& t) {
   t.start_ns = host().now_ns();
   t.ticks = 1;   // the first tick is one period after the start
+  t.phased = true;
+}
+
+// Like a timer chip that keeps counting while its handler is off: the ticks keep the phase they
+// had, and of the ticks that fell due while the timer was stopped the last one is still pending
+// (it runs at the next interrupt point, once); the earlier ones are lost.
+static void resume(Timer& t) {
+  uint64_t now = host().now_ns();
+  if (due_of(t) > now) return;
+  uint64_t elapsed = now - t.start_ns;
+  uint64_t k = uint64_t((unsigned __int128)elapsed * t.hz / 1'000'000'000u);
+  while (t.start_ns + uint64_t((unsigned __int128)(k + 1) * 1'000'000'000u / t.hz) <= now) ++k;
+  t.ticks = std::max(t.ticks, k);
 }
 
 void clock_timer_set_frequency(int handle, uint32_t hz) {
   if (Timer* t = timer_at(handle)) {
     t->hz = hz;
+    t->phased = false;
     if (t->running) restart(*t);
   }
 }
@@ -247,7 +262,9 @@ void clock_timer_start(int handle) {
   if (Timer* t = timer_at(handle)) {
     if (t->running) return;
     t->running = t->hz && t->cb;
-    restart(*t);
+    if (!t->running) return;
+    if (t->phased) resume(*t);
+    else restart(*t);
   }
 }
 

@@ -84,6 +84,42 @@ TEST_F(Clock, DelayLetsTimersRunAndStoppedTimersStayQuiet) {
   EXPECT_EQ(g_ticks, 10u);
 }
 
+TEST_F(Clock, AStoppedAndStartedTimerKeepsItsPhase) {
+  // A program stops and starts its timer around short work in every frame: the ticks keep
+  // their rate however short the frames are.
+  for (uint32_t frame_ms : {1u, 5u, 20u, 40u}) {
+    SetUp();
+    g_ticks = 0;
+    int h = clock_timer_register(count_tick);
+    clock_timer_set_frequency(h, 30);
+    clock_timer_start(h);
+    while (host().now_ns() - t0 < 1000 * kMs) {
+      clock_timer_stop(h);
+      clock_timer_start(h);
+      clock_delay_ms(frame_ms);
+    }
+    EXPECT_EQ(g_ticks, 30u) << frame_ms << " ms frames";
+  }
+  // Stopped over several periods: the tick that fell due runs once at the start, and the next
+  // one comes in the old phase.
+  SetUp();
+  g_ticks = 0;
+  int h = clock_timer_register(count_tick);
+  clock_timer_set_frequency(h, 50);
+  clock_timer_start(h);
+  run_until(30 * kMs);   // one tick, at 20 ms
+  clock_timer_stop(h);
+  run_until(95 * kMs);
+  EXPECT_EQ(g_ticks, 1u);
+  clock_timer_start(h);
+  clock_poll();
+  EXPECT_EQ(g_ticks, 2u);
+  run_until(99 * kMs);
+  EXPECT_EQ(g_ticks, 2u);
+  run_until(100 * kMs);
+  EXPECT_EQ(g_ticks, 3u);
+}
+
 TEST_F(Clock, NothingIsDeliveredWhileInterruptsAreDisabledButTicksAreCaughtUp) {
   g_ticks = 0;
   int h = clock_timer_register(count_tick);
