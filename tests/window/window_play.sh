@@ -1,0 +1,147 @@
+#!/bin/bash
+# Plays the programs in a real window, as a person would: the sdl host under a virtual X server,
+# the mouse and keys sent through XTest (xdotool) at human speed (moves of a few pixels at 60 a
+# second, clicks held 100 ms, keys typed one by one). Every check is made from outside: files
+# written, exit codes, printed lines, the trace.
+#   window_play.sh SCENARIO BUILD_DIR
+# Scenarios: install, zeb, hall, ray. Skipped (77) where xvfb-run or xdotool is missing.
+# The waits are generous (a busy machine may take seconds to draw a screen); nothing is timed.
+set -u
+scenario=$1
+build=$(cd "$2" && pwd)
+for tool in xvfb-run xdotool; do
+  command -v $tool >/dev/null 2>&1 || { echo "$tool is missing"; exit 77; }
+done
+
+if [ "${3:-}" != inner ]; then
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  # xvfb-run ends with its own code when it cannot remove its temporary folder, so the inner
+  # run's success is read from a file it writes as its last step.
+  WORK="$work" timeout 600 xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$scenario" "$build" inner
+  code=$?
+  [ -f "$work/passed" ] && exit 0
+  echo "the run under the virtual X server failed (exit code $code)"
+  exit 1
+fi
+
+work=$WORK
+out=$work/out.txt
+pid=""
+fail() {
+  echo "FAIL ($scenario): $*"
+  [ -f "$out" ] && { echo "--- the program's output:"; cat "$out"; }
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  exit 1
+}
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+  local until=$((SECONDS + $1))
+  shift
+  while ! "$@" >/dev/null 2>&1; do
+    [ $SECONDS -ge $until ] && return 1
+    sleep 0.1
+  done
+}
+
+# Starts a program of the build in the window host: launch DIR PROGRAM ARGS... (in folder DIR,
+# with the variables of `env` set before), and waits for its window.
+launch() {
+  local dir=$1
+  shift
+  : > "$out"
+  (cd "$dir" && exec env VORLIX_HOST=sdl SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
+     "$@" >"$out" 2>&1) &
+  pid=$!
+  wait_for 60 window_id || fail "no window for $*"
+  win=$(window_id)
+  # The program's picture fills the window at a whole multiple.
+  scale=$(( $(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p') / 640 ))
+  [ "$scale" -ge 1 ] || fail "window geometry $(xdotool getwindowgeometry "$win")"
+  px=0 py=0
+}
+window_id() { xdotool search --name '^Vorlix .Alt.F12 releases' | head -1 | grep .; }
+
+# Waits for the program to end; its exit code in `code`.
+finish() {
+  wait_for "${1:-60}" sh -c "! kill -0 $pid" || fail "the program did not end"
+  wait "$pid"
+  code=$?
+  pid=""
+  wait_for 20 sh -c '! xdotool search --name "^Vorlix" >/dev/null 2>&1' || fail "the window stayed open"
+}
+
+# Relative motion of the program's pointer by (dx, dy) picture pixels, in steps of at most 6
+# picture pixels sent 60 times a second.
+move_by() {
+  local dx=$1 dy=$2 n i=0 ox=0 oy=0 nx ny args=()
+  local ax=${dx#-} ay=${dy#-}
+  n=$(( (ax > ay ? ax : ay) / 6 + 1 ))
+  while [ $i -lt $n ]; do
+    i=$((i + 1))
+    nx=$((dx * i / n)) ny=$((dy * i / n))
+    args+=(mousemove_relative -- $(((nx - ox) * scale)) $(((ny - oy) * scale)) sleep 0.016)
+    ox=$nx oy=$ny
+  done
+  xdotool "${args[@]}"
+  px=$((px + dx)) py=$((py + dy))
+}
+# The pointer into the top-left corner, where the program stops it: positions are known from there.
+home() {
+  move_by -700 -520
+  px=0 py=0
+}
+move_to() { move_by $(($1 - px)) $(($2 - py)); }
+# A click held 100 ms at (x, y) (after a move there, when given).
+click() {
+  [ $# -eq 2 ] && move_to "$1" "$2"
+  xdotool mousedown 1 sleep 0.1 mouseup 1
+}
+# The left button held for $1 seconds where the pointer is.
+hold() { xdotool mousedown 1 sleep "$1" mouseup 1; }
+# Keys pressed and released as typed: each key name (xdotool's names) held 80 ms, 150 ms apart.
+keys() {
+  local k
+  for k in "$@"; do xdotool keydown "$k" sleep 0.08 keyup "$k" sleep 0.07; done
+}
+# Waits up to $2 seconds for the program's output to hold a line matching $1.
+wait_out() { wait_for "$2" grep -q "$1" "$out" || fail "no line \"$1\" within $2 s"; }
+
+mkcd=$build/tools/mkcd/mkcd
+bin=$build/bin
+
+case $scenario in
+  install)
+    # From the demo CD into an empty C: folder, by mouse: INSTALL, the directory's OK, Exit.
+    "$mkcd" --cd "$work/cd" >/dev/null || fail "mkcd"
+    mkdir -p "$work/c"
+    launch "$work/cd" VORLIX_DRIVES="C=$work/c;D=$work/cd" "$bin/install"
+    sleep 2
+    home
+    click 116 380
+    # The directory dialog: the path typed over the proposed one, then OK.
+    sleep 2
+    click 300 300
+    keys BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+    keys c shift+semicolon backslash g a m e s Return
+    sleep 1
+    click 207 363
+    wait_for 120 test -f "$work/c/games/ip.dat" || fail "no ip.dat after the OK"
+    sleep 2
+    click 319 443
+    finish
+    [ "$code" -eq 0 ] || fail "exit code $code"
+    grep -q "Type VORLIX to start the fun!" "$out" || fail "no closing line"
+    printf '[DIRECTORY]\r\nc:\\games\r\n[CD DRIVE]\r\nD:\\\r\n' | cmp -s - "$work/c/games/ip.dat" ||
+      fail "ip.dat: $(od -c "$work/c/games/ip.dat")"
+    list=$(tr -d '\r' < "$work/cd/install.ini" | tr '\\' '/')
+    [ -n "$list" ] || fail "the CD lists nothing to copy"
+    for f in $list; do cmp -s "$work/cd/$f" "$work/c/games/$f" || fail "$f was not copied"; done
+    ;;
+  *)
+    fail "unknown scenario"
+    ;;
+esac
+: > "$work/passed"
+exit 0
