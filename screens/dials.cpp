@@ -129,9 +129,8 @@ int32_t dials() {
   while (retval == kScreenRunning) {
     ScreenPresent();
     restorebackground(omouse_x, omouse_y, Screen1, At(kBack));
-    ScreenReadPointer();
+    ScreenReadMouse();
     storebackground(omouse_x, omouse_y, Screen1, At(kBack));
-    addupdatemb();
     if (RightDown()) retval = 0;
 
     if (!LeftDown()) {

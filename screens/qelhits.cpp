@@ -150,6 +150,8 @@ void ChooseEntrance(const Sounds& s) {
   ScreenPlay(s.bell);
   qelopt = choice;
   PaletteFadeOff();
+  // A press held on the sign would otherwise be taken as the click on the fare picture.
+  WaitForRelease();
   qeltempcost = (USED_HITS == 0 && qelopt == 0) ? 3 : qelcost4;
 }
 

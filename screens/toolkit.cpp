@@ -174,11 +174,19 @@ void ScreenShow(uint8_t* back) {
   debounce = 0;
 }
 
+void ScreenReadMouse() {
+  addupdatemb();
+  // The timer reads the mouse only every 20 ms; a press that has just arrived is tested where the
+  // pointer is now, with the motion that came before it, not where the last tick left it.
+  mouseread();
+  ReadMouse();
+  ScreenReadPointer();
+}
+
 void ScreenPassStart(uint8_t* back) {
   ScreenPresent();
   restorebackground(omouse_x, omouse_y, Screen1, back);
-  ScreenReadPointer();
-  addupdatemb();
+  ScreenReadMouse();
 }
 
 void ScreenPassEnd(uint8_t* back, const uint8_t* pointer) {

@@ -112,8 +112,11 @@ void ScreenShow(uint8_t* back);
 // Pointer handling of a pass: one reading of mouse_x / mouse_y clamped to 16..624 x 16..464 and
 // written back, and the corner and hit point derived from it.
 void ScreenReadPointer();
+// The buttons, then the pointer brought up to date with the motion that came before them, then
+// ScreenReadPointer: a press is tested where the pointer was when it came.
+void ScreenReadMouse();
 // The common start of a pass: present, restore the pointer background at the old corner, read
-// and clamp the pointer, read the buttons.
+// the buttons and the pointer (ScreenReadMouse).
 void ScreenPassStart(uint8_t* back);
 // The common end of a pass: save the background at the new corner and draw the pointer there.
 void ScreenPassEnd(uint8_t* back, const uint8_t* pointer);

@@ -2,6 +2,7 @@
 // scripted clicks, drags and keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -201,6 +202,38 @@ TEST(OptionsScreen, ASavedGameLoadsBackInAnotherRun) {
   EXPECT_NE(first, std::string::npos) << trace;
   EXPECT_NE(loaded, std::string::npos) << trace;
   EXPECT_LT(first, loaded);
+}
+
+// A hand moving onto a row and clicking at once: steps of 5 pixels 60 times a second from
+// outside the list, the button pressed 5 ms after the last step and held 80 ms. The row under
+// the pointer is the one picked (OK then saves over that file).
+TEST(OptionsScreen, AClickRightAfterAMoveTakesTheRowUnderThePointer) {
+  for (int row : {0, 2}) {
+    SCOPED_TRACE(row);
+    ZebCd cd;
+    const std::vector<std::string> names = {"A1", "B2", "C3"};   // listed in this order
+    for (const std::string& n : names) write_text(cd.install + "/save/" + n + ".ZEB", "old");
+    Script s;
+    const int y = 166 + 20 * row;
+    s.click(320, kSaveY).wait(1500).at(440, y).wait(300);
+    for (int x = 440; x > 396;) {
+      x = std::max(x - 5, 396);
+      s.line("move -" + std::to_string(s.x - x) + " 0");
+      s.x = x;
+      s.t += 16;
+    }
+    s.t += 5 - 16;
+    s.line("down left");
+    s.t += 80;
+    s.line("up left");
+    s.wait(400).click(kOkX, kOkY).wait(1500).click(320, kQuitY);
+    RunResult r = cd.zeb({"10"}, s.text);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    for (size_t k = 0; k < names.size(); ++k) {
+      const std::string file = read_text(cd.install + "/save/" + names[k] + ".ZEB");
+      EXPECT_EQ(file != "old", int(k) == row) << names[k];
+    }
+  }
 }
 
 // How many pixels of the rows 440..456 show the options palette's brightest colour.

@@ -64,6 +64,10 @@ TEST(Screenprobe, TravelMapSellsTrips) {
            Input().click(320, 300, 2000).click(100, 300, 2000).click(400, 300, 2000), "qelhits 4 0");
   p.expect({"qelhits", "1", "10", "1", "0", "0"},
            Input().click(320, 300, 2000).click(320, 300, 2000).click(320, 300, 2000), "qelhits 8 0");
+  // A press held on the entrance sign still leads to the fare picture, where the next click buys.
+  p.expect({"qelhits", "1", "3", "1", "0", "0"},
+           Input().click(320, 300, 2000).at(100, 300).down().wait(1300).up().wait(2000).click(400, 300, 2000),
+           "qelhits 4 0");
   // Downtown is closed on day 1 and the nut bar until it was visited, whatever the money.
   for (int x : {440, 600})
     p.expect({"qelhits", "1", "50", "1", "0", "1"},

@@ -4,7 +4,7 @@
 # second, clicks held 100 ms, keys typed one by one). Every check is made from outside: files
 # written, exit codes, printed lines, the trace.
 #   window_play.sh SCENARIO BUILD_DIR
-# Scenarios: install, zeb, hall, ray. Skipped (77) where xvfb-run or xdotool is missing.
+# Scenarios: install, zeb, hall (the travel map, through the screens' test program), ray. Skipped (77) where xvfb-run or xdotool is missing.
 # The waits are generous (a busy machine may take seconds to draw a screen); nothing is timed.
 set -u
 scenario=$1
@@ -29,7 +29,7 @@ work=$WORK
 out=$work/out.txt
 pid=""
 fail() {
-  echo "FAIL ($scenario): $*"
+  echo "FAIL ($scenario, at lines ${BASH_LINENO[*]}): $*"
   [ -f "$out" ] && { echo "--- the program's output:"; cat "$out"; }
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
   exit 1
@@ -87,10 +87,11 @@ move_by() {
   xdotool "${args[@]}"
   px=$((px + dx)) py=$((py + dy))
 }
-# The pointer into the top-left corner, where the program stops it: positions are known from there.
+# The pointer into the top-left corner, where the program stops it (at $1 from each edge: the
+# full-screen screens keep it 16 pixels in): positions are known from there.
 home() {
   move_by -700 -520
-  px=0 py=0
+  px=${1:-0} py=${1:-0}
 }
 move_to() { move_by $(($1 - px)) $(($2 - py)); }
 # A click held 100 ms at (x, y) (after a move there, when given).
@@ -100,13 +101,35 @@ click() {
 }
 # The left button held for $1 seconds where the pointer is.
 hold() { xdotool mousedown 1 sleep "$1" mouseup 1; }
-# Keys pressed and released as typed: each key name (xdotool's names) held 80 ms, 150 ms apart.
+# Keys pressed and released as typed: each key name (xdotool's names) held 120 ms, 250 ms apart.
 keys() {
   local k
-  for k in "$@"; do xdotool keydown "$k" sleep 0.08 keyup "$k" sleep 0.07; done
+  for k in "$@"; do xdotool keydown "$k" sleep 0.12 keyup "$k" sleep 0.13; done
 }
 # Waits up to $2 seconds for the program's output to hold a line matching $1.
 wait_out() { wait_for "$2" grep -q "$1" "$out" || fail "no line \"$1\" within $2 s"; }
+# Waits up to $3 seconds for file $2 to hold a line matching $1.
+wait_line() { wait_for "$3" grep -q "$1" "$2" || fail "no line \"$1\" in $(basename "$2") within $3 s"; }
+
+# The colour (RRGGBB) the window shows for picture pixel (x, y) of a full-screen picture of the
+# CD, fully faded in: colour_of PICTURE PALETTE X Y (CD paths).
+colour_of() {
+  local index
+  index=$(od -An -tu1 -j $(($4 * 640 + $3)) -N1 "$work/cd/$1" | tr -d ' ')
+  od -An -tu1 -j $((3 * index)) -N3 "$work/cd/$2" |
+    awk '{ for (i = 1; i <= 3; ++i) printf "%02x", $i * 4 + int($i / 16); printf "\n" }'
+}
+shows() {   # X Y RRGGBB: the window shows that colour at picture pixel (x, y)
+  [ "$("$build/tests/window/winpeek" "$win" $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2)))" = "$3" ]
+}
+# Waits up to $4 seconds until picture pixel ($2, $3) of CD picture $1 (its palette beside it,
+# ".pal" for ".bin") is on the display: the screen is up and faded in.
+wait_picture() {
+  local want
+  want=$(colour_of "$1" "${1%.bin}.pal" "$2" "$3")
+  wait_for "$4" shows "$2" "$3" "$want" ||
+    fail "$1 is not shown within $4 s (at ($2, $3): $want wanted, $("$build/tests/window/winpeek" "$win" $(($2 * scale + scale / 2)) $(($3 * scale + scale / 2))) shown)"
+}
 
 mkcd=$build/tools/mkcd/mkcd
 bin=$build/bin
@@ -138,6 +161,97 @@ case $scenario in
     list=$(tr -d '\r' < "$work/cd/install.ini" | tr '\\' '/')
     [ -n "$list" ] || fail "the CD lists nothing to copy"
     for f in $list; do cmp -s "$work/cd/$f" "$work/c/games/$f" || fail "$f was not copied"; done
+    ;;
+  zeb)
+    # A verb by its hot key on an object; F6, a save through the chooser by clicks and a typed
+    # name; quit; another run loads it back by clicks. The trace tells what the game did.
+    "$mkcd" --cd "$work/cd" --install "$work/c/vorlix" >/dev/null || fail "mkcd"
+    game=$work/c/vorlix
+    drives="C=$work/c;D=$work/cd"
+    launch "$game" VORLIX_DRIVES="$drives" VORLIX_TRACE=1 "$bin/zeb" 10
+    wait_line "^Loc: 10, Func: 11," "$game/dlog.txt" 60
+    sleep 1
+    home
+    keys l
+    sleep 0.5
+    # The look pointer's hot point is its top-left corner, 24 and 17 pixels off the mouse.
+    click $((145 + 24)) $((245 + 17))
+    wait_line "^Loc: 10, Func: 1, Ewes: 0, Object [1-9]" "$game/dlog.txt" 30
+    keys F6
+    wait_picture file/allo.bin 630 470 60
+    home 16
+    click 320 144
+    wait_picture file/alls.bin 630 470 60
+    keys g a m e 1
+    click 243 367
+    wait_for 30 test -s "$game/save/GAME1.ZEB" || fail "nothing saved"
+    wait_picture file/allo.bin 630 470 60
+    click 320 421
+    finish
+    [ "$code" -eq 0 ] || fail "exit code $code after the quit"
+    grep -q "^Thanks for playing" "$out" || fail "no goodbye"
+
+    launch "$game" VORLIX_DRIVES="$drives" VORLIX_TRACE=1 "$bin/zeb" 5
+    wait_line "^Loc: 5, Func: 11," "$game/dlog.txt" 60
+    sleep 1
+    keys F6
+    wait_picture file/allo.bin 630 470 60
+    home 16
+    click 320 164
+    wait_picture file/alll.bin 630 470 60
+    click 300 138
+    click 243 367
+    wait_line "^Loc: 10, Func: 11," "$game/dlog.txt" 60
+    sleep 1
+    keys F6
+    wait_picture file/allo.bin 630 470 60
+    home 16
+    click 320 421
+    finish
+    [ "$code" -eq 0 ] || fail "exit code $code after the load"
+    ;;
+  hall)
+    # The travel map: the hall, its left entrance held 1.5 s, then the fare picture, where a click
+    # on the sign's right half buys the trip (3 from stand 1 before any paid trip).
+    "$mkcd" --cd "$work/cd" --install "$work/c/vorlix" >/dev/null || fail "mkcd"
+    launch "$work/c/vorlix" VORLIX_DRIVES="C=$work/c;D=$work/cd" "$build/tests/screens/screenprobe" \
+      qelhits 1 3 1 0 0
+    wait_picture hits/page0.bin 5 200 60
+    home
+    click 350 300
+    # The entrance screen shows its signs without the pointer moving: the right entrance lit.
+    wait_picture hits/zebhall3.bin 5 200 60
+    want=$(colour_of hits/ps.bin hits/zebhall3.pal $((20 * 240 + 120)) 0)
+    wait_for 10 shows $((121 + 120)) $((347 + 20)) "$want" || fail "the entrance signs are not shown"
+    move_to 100 300
+    hold 1.5
+    wait_picture hits/zebhall.bin 5 200 60
+    click 400 300
+    wait_out "^qelhits 4 0$" 60
+    finish
+    [ "$code" -eq 0 ] || fail "exit code $code"
+    ;;
+  ray)
+    # Level 93: Up held along the corridor, Space at the first door opens it (its sound).
+    "$mkcd" --cd "$work/cd" --install "$work/c/vorlix" --audio default >/dev/null || fail "mkcd"
+    log=$work/sound.log
+    launch "$work/c/vorlix" VORLIX_DRIVES="C=$work/c;D=$work/cd" VORLIX_SOUND_LOG="$log" "$bin/ray" 93
+    wait_line "start .* SOUND.SEWER.WAV" "$log" 60
+    sleep 1
+    xdotool keydown Up
+    start=$SECONDS
+    # Space once a second until the door opens: a busy machine may walk slower.
+    until grep -q "steeldr2.wav" "$log"; do
+      [ $SECONDS -ge $((start + 90)) ] && { xdotool keyup Up; fail "no door opened"; }
+      keys space
+      sleep 1
+    done
+    xdotool keyup Up
+    keys Escape
+    sleep 1
+    keys y
+    finish
+    [ "$code" -eq 186 ] || fail "exit code $code after the quit"
     ;;
   *)
     fail "unknown scenario"
