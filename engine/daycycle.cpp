@@ -152,7 +152,7 @@ void hits_module(int32_t h) {
   stopallsound();
   const int32_t dest = qellocation >= 0 && qellocation < int32_t(kDestinations.size()) ? qellocation : 0;
   if (dest != 0) {
-    USED_HITS += 1;
+    count_up(USED_HITS);
     FreezeMouse = 1;
     playswirl(CD("smack\\inhits\\inhitsc.smk"));
   }

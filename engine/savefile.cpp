@@ -7,6 +7,7 @@
 #include "engine/daycycle.h"
 #include "engine/inventory.h"
 #include "engine/location.h"
+#include "engine/locfile.h"
 #include "engine/runtime.h"
 #include "engine/sound.h"
 #include "engine/startup.h"
@@ -18,6 +19,7 @@
 int32_t Room = 0, Hspot = 0, Dir = 0, Speedok = 0;
 int32_t delayskip = 0;
 std::string SaveFileMessage;
+std::string SaveFileReason;
 
 namespace {
 
@@ -37,6 +39,60 @@ constexpr int32_t kMaxHotspot = 31;       // a location has at most 32 waypoints
 constexpr int32_t kMaxSpeed = 255;
 constexpr int32_t kMaxPointerOffset = 99000;
 constexpr int32_t kClickCells = 320 * 240;
+// The story pays out a few hundred at a time (500 at most), and the juggling only when the hero is
+// broke: a million is beyond any play and keeps every payment far from overflowing.
+constexpr int32_t kMaxMoney = 1'000'000;
+
+// The values the game itself can write, record by record: a file holding anything else did not
+// come from the game (a value outside them would misbehave or overflow later), so it is refused
+// before anything changes. Records not listed take any value.
+struct ValueBound {
+  const int32_t* record;   // the record's first value
+  int32_t count;           // values of the record the bound covers
+  int32_t lo, hi;
+  const char* what;
+};
+const ValueBound kValueBounds[] = {
+    {&Loc, 1, 0, kLastRoom, "location"},
+    {&Room, 1, 0, kLastRoom, "location"},
+    {&Hspot, 1, 0, kMaxHotspot, "hotspot"},   // and a waypoint of that location (loadgame)
+    {&Dir, 1, 0, 91, "facing"},                // a multiple of 13 (CheckValues)
+    {&Speedok, 1, 1, kMaxSpeed, "walk speed"},
+    {InventPockets.data(), kPockets, 0, kItemEntries - 1, "item"},
+    {InventTracker.data(), kItemEntries, 0, kItemEntries - 1, "item"},
+    {InventLocObjects.data(), kItemEntries, 0, kMaxPointerOffset, "pointer picture offset"},
+    // Each counted item is a day item counted once: far fewer than there are items.
+    {&dayhits, 1, 0, kItemEntries, "counted day items"},
+    {&scriptsnewday, 1, 0, 2, "day state"},
+    {&zebmoney, 1, 0, kMaxMoney, "money"},
+    {&text_on, 1, 0, 1, "subtitle switch"},
+    {&texton, 1, 0, 1, "subtitle switch"},
+    {&sfvol, 1, 0, 255, "effects volume"},
+    // The text-speed slider's 0..10 and its display time 900 - 50 x (position - 1).
+    {&DelayOn, 1, 450, 950, "subtitle display time"},
+    {&delayskip, 1, 0, 10, "text-speed slider"},
+    {&CodeManual_Taken, 1, 0, 1, "day-1 item mark"},
+    {&Code1_Taken, 1, 0, 1, "day-1 item mark"},
+    {&day, 1, 1, 3, "day"},
+    // 1 back from the 3D section, 2 and 3 the way on to the warehouse level.
+    {&doomend, 1, 0, 3, "3D progress"},
+    // The story counters count up from their new-game values and stop at the largest value.
+    {&USED_HITS, 1, 0, INT32_MAX, "counter"},
+    {&NC_CSA_ATTACK_CNT, 1, 0, INT32_MAX, "counter"},
+    {&NC_CSA_TALK_CNT, 1, 0, INT32_MAX, "counter"},
+    {&NC_DFC_TIMES_LOOKED, 1, 0, INT32_MAX, "counter"},
+    {&NC_DFC_DOOR1_USED, 1, 0, INT32_MAX, "counter"},
+    {&TALK_NC_MDE, 1, 0, INT32_MAX, "counter"},
+    {&STCNR_COUNT, 1, 0, INT32_MAX, "counter"},
+    {&ATT_FENCE, 1, 0, INT32_MAX, "counter"},
+    {&TALK2GUARD_CG_CRTYD, 1, 0, INT32_MAX, "counter"},
+    {&TIMES_PIZZA, 1, 0, INT32_MAX, "counter"},
+    {&ARCHES_ENTERED, 1, 0, INT32_MAX, "counter"},
+    {&GIFTS, 1, 0, INT32_MAX, "counter"},
+    {&TT_DESK_KICKED, 1, 0, INT32_MAX, "counter"},
+    {&TALK_TT_LL, 1, 0, INT32_MAX, "counter"},
+    {&ATTACKED_WH_DOOR, 1, 0, INT32_MAX, "counter"},
+};
 
 // Every variable of a save in file order: calls f(pointer, count) once per record.
 template <typename F>
@@ -56,6 +112,22 @@ void ForEachRecord(F f) {
   for (int32_t* flag : kSaveOrder) f(flag, 1);
   f(&Code1_Taken, 1);
   f(&doomend, 1);
+}
+
+// The bound of each save value (nullptr: any value), found through the records' addresses.
+const std::array<const ValueBound*, kSaveValues>& BoundAt() {
+  static const std::array<const ValueBound*, kSaveValues> at = [] {
+    std::array<const ValueBound*, kSaveValues> out{};
+    int32_t i = 0;
+    ForEachRecord([&](int32_t* p, int32_t n) {
+      for (const ValueBound& b : kValueBounds)
+        if (b.record == p)
+          for (int32_t k = 0; k < n && k < b.count; ++k) out[size_t(i + k)] = &b;
+      i += n;
+    });
+    return out;
+  }();
+  return at;
 }
 
 // The story flags that no record holds, in list order; AM_SOUND (the ambient loop's sample
@@ -87,24 +159,15 @@ bool Fail(std::string& error, const char* what, int32_t at, int32_t value) {
 
 bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
-// The ranges that other modules index tables with. `handoff`: the position values are not read.
+// Every value against its bound. `handoff`: the position values and doomend are not read.
 bool CheckValues(const std::array<int32_t, kSaveValues>& v, bool handoff, std::string& error) {
-  if (!handoff) {
-    if (!InRange(v[kLocAt], 0, kLastRoom)) return Fail(error, "location", kLocAt, v[kLocAt]);
-    if (!InRange(v[kRoomAt], 0, kLastRoom)) return Fail(error, "location", kRoomAt, v[kRoomAt]);
-    if (!InRange(v[kHspotAt], 0, kMaxHotspot)) return Fail(error, "hotspot", kHspotAt, v[kHspotAt]);
-    if (!InRange(v[kDirAt], 0, 91) || v[kDirAt] % 13 != 0)
-      return Fail(error, "facing", kDirAt, v[kDirAt]);
-    if (!InRange(v[kSpeedAt], 1, kMaxSpeed)) return Fail(error, "walk speed", kSpeedAt, v[kSpeedAt]);
+  const int32_t first = handoff ? kHandoffFirst : 0;
+  const int32_t last = handoff ? kHandoffFirst + kHandoffValues : kSaveValues;
+  for (int32_t i = first; i < last; ++i) {
+    const ValueBound* b = BoundAt()[size_t(i)];
+    if (b && !InRange(v[size_t(i)], b->lo, b->hi)) return Fail(error, b->what, i, v[size_t(i)]);
   }
-  for (int32_t i = kPocketsAt; i < kTrackerAt + kItemEntries; ++i)
-    if (!InRange(v[size_t(i)], 0, kItemEntries - 1)) return Fail(error, "item", i, v[size_t(i)]);
-  for (int32_t i = kLocObjectsAt; i < kLocObjectsAt + kItemEntries; ++i)
-    if (!InRange(v[size_t(i)], 0, kMaxPointerOffset))
-      return Fail(error, "pointer picture offset", i, v[size_t(i)]);
-  for (int32_t i : {kTextOnAt, kTextonAt})
-    if (!InRange(v[size_t(i)], 0, 1)) return Fail(error, "subtitle switch", i, v[size_t(i)]);
-  if (!InRange(v[kSfvolAt], 0, 255)) return Fail(error, "effects volume", kSfvolAt, v[kSfvolAt]);
+  if (!handoff && v[kDirAt] % 13 != 0) return Fail(error, "facing", kDirAt, v[kDirAt]);
   return true;
 }
 
@@ -184,6 +247,38 @@ void ApplyImage(const SaveImage& image, bool handoff) {
 void Report(const std::string& message) {
   SaveFileMessage = message;
   std::fprintf(stderr, "zeb: %s\n", message.c_str());
+}
+
+// Why a file could not be written, in a word or two for the player: its folder missing, the
+// folder or the file in the way read-only (or on a read-only drive), else a full disk.
+const char* WhyNotWritten(const std::string& path) {
+  const std::string folder = path.substr(0, path.rfind('\\'));
+  if (!dos_exists(folder.c_str())) return "no folder";
+  if (!dos_writable(folder.c_str())) return "read-only";
+  if (dos_exists(path.c_str()) && !dos_writable(path.c_str())) return "read-only";
+  return "disk full";
+}
+
+// The saved position must be one the location change can enter (the hotspot a waypoint of the
+// saved location's file), checked while nothing has changed yet.
+bool CheckSavedEntry(const SaveImage& image, std::string& error) {
+  const int32_t room = image.values[kRoomAt];
+  char name[64];
+  LocationFileName(room, name, int32_t(sizeof name));
+  std::vector<uint8_t> bytes;
+  LocationFile file;
+  return ReadLocationBytes(CD(name), bytes, error) && ParseLocationFile(bytes.data(), bytes.size(), file, error) &&
+         CheckLocationEntry(room, image.values[kHspotAt], image.values[kSpeedAt], file, error);
+}
+
+// A line in the top subtitle slot, shown whether subtitles are on or not, in place of the lines
+// on screen.
+void ShowLine(const char* line) {
+  StringsOff();
+  TextX = TextY = 0;
+  Delay = DelayOn;
+  StringNum = 0;
+  SetText(line, 1);
 }
 
 }  // namespace
@@ -312,15 +407,21 @@ std::string SaveFilePath(std::string_view name) {
 bool savegame(const char* name) {
   const std::string path = SaveFilePath(name ? name : "");
   if (path.empty()) {
+    SaveFileReason = "bad name";
     Report("Save Error: not a save name");
     return false;
   }
+  // A save folder removed by hand is made again; without it every save would fail.
+  const std::string folder = path.substr(0, path.rfind('\\'));
+  if (!dos_exists(folder.c_str())) dos_mkdir(folder.c_str());
   std::string error;
   if (!WriteFileSafely(path, EncodeSave(CaptureSave(), false), error)) {
-    Report("Save Error: " + error);
+    SaveFileReason = WhyNotWritten(path);
+    Report("Save Error: " + error + " (" + SaveFileReason + ")");
     return false;
   }
   SaveFileMessage.clear();
+  SaveFileReason.clear();
   return true;
 }
 
@@ -332,7 +433,7 @@ bool loadgame(const char* name) {
   }
   SaveImage image = CaptureSave();
   std::string error;
-  if (!LoadImage(path, false, image, error)) {
+  if (!LoadImage(path, false, image, error) || !CheckSavedEntry(image, error)) {
     Report("File Load Error: " + path + ": " + error);
     return false;
   }
@@ -357,12 +458,15 @@ bool loadgame(const char* name) {
   return true;
 }
 
-void doomsave() {
+bool doomsave() {
   std::string error;
-  if (!WriteFileSafely(kHandoffFile, EncodeSave(CaptureSave(), true), error)) {
-    std::fprintf(stderr, "zeb: %s\n", error.c_str());
-    end("Save Error\n");
-  }
+  if (WriteFileSafely(kHandoffFile, EncodeSave(CaptureSave(), true), error)) return true;
+  const char* why = WhyNotWritten(kHandoffFile);
+  std::fprintf(stderr, "zeb: %s (%s)\n", error.c_str(), why);
+  char line[kTextBuffer];
+  std::snprintf(line, sizeof line, "No 3D section: the game could not be written (%s)", why);
+  ShowLine(line);
+  return false;
 }
 
 void doomload() {
@@ -370,7 +474,7 @@ void doomload() {
   std::string error;
   if (!LoadImage(kHandoffFile, true, image, error)) {
     std::fprintf(stderr, "zeb: %s: %s\n", kHandoffFile, error.c_str());
-    end("File Load Error");
+    end("File Load Error", kExitHandoffUnreadable);
   }
   ApplyImage(image, true);
 }

@@ -72,21 +72,29 @@ std::string SaveFilePath(std::string_view name);
 // otherwise.
 bool WriteFileSafely(const std::string& path, const std::string& bytes, std::string& error);
 
-// The message of the last failed savegame or loadgame, for the options screen to show.
+// The message of the last failed savegame or loadgame, and why the last save could not be written
+// in a word or two ("disk full", "read-only", "no folder"), for the options screen to show.
 extern std::string SaveFileMessage;
+extern std::string SaveFileReason;
 
-// Writes the game to the save of that name. On failure the previous save is left as it was, the
-// message is kept in SaveFileMessage (and written to stderr), and false is returned: the game
-// goes on.
+// Writes the game to the save of that name, making the save folder when it is missing. On failure
+// the previous save is left as it was, the message is kept in SaveFileMessage (and written to
+// stderr) with the reason in SaveFileReason, and false is returned: the game goes on.
 bool savegame(const char* name);
 // Reads the save of that name. A good file: the location on screen gets its leaving event, the
 // file is applied, and the frame loop is asked to enter the saved location (gameset = 1) without
-// a second leaving event. A bad or missing file changes nothing and returns false with the
-// message in SaveFileMessage.
+// a second leaving event. A bad or missing file (a value outside what the game writes, or a
+// position that the saved location's file cannot enter) changes nothing and returns false with
+// the message in SaveFileMessage.
 bool loadgame(const char* name);
-// Writes the hand-off file before the 3D section; a failure ends the program with "Save Error\n".
-void doomsave();
+// Writes the hand-off file before the 3D section. When it cannot be written the old file stays,
+// a line on screen says that the 3D section cannot start and why (stderr has the details), and
+// false is returned: the game goes on where it is, so that the player can try again.
+bool doomsave();
+// zeb's exit code when the return from the 3D section cannot read the hand-off file.
+constexpr int32_t kExitHandoffUnreadable = 41;
 // Reads the hand-off file back (location 1's set-up after a "doomend" start): the story, the
 // inventory, the money and the settings, never the position or doomend. A missing or bad file
-// ends the program with "File Load Error" after a line on stderr that says why.
+// ends the program with "File Load Error" and exit code kExitHandoffUnreadable, after a line on
+// stderr that says why.
 void doomload();

@@ -120,7 +120,7 @@ void SoundSetupNotice() {
 
 }  // namespace
 
-void end(const char* string) {
+void end(const char* string, int32_t code) {
   stopas(0);
   loopsoundset = 0;
   stopallsound();
@@ -130,7 +130,7 @@ void end(const char* string) {
   vesamodeold();
   std::fputs(string, stdout);
   std::fputc('\n', stdout);
-  platform_exit(0);
+  platform_exit(code);
 }
 
 void endgame(int32_t doomnumxx) {

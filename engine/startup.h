@@ -59,8 +59,9 @@ void zeb_start(int argc, char** argv);
 // The program: start-up, the story reset, then the frame loop; never returns.
 [[noreturn]] void zeb_main(int argc, char** argv);
 
-// Orderly shutdown: prints `string` and a line end, exits with code 0.
-[[noreturn]] void end(const char* string);
+// Orderly shutdown: prints `string` and a line end, exits with `code` (0 but for the few errors
+// that have a code of their own).
+[[noreturn]] void end(const char* string, int32_t code = 0);
 // Shutdown without a message, exit code doomnumxx (the hand-over to the 3D section).
 [[noreturn]] void endgame(int32_t doomnumxx);
 

@@ -12,6 +12,9 @@ namespace {
 
 // zeb's hand-overs to the 3D sections and the 3D sections' results.
 constexpr int kZebToSewers = 40, kZebToWarehouse = 50;
+// zeb back from the 3D section could not read the hand-off file.
+constexpr int kZebHandoffUnreadable = 41;
+constexpr char kHandoffFile[] = "sound\\vek_dont.wav";
 constexpr int kRayWon = 114, kRayRestart = 111, kRayExitDoor = 3;
 constexpr int kNotStarted = 127, kBadSetUp = 2;
 
@@ -19,6 +22,15 @@ LaunchStep Zeb(std::vector<std::string> args) { return {"zeb", std::move(args)};
 LaunchStep Ray(const char* level) { return {"ray", {level}}; }
 
 }  // namespace
+
+std::string EndMessage(const LaunchStep& last, int code) {
+  if (last.program != "zeb" || code != kZebHandoffUnreadable) return "";
+  std::string file;
+  if (!dosfs_resolve(kHandoffFile, file)) file = kHandoffFile;
+  return "vorlix: the story could not go on after the 3D section: " + file +
+         (dos_exists(kHandoffFile) ? " is damaged" : " is missing") +
+         ". Start vorlix again and load a saved game from the options screen (F6).\n";
+}
 
 LaunchStep FirstStep() { return Zeb({"92"}); }
 
@@ -84,6 +96,9 @@ int vorlix_main(int argc, char** argv) {
     }
     if (process_signal_received()) return code;
     int exit_code = 0;
-    if (!NextStep(step, code, step, exit_code)) return exit_code;
+    if (!NextStep(step, code, step, exit_code)) {
+      std::fputs(EndMessage(step, code).c_str(), stderr);
+      return exit_code;
+    }
   }
 }

@@ -14,5 +14,8 @@ LaunchStep FirstStep();
 // What follows `current` after it ended with `code`: true with `next`, or false when the story
 // ends, with `exit_code` for vorlix.
 bool NextStep(const LaunchStep& current, int code, LaunchStep& next, int& exit_code);
+// What vorlix says on stderr when the story ends with `last` ending with `code`: how to go on
+// after an end that is no quit (the hand-off file unreadable after the 3D section); "" otherwise.
+std::string EndMessage(const LaunchStep& last, int code);
 // The program: checks its set-up, then runs the steps; returns vorlix's exit code.
 int vorlix_main(int argc, char** argv);

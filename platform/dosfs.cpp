@@ -217,6 +217,15 @@ size_t host_write(int fd, const uint8_t* data, size_t n) {
   return done;
 }
 
+// Whether entries may be made in or removed from the folder holding `host`: the folder's
+// owner-write bit is its read-only attribute, honoured even for root (as for files).
+bool folder_writable(const std::string& host) {
+  const size_t slash = host.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : host.substr(0, slash);
+  struct stat st;
+  return ::stat(folder.c_str(), &st) == 0 && (st.st_mode & S_IWUSR);
+}
+
 // ---- open files -------------------------------------------------------------------------------
 
 DosFile* file_of_handle(int h) {
@@ -270,6 +279,10 @@ DosFile* open_host(const char* dos_path, bool rd, bool wr, bool create, bool tru
   }
   if (!exists && !create) {
     errno = ENOENT;
+    return nullptr;
+  }
+  if (!exists && !folder_writable(host)) {
+    errno = EACCES;
     return nullptr;
   }
   int flags = O_CLOEXEC | (rd && wr ? O_RDWR : wr ? O_WRONLY : O_RDONLY);
@@ -685,7 +698,7 @@ bool dos_mkdir(const char* dos_path) {
   std::string host;
   bool found = true;
   if (!parse_path(dos_path, p) || p.comps.empty() || drive_read_only[size_t(p.drive)]) return false;
-  if (!resolve_parts(p, host, nullptr, &found) || found) return false;
+  if (!resolve_parts(p, host, nullptr, &found) || found || !folder_writable(host)) return false;
   return ::mkdir(host.c_str(), 0755) == 0;
 }
 
@@ -710,7 +723,7 @@ bool changeable_file(const char* dos_path, std::string& host, int& drive) {
 bool dos_remove(const char* dos_path) {
   std::string host;
   int drive = 0;
-  return changeable_file(dos_path, host, drive) && ::unlink(host.c_str()) == 0;
+  return changeable_file(dos_path, host, drive) && folder_writable(host) && ::unlink(host.c_str()) == 0;
 }
 
 bool dos_rename(const char* from, const char* to) {
@@ -726,6 +739,7 @@ bool dos_rename(const char* from, const char* to) {
     std::string existing;
     if (!changeable_file(to, existing, to_drive)) return false;
   }
+  if (!folder_writable(from_host) || !folder_writable(to_host)) return false;
   return ::rename(from_host.c_str(), to_host.c_str()) == 0;
 }
 

@@ -4,7 +4,7 @@
 // directory per drive, kept here (the host's own current directory is never changed). "\" and "/"
 // both separate, repeated separators collapse, every component is looked up case-insensitively,
 // ".." is refused. Text modes translate CR LF. A file without its owner-write bit is read-only,
-// even for root.
+// even for root; so is a folder: nothing is created in, removed from or renamed into or out of it.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -250,7 +250,7 @@ int32_t optionscreens() {
             release_sounds();
             return fail();
           }
-          if (failed) notice.set("Save failed");
+          if (failed) notice.set("Save failed (" + SaveFileReason + ")");
           break;
         }
         case kLoad: {

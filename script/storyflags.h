@@ -299,3 +299,8 @@ extern const std::array<int32_t*, kSavedFlagRecords> kSaveOrder;
 
 // Stores the new-game value of every flag that a new game resets.
 void ResetStoryFlags();
+
+// One more on a story counter; a counter at the largest value stays there instead of overflowing.
+inline void count_up(int32_t& counter) {
+  if (counter < INT32_MAX) ++counter;
+}

@@ -63,13 +63,13 @@ constexpr std::array<HandlerRow, 53> kRows = {{
     // 2: kick 1: four replies in turn, then the last one again
     {2, 0, 1, [] {
        if (NC_CSA_ATTACK_CNT == 0) {
-         ++NC_CSA_ATTACK_CNT;
+         count_up(NC_CSA_ATTACK_CNT);
          say(597, 0, 1, 1);
        } else if (NC_CSA_ATTACK_CNT == 1) {
-         ++NC_CSA_ATTACK_CNT;
+         count_up(NC_CSA_ATTACK_CNT);
          say(598, 0, 0, 1);
        } else if (NC_CSA_ATTACK_CNT == 2) {
-         ++NC_CSA_ATTACK_CNT;
+         count_up(NC_CSA_ATTACK_CNT);
          say(599, 0, 0, 1);
        } else {
          say(600, 0, 0, 1);
@@ -81,13 +81,13 @@ constexpr std::array<HandlerRow, 53> kRows = {{
     {5, 0, 1, [] {
        face(65);
        if (NC_CSA_TALK_CNT == 0) {
-         ++NC_CSA_TALK_CNT;
+         count_up(NC_CSA_TALK_CNT);
          now(L, 10, 1);
        } else if (NC_CSA_TALK_CNT == 1) {
-         ++NC_CSA_TALK_CNT;
+         count_up(NC_CSA_TALK_CNT);
          now(L, 50, 1);
        } else if (NC_CSA_TALK_CNT == 2) {
-         ++NC_CSA_TALK_CNT;
+         count_up(NC_CSA_TALK_CNT);
          now(L, 100, 1);
        }
      }},

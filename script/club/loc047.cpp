@@ -79,7 +79,7 @@ void ToiletDoor() {
     return;
   }
   say(NC_DFC_DOOR1_USED == 0 ? 667 : 668, 0, 1, 1);
-  ++NC_DFC_DOOR1_USED;
+  count_up(NC_DFC_DOOR1_USED);
 }
 
 // Looking at, talking to and kicking a biscuit: the answer is a step of sequence 1.
@@ -122,7 +122,7 @@ constexpr std::array<HandlerRow, 42> kRows = {{
        } else {
          say(653, 0, 1, 1);
        }
-       ++NC_DFC_TIMES_LOOKED;
+       count_up(NC_DFC_TIMES_LOOKED);
      }},
     // 3: step 5 of sequence 7
     {13, 5, 7, [] {

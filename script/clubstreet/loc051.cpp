@@ -154,7 +154,8 @@ constexpr std::array<HandlerRow, 101> kRows = {{
     {5, 0, 7, [] {
        if (!at(4)) return;
        face(52);
-       const int32_t talks = TALK_NC_MDE++;
+       const int32_t talks = TALK_NC_MDE;
+       count_up(TALK_NC_MDE);
        if (talks == 0) now(L, 1, 100);
        else if (talks == 1) now(L, 50, 100);
        else if (talks == 2) now(L, 100, 100);

@@ -152,7 +152,7 @@ void SetUp() {
   Open(1, "stcn1", 0, 212);
   Open(2, "STCN4", 280, 204, 56, 116);
   Open(10, "stcn11", 276, 240);
-  ++STCNR_COUNT;
+  count_up(STCNR_COUNT);
   if (PRE_POTATO_GONE == 1) {
     objectoff(7, 1);
     Stamp("stcn11", 276, 240);

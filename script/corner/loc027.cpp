@@ -40,7 +40,7 @@ constexpr std::array<HandlerRow, 8> kRows = {{
     // 6: kick 1: at object 1; the third kick breaks through, later ones only hurt
     {2, 0, 1, [] {
        if (!at(1)) return;
-       ++ATT_FENCE;
+       count_up(ATT_FENCE);
        if (ATT_FENCE == 3) {
          anim(T[1]);
          zeb_gfx_off = 1;

@@ -103,7 +103,7 @@ constexpr std::array<HandlerRow, 29> kRows = {{
          if (!at(2)) return;
          if (TALK2GUARD_CG_CRTYD == 1) {
            now(L, 10, 200);
-           TALK2GUARD_CG_CRTYD += 1;
+           count_up(TALK2GUARD_CG_CRTYD);
          } else {
            now(L, 20, 300);
          }

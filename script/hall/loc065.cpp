@@ -119,12 +119,12 @@ void UsePizza() {
     say(1181, 2, 3, 1);
     say(1182, 4, 0);
     say(1183, 5, 1);
-    TIMES_PIZZA += 1;
+    count_up(TIMES_PIZZA);
   } else if (TIMES_PIZZA == 1) {
     say(1184, 0, 1);
     say(1185, 1, 0);
     say(1186, 2, 1);
-    TIMES_PIZZA += 1;
+    count_up(TIMES_PIZZA);
   }
 }
 

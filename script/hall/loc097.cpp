@@ -33,7 +33,7 @@ void ComeOutOfAnArchway() {
   } else {
     say(1482, 0, 0);
   }
-  ARCHES_ENTERED += 1;
+  count_up(ARCHES_ENTERED);
 }
 
 void SetUp() {

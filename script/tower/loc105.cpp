@@ -147,7 +147,7 @@ void UseOnHer() {
     ani();
     say(1622, 0, 1, 3);
     anim({1, 3, 0, 74, 1, 414, 376, 65, 404, 260, 92, 120});
-    GIFTS += 1;
+    count_up(GIFTS);
     after_slot(L, 1, 26, 4);   // a step without a row: nothing follows
   } else if (item == 12) {
     set_cross();
@@ -161,7 +161,7 @@ void UseOnHer() {
     set_cross();
     say(1623, 0, 3);
     anim({2, 9, 0, 21, 0, 0, 0, 0, 440, 268, 52, 92});
-    GIFTS += 1;
+    count_up(GIFTS);
   }
 }
 

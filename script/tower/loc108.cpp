@@ -216,7 +216,7 @@ constexpr std::array<HandlerRow, 32> kRows = {{
        after_slot(L, 1, 15, 4);
      }},
     {13, 15, 4, [] {
-       TT_DESK_KICKED += 1;
+       count_up(TT_DESK_KICKED);
        exit_to(L, 110, 1, 0, 8);
      }},
     // (1, 0, 7) the money in his pocket, day 1 only
@@ -232,7 +232,7 @@ constexpr std::array<HandlerRow, 32> kRows = {{
        PlaySmack2(smkR7, 0, 38, 0, 0, 0, 0);
        SetSmackSprt(2, sptsmack7);
        SetSmallFrames(2, 228, 60, 192, 236);
-       TT_DESK_KICKED += 1;
+       count_up(TT_DESK_KICKED);
        anim({1, 8, 1, 33, 1, 266, 363, 52, 200, 120, 120, 228});
        after_slot(L, 1, 3, 7);
      }},

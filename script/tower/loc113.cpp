@@ -198,7 +198,7 @@ constexpr std::array<HandlerRow, 44> kRows = {{
                       {2, "smack\\TT_LL\\pd2stc.smk", 284, 216, 96, 184},
                       {6, "smack\\TT_LL\\tot4sc.smk", 280, 220},
                       {8, "smack\\TT_LL\\tot1sc.smk", 280, 220}});
-         TALK_TT_LL += 1;
+         count_up(TALK_TT_LL);
          menu(1, {1670, 1672, 1676});
        } else {
          open_videos({{1, "smack\\TT_LL\\pd4stc.smk", 288, 208, 84, 192},

@@ -1,6 +1,7 @@
 // Location 116: the sewer-pipe chamber. The hero arrives chained to the wall, frees himself with
 // item 11 and kicks the old pipe; the third kick writes the hand-off file and hands the story over
-// to the 3D sewer level (exit code 40). The chamber has no exit.
+// to the 3D sewer level (exit code 40), or, when the file cannot be written, stays. The chamber has
+// no exit.
 #include "engine/fullvideo.h"
 #include "engine/hero.h"
 #include "engine/heroanim.h"
@@ -40,8 +41,9 @@ void KickPipe() {
     say(1532, 0, 1);
     oldroom = L;   // the hand-off file records the sewer as the location left
     playvids(CD("smack\\SS_PC\\PKICKD3.smk"), 396);
-    doomsave();
-    endgame(40);
+    // A hand-off file that cannot be written keeps the game here (the engine says why on
+    // screen); the next kick tries again.
+    if (doomsave()) endgame(40);
   }
 }
 

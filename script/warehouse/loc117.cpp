@@ -61,7 +61,7 @@ constexpr std::array<HandlerRow, 9> kRows = {{
     // (13, 4, 1): silent after the first kick, a line after every later one
     {13, 4, 1, [] {
        if (ATTACKED_WH_DOOR != 0) say(1755, 0, 0);
-       ATTACKED_WH_DOOR += 1;
+       count_up(ATTACKED_WH_DOOR);
      }},
     // (1, 0, 1)
     {1, 0, 1, [] {

@@ -19,6 +19,7 @@
 #include "platform/dosfs.h"
 #include "script/script.h"
 #include "tests/support/support.h"
+#include "tools/mkcd/location_files.h"
 
 namespace {
 
@@ -31,6 +32,14 @@ int32_t At(const std::string& bytes, size_t offset) {
 }
 void Put(std::string& bytes, size_t offset, int32_t v) { std::memcpy(bytes.data() + offset, &v, 4); }
 
+// The save offset of a story flag's first record.
+size_t FlagAt(const int32_t* flag) {
+  for (size_t i = 0; i < kSaveOrder.size(); ++i)
+    if (kSaveOrder[i] == flag) return 756 + 4 * i;
+  return 0;
+}
+constexpr size_t kMoneyAt = 724, kDelayOnAt = 744, kDelaySkipAt = 748, kDoomendAt = 1712;
+
 // An install folder as drive C: with its "SAVE" and "sound" folders, and a known game state.
 struct SaveTest : ::testing::Test {
   TempDir dir;
@@ -39,6 +48,10 @@ struct SaveTest : ::testing::Test {
     ASSERT_TRUE(dosfs_init("C=" + dir.path, dir.path, error)) << error;
     dos_mkdir("C:\\SAVE");
     dos_mkdir("C:\\sound");
+    // The saved location's file, which a load checks the entry against: four waypoints.
+    fs::create_directories(dir.path + "/location");
+    const std::vector<uint8_t> loc = location_file_bytes(loc_strip_room(22, 4, {}));
+    write_text(dir.path + "/location/dfile022.dat", std::string(loc.begin(), loc.end()));
     dosfs_set_write_limit(-1);
     ResetStoryFlags();
     WorkoutCharOffsets();
@@ -172,6 +185,23 @@ TEST_F(SaveTest, BadFilesAreRefusedAndNothingChanges) {
       {"text_on 2", false, [](std::string& b) { Put(b, 732, 2); }},
       {"texton -1", false, [](std::string& b) { Put(b, 736, -1); }},
       {"sfvol 256", false, [](std::string& b) { Put(b, 740, 256); }},
+      {"money -5", false, [](std::string& b) { Put(b, kMoneyAt, -5); }},
+      {"money above a million", false, [](std::string& b) { Put(b, kMoneyAt, 1'000'001); }},
+      {"dayhits -1", false, [](std::string& b) { Put(b, 716, -1); }},
+      {"dayhits 49", false, [](std::string& b) { Put(b, 716, 49); }},
+      {"day state 3", false, [](std::string& b) { Put(b, 720, 3); }},
+      {"DelayOn 449", false, [](std::string& b) { Put(b, kDelayOnAt, 449); }},
+      {"DelayOn 951", false, [](std::string& b) { Put(b, kDelayOnAt, 951); }},
+      {"delayskip -1", false, [](std::string& b) { Put(b, kDelaySkipAt, -1); }},
+      {"delayskip 11", false, [](std::string& b) { Put(b, kDelaySkipAt, 11); }},
+      {"CodeManual_Taken 2", false, [](std::string& b) { Put(b, 752, 2); }},
+      {"Code1_Taken -1", false, [](std::string& b) { Put(b, 1708, -1); }},
+      {"day 0", false, [](std::string& b) { Put(b, FlagAt(&day), 0); }},
+      {"day 4", false, [](std::string& b) { Put(b, FlagAt(&day), 4); }},
+      {"doomend 4", false, [](std::string& b) { Put(b, kDoomendAt, 4); }},
+      {"doomend -1", false, [](std::string& b) { Put(b, kDoomendAt, -1); }},
+      {"counter -1", false, [](std::string& b) { Put(b, FlagAt(&STCNR_COUNT), -1); }},
+      {"counter -5", false, [](std::string& b) { Put(b, FlagAt(&ATTACKED_WH_DOOR), -5); }},
       {"tag only", false, [trailer](std::string& b) { b.resize(trailer + 4); }},
       {"trailer cut", false, [](std::string& b) { b.resize(b.size() - 1); }},
       {"trailer version", false, [trailer](std::string& b) { Put(b, trailer + 4, 2); }},
@@ -185,6 +215,9 @@ TEST_F(SaveTest, BadFilesAreRefusedAndNothingChanges) {
       {"waiting item 48", false, [trailer](std::string& b) { Put(b, trailer + 12 + 4 * kTrailerWaitingAt, 48); }},
       {"hand-off short", true, [](std::string& b) { b.resize(kHandoffFileBytes - 1); }},
       {"hand-off pocket", true, [](std::string& b) { Put(b, 0, 99); }},
+      {"hand-off money -5", true, [](std::string& b) { Put(b, kMoneyAt - 20, -5); }},
+      {"hand-off day 4", true, [](std::string& b) { Put(b, FlagAt(&day) - 20, 4); }},
+      {"hand-off delayskip 11", true, [](std::string& b) { Put(b, kDelaySkipAt - 20, 11); }},
       {"hand-off trailer cut", true, [](std::string& b) { b.resize(kHandoffFileBytes + 20); }},
   };
   for (const auto& c : cases) {
@@ -294,6 +327,68 @@ TEST_F(SaveTest, APlantedLinkAsTheTemporaryIsNotFollowed) {
   }
 }
 
+// The edges of what the game writes load: the slider's ends and their display times, the last
+// day, the warehouse's 3D progress, an empty purse, a counter stopped at its largest value.
+TEST_F(SaveTest, ValuesAtTheEdgesOfWhatTheGameWritesLoad) {
+  const struct {
+    const char* what;
+    size_t offset;
+    int32_t value;
+  } cases[] = {
+      {"DelayOn 450", kDelayOnAt, 450}, {"DelayOn 950", kDelayOnAt, 950}, {"delayskip 0", kDelaySkipAt, 0},
+      {"delayskip 10", kDelaySkipAt, 10}, {"day 3", FlagAt(&day), 3},    {"doomend 3", kDoomendAt, 3},
+      {"money 0", kMoneyAt, 0},           {"counter at the top", FlagAt(&STCNR_COUNT), INT32_MAX},
+  };
+  const std::string good = EncodeSave(CaptureSave(), false);
+  for (const auto& c : cases) {
+    std::string bytes = good;
+    Put(bytes, c.offset, c.value);
+    write_text(dir.path + "/SAVE/EDGE.ZEB", bytes);
+    gameset = 0;
+    EXPECT_TRUE(loadgame("EDGE")) << c.what << ": " << SaveFileMessage;
+    EXPECT_EQ(At(EncodeSave(CaptureSave(), false), c.offset), c.value) << c.what;
+  }
+}
+
+// The entry hotspot must be a waypoint of the saved location, and the location's file must be
+// there: checked before anything changes, not at the location change.
+TEST_F(SaveTest, ASaveWhoseEntryTheSavedLocationCannotTakeIsRefusedBeforeAnythingChanges) {
+  const struct {
+    const char* what;
+    int32_t room, hotspot;
+    const char* message;
+  } cases[] = {
+      {"hotspot past the waypoints", 22, 4, "4 waypoints"},
+      {"hotspot 31", 22, 31, "4 waypoints"},
+      {"no location file", 23, 0, "dfile023.dat"},
+  };
+  std::string good = EncodeSave(CaptureSave(), false);
+  for (const auto& c : cases) {
+    std::string bytes = good;
+    Put(bytes, 0, c.room);
+    Put(bytes, 8, c.room);
+    Put(bytes, 4, c.hotspot);
+    write_text(dir.path + "/SAVE/PAST.ZEB", bytes);
+    const SaveImage before = CaptureSave();
+    EXPECT_FALSE(loadgame("PAST")) << c.what;
+    EXPECT_NE(SaveFileMessage.find("File Load Error"), std::string::npos) << c.what;
+    EXPECT_NE(SaveFileMessage.find(c.message), std::string::npos) << SaveFileMessage;
+    EXPECT_EQ(CaptureSave().values, before.values) << c.what;
+    EXPECT_EQ(gameset, 0) << c.what;
+    EXPECT_EQ(CallFuncCount, 0) << c.what;
+  }
+  Put(good, 4, 3);   // the last waypoint
+  write_text(dir.path + "/SAVE/LAST.ZEB", good);
+  EXPECT_TRUE(loadgame("LAST")) << SaveFileMessage;
+}
+
+TEST_F(SaveTest, AMissingSaveFolderIsMadeAgainWhenSaving) {
+  fs::remove_all(dir.path + "/SAVE");
+  ASSERT_TRUE(savegame("AGAIN")) << SaveFileMessage;
+  EXPECT_TRUE(fs::exists(dir.path + "/SAVE/AGAIN.ZEB"));
+  ASSERT_TRUE(loadgame("AGAIN")) << SaveFileMessage;
+}
+
 TEST_F(SaveTest, AFailedWriteKeepsTheOldSaveAndTheGameGoesOn) {
   ASSERT_TRUE(savegame("KEEP"));
   const std::string old = File("SAVE/KEEP.ZEB");
@@ -301,9 +396,60 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldSaveAndTheGameGoesOn) {
   dosfs_set_write_limit(100);
   EXPECT_FALSE(savegame("KEEP"));
   EXPECT_NE(SaveFileMessage.find("Save Error"), std::string::npos);
+  EXPECT_EQ(SaveFileReason, "disk full");
   EXPECT_EQ(File("SAVE/KEEP.ZEB"), old);
   EXPECT_FALSE(fs::exists(dir.path + "/SAVE/KEEP.TMP"));
   EXPECT_EQ(zebmoney, 999);
+}
+
+// Why a save or the hand-off file could not be written, in a word or two; the old file stays.
+TEST_F(SaveTest, AWriteThatFailsSaysWhyAndTheHandoffFailureIsALineOnScreen) {
+  ASSERT_TRUE(savegame("KEEP"));
+  doomsave();
+  const std::string old_save = File("SAVE/KEEP.ZEB"), old_handoff = File("sound/vek_dont.wav");
+  zebmoney = 999;
+  struct Case {
+    const char* what;
+    std::function<void()> fault, mend;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"full disk", [] { dosfs_set_write_limit(100); }, [] { dosfs_set_write_limit(-1); }, "disk full"},
+      {"read-only folders",
+       [this] {
+         fs::permissions(dir.path + "/SAVE", fs::perms::owner_write, fs::perm_options::remove);
+         fs::permissions(dir.path + "/sound", fs::perms::owner_write, fs::perm_options::remove);
+       },
+       [this] {
+         fs::permissions(dir.path + "/SAVE", fs::perms::owner_write, fs::perm_options::add);
+         fs::permissions(dir.path + "/sound", fs::perms::owner_write, fs::perm_options::add);
+       },
+       "read-only"},
+  };
+  for (const Case& c : cases) {
+    c.fault();
+    EXPECT_FALSE(savegame("KEEP")) << c.what;
+    EXPECT_EQ(SaveFileReason, c.reason) << c.what;
+    StringsOff();
+    EXPECT_FALSE(doomsave()) << c.what;
+    EXPECT_EQ(std::string(TextSlots[0].buffer.data()),
+              std::string("No 3D section: the game could not be written (") + c.reason + ")");
+    EXPECT_NE(TextSlots[0].timer, 0) << c.what;
+    c.mend();
+    EXPECT_EQ(File("SAVE/KEEP.ZEB"), old_save) << c.what;
+    EXPECT_EQ(File("sound/vek_dont.wav"), old_handoff) << c.what;
+  }
+  EXPECT_EQ(zebmoney, 999);
+  EXPECT_TRUE(doomsave());
+  EXPECT_NE(File("sound/vek_dont.wav"), old_handoff);
+}
+
+// The return from the 3D section without a readable hand-off file ends zeb with a code of its own.
+TEST_F(SaveTest, AnUnreadableHandoffFileEndsTheReturnWithItsOwnExitCode) {
+  for (const char* content : {"", "short"}) {
+    if (*content) write_text(dir.path + "/sound/vek_dont.wav", content);
+    EXPECT_EXIT(doomload(), ::testing::ExitedWithCode(kExitHandoffUnreadable), "vek_dont.wav") << content;
+  }
 }
 
 }  // namespace

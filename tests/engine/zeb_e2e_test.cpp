@@ -126,7 +126,7 @@ TEST(ZebE2E, ReturnFromTheThreeDSectionStartsAndRuns) {
 TEST(ZebE2E, ReturnFromTheThreeDSectionWithoutTheHandoffFileEndsWithItsMessage) {
   ZebCd cd;
   RunResult r = cd.zeb({"1", "doomend"}, kF6);
-  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.exit_code, 41) << r.err;   // not a quit: the launcher says how to go on
   EXPECT_NE(r.out.find("File Load Error"), std::string::npos) << r.out;
   EXPECT_NE(r.err.find("vek_dont.wav"), std::string::npos) << r.err;
 }

@@ -74,8 +74,8 @@ TEST(GalleryE2E, ADamagedHandoffFileEndsTheReturnWithItsMessageAndStaysAsItWas) 
   const std::string damaged = good.substr(0, 1000);
   cd.WriteHandoff(damaged);
   RunResult r = cd.zeb({"1", "doomend"}, F6Quit(6000));
-  EXPECT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_NE(r.out.find("File Load Error"), std::string::npos) << r.out;
+  EXPECT_EQ(r.exit_code, 41) << r.err;
+  EXPECT_EQ(r.out, "File Load Error\n");
   EXPECT_EQ(read_text(cd.install + "/sound/vek_dont.wav"), damaged);
 }
 
