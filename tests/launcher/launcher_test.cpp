@@ -89,6 +89,23 @@ TEST(Launcher, EveryRowOfTheFlow) {
   }
 }
 
+// zeb back from the 3D section without a readable hand-off file ends with 41: vorlix ends with
+// it too and says which file and how to go on.
+TEST(Launcher, AnUnreadableHandoffFileAfterTheSewerLevelSaysWhichFileAndHowToGoOn) {
+  StandIns t;
+  const std::string file = t.install + "/sound/vek_dont.wav";
+  fs::create_directories(t.install + "/sound");
+  for (const char* state : {"missing", "damaged"}) {
+    if (std::string(state) == "damaged") write_text(file, "short");
+    RunResult r = t.Run({40, 114, 41});
+    EXPECT_EQ(r.exit_code, 41);
+    EXPECT_EQ(t.Log(), "zeb 92\nray 93\nzeb 1 doomend\n");
+    EXPECT_EQ(r.err, "vorlix: the story could not go on after the 3D section: " + file + " is " + state +
+                         ". Start vorlix again and load a saved game from the options screen (F6).\n");
+  }
+  EXPECT_EQ(t.Run({0}).err, "");   // a quit says nothing
+}
+
 TEST(Launcher, RefusesABadStart) {
   StandIns t;
   RunResult r = t.Run({0}, {{"VORLIX_DRIVES", "C=" + t.dir.path + "/missing"}});

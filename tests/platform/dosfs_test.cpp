@@ -572,6 +572,30 @@ TEST_F(DosFs, ReinitClosesWhatWasLeftOpen) {
 
 }  // namespace
 
+// A folder without its owner-write bit is read-only, even for root: nothing is made in it, removed
+// from it or renamed into or out of it; its files may still be read and written in place.
+TEST_F(DosFs, ReadOnlyFoldersStayReadOnlyEvenForRoot) {
+  put(c + "/save/old.tmp", "old");
+  put(c + "/out.dat", "out");
+  ::chmod((c + "/save").c_str(), 0555);
+  EXPECT_EQ(dos_fopen("SAVE\\NEW.ZEB", "wb"), nullptr);
+  EXPECT_EQ(dos_open("SAVE\\NEW.ZEB", DOS_O_WRONLY | DOS_O_CREAT | DOS_O_BINARY), -1);
+  EXPECT_FALSE(dos_mkdir("SAVE\\SUB"));
+  EXPECT_FALSE(dos_remove("SAVE\\OLD.TMP"));
+  EXPECT_FALSE(dos_rename("SAVE\\OLD.TMP", "SAVE\\GAME1.ZEB"));
+  EXPECT_FALSE(dos_rename("OUT.DAT", "SAVE\\OUT.DAT"));
+  EXPECT_FALSE(dos_writable("SAVE"));
+  DosFile* f = dos_fopen("SAVE\\GAME1.ZEB", "r+b");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(dos_fwrite("S", 1, 1, f), 1u);
+  EXPECT_EQ(dos_fclose(f), 0);
+  ::chmod((c + "/save").c_str(), 0755);
+  EXPECT_EQ(get(c + "/save/game1.zeb"), "Saved");
+  EXPECT_EQ(get(c + "/save/old.tmp"), "old");
+  EXPECT_EQ(names_in(c + "/save"), (std::vector<std::string>{"game1.zeb", "old.tmp"}));
+  EXPECT_TRUE(dos_rename("OUT.DAT", "SAVE\\OUT.DAT"));
+}
+
 TEST_F(DosFs, RemoveAndRenameHonourReadOnlyFilesAndDrives) {
   put(c + "/new.tmp", "new");
   put(c + "/old.dat", "old");

@@ -296,10 +296,10 @@ TEST_F(Back, ASaveInTheHallBeforeTheDealLoadsIntoAHallThatCanBeLeft) {
   EnterRoom(48, 51, true);
   Pick(3, true);
   scene.cd.dir.sub("SAVE");
-  ASSERT_TRUE(savegame("CLUBHALL"));
+  ASSERT_TRUE(SeamSave("CLUBHALL"));
   WorkoutCharOffsets();
   ENTERED_NIGHTCLUB = 0;
-  ASSERT_TRUE(loadgame("CLUBHALL"));
+  ASSERT_TRUE(SeamLoad("CLUBHALL"));
   transfer = 0;
   RunWatched(scene);
   ASSERT_EQ(Loc, 48);

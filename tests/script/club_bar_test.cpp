@@ -225,11 +225,11 @@ TEST_F(Bar, TheKeyIsTakenOnceTheBarmanHasGoneAndStaysRemovedAcrossASaveAndALoad)
   EnterBar();
   EXPECT_FALSE(Clickable(3));
   scene.cd.dir.sub("SAVE");
-  ASSERT_TRUE(savegame("CLUBBAR"));
+  ASSERT_TRUE(SeamSave("CLUBBAR"));
   WorkoutCharOffsets();
   EnterBar();
   ASSERT_TRUE(Clickable(3)) << "a new game has the key on the bar";
-  ASSERT_TRUE(loadgame("CLUBBAR"));
+  ASSERT_TRUE(SeamLoad("CLUBBAR"));
   transfer = 0;
   scene.Run();
   EXPECT_EQ(Loc, L);

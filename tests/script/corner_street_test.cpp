@@ -64,6 +64,13 @@ TEST_F(StreetCorner, TheSetUpShowsTheBumTheButtonOrNeitherByHisState) {
   }
 }
 
+// The visit counter stops at its largest value instead of overflowing.
+TEST_F(StreetCorner, TheVisitCounterStopsAtItsLargestValue) {
+  STCNR_COUNT = INT32_MAX;
+  Enter(22, 0, 24);
+  EXPECT_EQ(STCNR_COUNT, INT32_MAX);
+}
+
 TEST_F(StreetCorner, TheFirstArrivalOnFootOpensTheExchangeAndEachAnswerRunsToItsEnd) {
   struct Case {
     int32_t from, choice;

@@ -104,13 +104,13 @@ TEST_F(DowntownCross, TheGunShopsStateThatTheSideStreetsReadSurvivesASaveAndALoa
   Act(scene, 3, 6);
   ASSERT_EQ(object_in_inventory(13), 1) << "the ammunition the passer-by asks for";
   scene.cd.dir.sub("SAVE");
-  ASSERT_TRUE(savegame("DOWNTOWN"));
+  ASSERT_TRUE(SeamSave("DOWNTOWN"));
 
   QELBERT_T_NUT = 0;
   GUN_SHOP2 = 0;
   CAKE_MOUSSE = 0;
   QELBERT_AMMO = 0;
-  ASSERT_TRUE(loadgame("DOWNTOWN"));
+  ASSERT_TRUE(SeamLoad("DOWNTOWN"));
   transfer = 0;
   scene.Run();
   EXPECT_EQ(QELBERT_T_NUT, 2);

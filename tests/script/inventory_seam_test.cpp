@@ -13,6 +13,7 @@
 #include "engine/location.h"
 #include "engine/runtime.h"
 #include "engine/savefile.h"
+#include "engine/text.h"
 #include "engine/screen.h"
 #include "engine/startup.h"
 #include "engine/walk.h"
@@ -67,7 +68,7 @@ TEST(InventorySeam, APickUpRemovesItsRegionForGoodAlsoAcrossASaveAndALoad) {
 
   Enter(scene, 12);
   EXPECT_EQ(Cells(1), 0);
-  ASSERT_TRUE(savegame("SEAM"));
+  ASSERT_TRUE(SeamSave("SEAM"));
 
   WorkoutCharOffsets();
   Enter(scene, 12);
@@ -75,7 +76,7 @@ TEST(InventorySeam, APickUpRemovesItsRegionForGoodAlsoAcrossASaveAndALoad) {
   EXPECT_FALSE(Holds(38));
 
   CallFuncCount = 0;
-  ASSERT_TRUE(loadgame("SEAM"));
+  ASSERT_TRUE(SeamLoad("SEAM"));
   transfer = 0;
   scene.Run();
   EXPECT_EQ(Loc, 12);
@@ -90,8 +91,9 @@ TEST(InventorySeam, APickUpRemovesItsRegionForGoodAlsoAcrossASaveAndALoad) {
 
 TEST(InventorySeam, LocationOnesSetUpReadsTheHandoffFileBack) {
   Scene scene(12);
-  // The state the 3D section took with it.
+  // The state the 3D section took with it (with a display time the game's slider gives).
   WorkoutCharOffsets();
+  DelayOn = 450;
   InventPockets[7] = 31;
   zebmoney = 321;
   day = 2;

@@ -12,6 +12,7 @@
 #include "engine/daycycle.h"
 #include "engine/pointer.h"
 #include "engine/random.h"
+#include "engine/savefile.h"
 #include "engine/runtime.h"
 #include "engine/sound.h"
 #include "engine/startup.h"
@@ -54,7 +55,7 @@ Scene::Scene(int32_t location, LocationRows rows, bool sound) {
     pnosound = 1;
   }
   text_on = 1;
-  DelayOn = 60;
+  DelayOn = kSeamDelayOn;
   initint();
   TestLocationRows = {rows.empty() ? -1 : location, rows};
   InventoryScreenScripted = true;
@@ -125,4 +126,17 @@ std::string Scene::SoundLog() const { return read_text(cd.dir.path + "/sound.log
 const char* Scene::Slot(int32_t slot) const {
   const TextSlot& t = TextSlots[size_t(slot)];
   return t.timer != 0 && t.text ? t.text : "";
+}
+
+bool SeamSave(const char* name) {
+  DelayOn = 450;
+  const bool ok = savegame(name);
+  DelayOn = kSeamDelayOn;
+  return ok;
+}
+
+bool SeamLoad(const char* name) {
+  const bool ok = loadgame(name);
+  DelayOn = kSeamDelayOn;
+  return ok;
 }

@@ -31,3 +31,11 @@ struct Scene {
 
   LocationCd cd;
 };
+
+// A scene's subtitle display time: short, so that scenes without sound move on quickly.
+constexpr int32_t kSeamDelayOn = 60;
+// savegame and loadgame as the options screen calls them. The seam's display time is no value the
+// game writes (its loader refuses it), so the file holds the fastest text speed's (450) instead,
+// and the seam's comes back after either call.
+bool SeamSave(const char* name);
+bool SeamLoad(const char* name);

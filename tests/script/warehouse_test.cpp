@@ -20,10 +20,12 @@
 #include "engine/runtime.h"
 #include "engine/savefile.h"
 #include "engine/startup.h"
+#include "engine/text.h"
 #include "engine/verbs.h"
 #include "screens/overlays.h"
 #include "script/script.h"
 #include "tests/script/warehouse_scene.h"
+#include "tests/support/support.h"
 #include "tools/mkcd/warehouse_locations.h"
 
 namespace {
@@ -120,7 +122,8 @@ TEST_F(Warehouse, TwoKicksAtTheOldPipeThenTheThirdWritesTheHandoffFileAndEndsWit
   EXPECT_TRUE(w.Said("1530"));
   EXPECT_EQ(PIPE, 2);
 
-  // The story the file must carry.
+  // The story the file must carry (with a display time the game's slider gives).
+  DelayOn = 450;
   day = 2;
   zebmoney = 57;
   poke_inventory(22);
@@ -140,6 +143,33 @@ TEST_F(Warehouse, TwoKicksAtTheOldPipeThenTheThirdWritesTheHandoffFileAndEndsWit
   SaveImage image;
   std::string error;
   ASSERT_TRUE(DecodeSave(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), true, image, error)) << error;
+}
+
+// A hand-off file that cannot be written (the "sound" folder read-only) keeps the game at the
+// pipe with a line that says why; once the folder is writable again the next kick hands over.
+TEST_F(Warehouse, TheThirdKickStaysAtThePipeWhileTheHandoffFileCannotBeWritten) {
+  ZEB_FREE = 1;
+  PIPE = 2;
+  Enter(116);
+  const std::string sound = scene.cd.dir.path + "/sound";
+  std::filesystem::create_directories(sound);
+  write_text(HandoffPath(), "the old file");
+  std::filesystem::permissions(sound, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+  scene.Click(2, 4);
+  const Watched w = RunWatched(scene);
+  std::filesystem::permissions(sound, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  ASSERT_FALSE(w.lines.empty());
+  EXPECT_EQ(w.lines.back(), "No 3D section: the game could not be written (read-only)");
+  EXPECT_EQ(Loc, 116);
+  EXPECT_EQ(PIPE, 2);
+  EXPECT_EQ(read_text(HandoffPath()), "the old file");
+  EXPECT_EXIT(
+      {
+        scene.Click(2, 4);
+        RunWatched(scene);
+      },
+      ::testing::ExitedWithCode(40), "");
+  EXPECT_EQ(read_text(HandoffPath()).size(), kHandoffFileBytes + kTrailerBytes);
 }
 
 TEST_F(Warehouse, TheWarehouseDoorIsLockedUntilTheSewerLevelIsBehind) {

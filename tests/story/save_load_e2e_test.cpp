@@ -9,6 +9,7 @@
 
 #include "engine/inventory.h"
 #include "engine/savefile.h"
+#include "screens/options.h"
 #include "script/storyflags.h"
 #include "tests/engine/zeb_cd.h"
 #include "tests/story/save_decode.h"
@@ -74,6 +75,71 @@ TEST(StorySaveLoad, AWrittenSaveIsLoadedThroughTheChooserAndASaveRightAfterHolds
       EXPECT_EQ(after.values[size_t(i)], written.values[size_t(i)]) << "save value " << i;
     }
   EXPECT_EQ(after.trailer, written.trailer);
+}
+
+// Saves the game never writes, each loaded through the options screen's chooser: every one is
+// refused with the load failure line, the game goes on where it was, and a save taken after them
+// equals the one taken before.
+TEST(StorySaveLoad, SavesTheGameNeverWritesAreRefusedThroughTheChooserAndChangeNothing) {
+  ZebCd cd;
+  RunResult r = Mksave(cd, "base", "location = 5\n");   // location 5 has five waypoints
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const std::string base = read_text(cd.install + "/save/BASE.ZEB");
+  fs::remove(cd.install + "/save/BASE.ZEB");
+  size_t flag = 0;
+  while (kSaveOrder[flag] != &STCNR_COUNT) ++flag;
+  const struct {
+    const char* name;
+    size_t offset;
+    int32_t value;
+  } bad[] = {
+      {"HOTSPOT", 4, 31},         {"MONEY", 724, -5},      {"DELAYON", 744, 449},
+      {"SLIDER", 748, 11},        {"DAY", 1672, 4},        {"DOOMEND", 1712, 4},
+      {"COUNTER", 756 + 4 * flag, -1},
+  };
+  for (const auto& b : bad) {
+    std::string bytes = base;
+    const auto u = uint32_t(b.value);
+    for (size_t k = 0; k < 4; ++k) bytes[b.offset + k] = char((u >> (8 * k)) & 0xFF);
+    write_text(cd.install + "/save/" + b.name + ".ZEB", bytes);
+  }
+
+  int resume_y = 0, rows = 0;
+  for (int y = 0; y < 480; ++y)
+    if (OptionRowAt(y) == 1) resume_y += y, ++rows;
+  resume_y /= rows;
+  OptionsInput before;
+  std::string error;
+  ASSERT_TRUE(SaveInput("before", 3000, before, error)) << error;
+  std::string input = before.lines;
+  uint64_t t = before.end_ms;
+  std::vector<std::string> folder = SavesInInstall(cd.install);
+  folder.push_back("BEFORE");
+  for (const auto& b : bad) {
+    OptionsInput load;
+    ASSERT_TRUE(LoadInput(b.name, folder, t, load, error)) << error;
+    // Refused, the options screen stays up: its resume row goes back to the location.
+    t = load.end_ms;
+    input += load.lines + std::to_string(t) + " move -1000 -1000\n" + std::to_string(t + 100) + " move 304 " +
+             std::to_string(resume_y - 16) + "\n" + std::to_string(t + 300) + " click left\n";
+    t += 2000;
+  }
+  OptionsInput after;
+  ASSERT_TRUE(SaveInput("after", t, after, error)) << error;
+  input += after.lines + F6Quit(after.end_ms);
+  r = cd.zeb({"5"}, input, {{"VORLIX_TRACE", "1"}, {"VORLIX_STOP_MS", std::to_string(after.end_ms + 10000)}});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "Thanks for playing.\n\n");
+  for (const auto& b : bad)
+    EXPECT_NE(r.err.find(std::string("File Load Error: SAVE\\") + b.name + ".ZEB"), std::string::npos)
+        << b.name << "\n" << r.err;
+  const std::string trace = read_text(cd.install + "/dlog.txt");
+  size_t setups = 0;
+  for (size_t at = trace.find("Func: 11,"); at != std::string::npos; at = trace.find("Func: 11,", at + 1)) ++setups;
+  EXPECT_EQ(setups, 1u) << "only the start's set-up of location 5\n" << trace;
+  const std::string saved_before = read_text(cd.install + "/save/BEFORE.ZEB");
+  ASSERT_EQ(saved_before.size(), kSaveFileBytes + kTrailerBytes);
+  EXPECT_EQ(read_text(cd.install + "/save/AFTER.ZEB"), saved_before);
 }
 
 TEST(StorySaveLoad, MksaveRefusesABadStateFileWithItsLineAndWritesNothing) {
