@@ -139,7 +139,8 @@ TEST_F(Gallery, TheDoorReadsTheHandoffFileBackAndLeadsTo92) {
   poke_inventory(31);
   zebmoney = 321;
   scene.cd.dir.sub("sound");
-  doomsave();
+  DelayOn = 450;   // a display time the game's slider gives: the seam's own is none
+  ASSERT_TRUE(doomsave());
   const std::array<int32_t, kPockets> pockets = InventPockets;
 
   // A fresh start with "doomend".
@@ -159,6 +160,8 @@ TEST_F(Gallery, TheDoorReadsTheHandoffFileBackAndLeadsTo92) {
     }
   for (int32_t item : {24, 25, 9, 11, 31}) EXPECT_TRUE(Holds(item)) << item;
   EXPECT_EQ(zeb_gfx_off, 1);   // the hero shows only after the scene
+  EXPECT_EQ(DelayOn, 450);
+  DelayOn = kSeamDelayOn;
 
   const Watched w = RunWatched(scene);
   EXPECT_EQ(Ids(w), (std::vector<std::string>{"19", "20", "21", "22", "23"}));

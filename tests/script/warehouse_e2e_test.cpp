@@ -71,6 +71,35 @@ TEST(WarehouseE2E, FromTheWarehouseTheDoorwayPassesThroughToTheDoorAndZebEndsWit
   EXPECT_FALSE(std::filesystem::exists(cd.install + "/sound/vek_dont.wav"));
 }
 
+// The third kick with the "sound" folder read-only: the hand-off file cannot be written, so the
+// game goes on at the pipe (the quit row is still there to click) and the old file stays; with
+// the folder writable again the same kick hands over with 40.
+TEST(WarehouseE2E, AHandoffFileThatCannotBeWrittenKeepsTheGameAtThePipeUntilItCan) {
+  ZebCd cd;
+  write_text(cd.install + "/save/S116.ZEB", SaveAt(116, [] {
+               ZEB_FREE = 1;
+               PIPE = 2;
+             }));
+  const std::string sound = cd.install + "/sound", handoff = sound + "/vek_dont.wav";
+  write_text(handoff, "the old file");
+  Input in;
+  LoadFirstSave(in);
+  in.key("A").click(530, 200).wait(40000);
+  const std::string input = in.text + F6Quit(in.t);
+  const Env env = {{"VORLIX_STOP_MS", std::to_string(in.t + 10000)}};
+  std::filesystem::permissions(sound, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+  RunResult r = cd.zeb({"10"}, input, env);
+  std::filesystem::permissions(sound, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "Thanks for playing.\n\n");
+  EXPECT_NE(r.err.find("(read-only)"), std::string::npos) << r.err;
+  EXPECT_EQ(read_text(handoff), "the old file");
+
+  r = cd.zeb({"10"}, input, env);
+  EXPECT_EQ(r.exit_code, 40) << r.err;
+  EXPECT_EQ(read_text(handoff).size(), kHandoffFileBytes + kTrailerBytes);
+}
+
 TEST(WarehouseE2E, TheSewerHandsOverToTheSewerLevelAndTheStoryComesBackAtTheGalleryDoor) {
   ZebCd cd;
   constexpr int32_t kPocket = 3;
