@@ -10,8 +10,10 @@ usage: ./play.sh [--install] [--cd DIR]
 
 Builds the game and plays it in a window.
   (no option)   plays from the demo CD, written by tools/mkcd under demo/ when absent
-  --install     runs the installer first, from the demo CD into demo/install-c (emptied
-                first; demo/c and its saves are not touched), then plays from there
+  --install     runs the installer first, then plays from there: from the demo CD into
+                demo/install-c, which is emptied first (its saves go; demo/c and its saves
+                are not touched); with --cd, from your CD into demo/own-c, where the
+                installed files are replaced and your saves are kept
   --cd DIR      plays from your own copy of the CD in DIR (the folder holding VORLIX.ID);
                 the first time, the installer runs from it into demo/own-c; nothing is
                 written into DIR: saves and settings stay under demo/own-c
@@ -41,46 +43,66 @@ while [ $# -gt 0 ]; do
 done
 install_dir="$top/demo/c/vorlix"
 
-. tools/packages.sh
-vorlix_ensure_packages
+# Installs the packages when missing and builds only the programs play.sh may start and the tool
+# that writes the demo CD; the full build with tests and benchmarks is ./test.sh's. Progress is
+# one line; the log shows on failure.
+build_programs() {
+  . tools/packages.sh
+  vorlix_ensure_packages
 
-# Only the programs play.sh may start and the tool that writes the demo CD are built; the full
-# build with tests and benchmarks is ./test.sh's. Progress is one line; the log shows on failure.
-log=build/play-build.log
-mkdir -p build
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
-mapfile -t targets < <(cmake --build build --target help | sed -n 's/^\.\.\. //p' |
-  grep -E '^(zeb|ray|mkcd|vorlix|setsound|cinerun|install_[a-z]+)$' |
-  grep -vE '_(test|lib|bench)$')
-progress() {
-  local line pct="" last=""
-  while IFS= read -r line; do
-    case $line in
-      "["*"%]"*)
-        pct=${line#[}; pct=${pct%%%]*}
-        case $line in *"Built target "*) last=${line##*Built target } ;; esac
-        printf '\rBuilding Vorlix: %3d%% %-20s' "$pct" "$last" ;;
-    esac
-  done
+  log=build/play-build.log
+  mkdir -p build
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+  mapfile -t targets < <(cmake --build build --target help | sed -n 's/^\.\.\. //p' |
+    grep -E '^(zeb|ray|mkcd|vorlix|setsound|cinerun|install_[a-z]+)$' |
+    grep -vE '_(test|lib|bench)$')
+  progress() {
+    local line pct="" last=""
+    while IFS= read -r line; do
+      case $line in
+        "["*"%]"*)
+          pct=${line#[}; pct=${pct%%%]*}
+          case $line in *"Built target "*) last=${line##*Built target } ;; esac
+          printf '\rBuilding Vorlix: %3d%% %-20s' "$pct" "$last" ;;
+      esac
+    done
+  }
+  if ! cmake --build build -j"$(nproc)" --target "${targets[@]}" 2>&1 | tee -a "$log" | progress; then
+    printf '\n' >&2
+    tail -n 40 "$log" >&2
+    echo "The build failed; the whole log is in $log." >&2
+    exit 1
+  fi
+  printf '\rBuilding Vorlix: done%-26s\n' ''
 }
-if ! cmake --build build -j"$(nproc)" --target "${targets[@]}" 2>&1 | tee -a "$log" | progress; then
-  printf '\n' >&2
-  tail -n 40 "$log" >&2
-  echo "The build failed; the whole log is in $log." >&2
-  exit 1
-fi
-printf '\rBuilding Vorlix: done%-26s\n' ''
 
-bin="$top/build/bin"
+# VORLIX_PLAY_BIN names a folder of programs already built (tests put stand-ins there); then
+# nothing is installed or built.
+if [ -n "${VORLIX_PLAY_BIN:-}" ]; then
+  bin=$VORLIX_PLAY_BIN
+else
+  build_programs
+  bin="$top/build/bin"
+fi
 mkcd="$top/build/tools/mkcd/mkcd"
 
-# Runs the installer from the CD folder $1 into the emptied C: folder $2 (the player chooses the
-# directory there) and sets game_dir to where it wrote ip.dat; ends here when nothing was installed.
+# The folder of the newest ip.dat under $1 (the install directory written last), or "".
+newest_install() {
+  { find "$1" -name ip.dat -printf '%T@ %h\n' 2>/dev/null || true; } | sort -n | tail -n 1 |
+    cut -d' ' -f2-
+}
+
+# Runs the installer from the CD folder $1 into the C: folder $2 (the player chooses the
+# directory there), emptying $2 first when $3 is "empty", and sets game_dir to where the newest
+# ip.dat lies; ends here when the installation failed or nothing is installed.
 run_installer() {
-  rm -rf "$2"
+  if [ "${3:-}" = empty ]; then rm -rf "$2"; fi
   mkdir -p "$2"
-  (cd "$1" && VORLIX_DRIVES="C=$2;D=$1" "$bin/install") || true
-  game_dir=$(find "$2" -name ip.dat -printf '%h\n' -quit)
+  if ! (cd "$1" && VORLIX_DRIVES="C=$2;D=$1" "$bin/install"); then
+    echo "The installation failed (the installer said why above)" >&2
+    exit 1
+  fi
+  game_dir=$(newest_install "$2")
   if [ -z "$game_dir" ]; then
     echo "Vorlix is not installed" >&2
     exit 1
@@ -88,13 +110,14 @@ run_installer() {
 }
 
 if [ -n "$own_cd" ]; then
+  # The player's own install: a reinstall replaces the installed files and keeps the saves.
   c_dir="$top/demo/own-c"
-  game_dir=$(find "$c_dir" -name ip.dat -printf '%h\n' -quit 2>/dev/null || true)
+  game_dir=$(newest_install "$c_dir")
   if [ "$reinstall" = 1 ] || [ -z "$game_dir" ]; then run_installer "$cd_dir" "$c_dir"; fi
 elif [ "$reinstall" = 1 ]; then
   [ -f "$cd_dir/install.ini" ] || "$mkcd" --cd "$cd_dir" --videos >/dev/null
   c_dir="$top/demo/install-c"
-  run_installer "$cd_dir" "$c_dir"
+  run_installer "$cd_dir" "$c_dir" empty
 else
   c_dir="$top/demo/c"
   game_dir=$install_dir
