@@ -55,23 +55,6 @@ DefaultLines Lines(const int32_t (&t)[N]) {
 // Whether the current walk-and-repeat request comes from RepeatAtPositionFor (a walk that can
 // fail) rather than from RepNow.
 bool walk_repeat = false;
-// A step after a voice that waits for the speech slots instead (the voice could not be played).
-bool wait_for_speech = false;
-
-// With sound off there is no voice to wait for. Waiting for nothing would run a dialogue chain
-// back to back in one pass, each subtitle replacing the last before it can be read; so a step
-// after a voice waits until the speech slots have run out instead. This is a deliberate change of
-// the silent timing. A line still on hold does not count: a speech that leaves a slot empty
-// before it (lines in slots 0-2, then one in slot 4) never releases it, and waiting for it would
-// stop the chain for good.
-bool SpeechShowing() {
-  for (int32_t s = 0; s <= 9; ++s) {
-    const TextSlot& slot = TextSlots[size_t(s)];
-    if (slot.timer != 0 && slot.timer != -1 && slot.hold == 0) return true;
-  }
-  return false;
-}
-
 // One repetition of the walk-and-repeat loop draws its frame at the pace of the 50 Hz timer.
 void WaitOneTick() {
   if (TimerHandle < 0) return;   // no timer running (nothing would ever advance)
@@ -98,7 +81,6 @@ void Schedule(int32_t kind, int32_t due, int32_t qelloc, int32_t qelrepnum, int3
   qelrep = kind;
   if (due) qelrepgo = 1;
   walk_repeat = false;
-  wait_for_speech = false;
   RepVarSet(qelloc, qelrepnum, qelsmak, qelobj);
 }
 
@@ -162,19 +144,7 @@ void DoScript() {
 }
 
 void DoScriptRept() {
-  if (qelrep == kAfterVoice) {
-    // A line whose voice could not be played counts as finished at once; like silent play, it
-    // waits for its subtitle instead.
-    const int32_t ch = 3 + qelrepn;
-    if (qelrepgo == 1 && pnosound == 0 && ch >= 3 && ch < kSoundChannels && chsm[size_t(ch)] == -1 &&
-        SpeechShowing()) {
-      qelrepgo = 0;
-      wait_for_speech = true;
-    }
-    if ((pnosound == 1 || wait_for_speech) && !SpeechShowing()) qelrepgo = 1;
-  }
   if (qelrepgo != 1) return;
-  wait_for_speech = false;
   int32_t repeats = 0;
   do {
     qelrepgo = 0;
@@ -198,11 +168,12 @@ void DoScriptRept() {
 }
 
 // Makes a continuation that waits for a voice due once the voice has finished; without one, a
-// finished voice after a click on a new object becomes a voice cut (voiceoff 1). With sound off
-// a continuation that waits for a voice is DoScriptRept's to release.
+// finished voice after a click on a new object becomes a voice cut (voiceoff 1). A voice that is
+// not heard finishes when it would have (the sound module times it), so with sound off a step
+// after a line keeps the pace it has with sound instead of running at once.
 void check_sample_repeat() {
   if (qelrep == 1) {
-    if (pnosound == 0 && soundfinished(qelrepn) == 1) {
+    if (soundfinished(qelrepn) == 1) {
       soundlist[0].ch = kQueueFree;
       qelrepgo = 1;
     }
@@ -258,7 +229,7 @@ void RepVarSet1(int32_t qelloc, int32_t qelrepnum, int32_t qelsmak, int32_t qelo
 }
 
 void RepAfterSample(int32_t qelloc, int32_t qelrepnum, int32_t qelsmak, int32_t qelobj) {
-  // With sound off the step waits for the speech slots (DoScriptRept), not for a voice.
+  // Also with sound off: the line is timed as if it were heard.
   Schedule(kAfterVoice, 0, qelloc, qelrepnum, qelsmak, qelobj);
 }
 
@@ -302,7 +273,6 @@ void ClearContinuation() {
   qela = qelb = qelc = qeld = 0;
   qelrep = qelrepgo = 0;
   walk_repeat = false;
-  wait_for_speech = false;
 }
 
 void ScriptOff() {

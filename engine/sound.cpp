@@ -3,6 +3,8 @@
 #include "engine/frameloop.h"
 #include "engine/heroanim.h"
 #include "engine/startup.h"
+#include "engine/text.h"
+#include "platform/clock.h"
 #include "platform/dosfs.h"
 #include "platform/sound.h"
 #include "platform/video.h"
@@ -43,12 +45,20 @@ struct PendingFree {
   uint32_t gen = 0;
 };
 PendingFree fadefree;
+// A voice that is not heard (no sound, or a file that cannot be read or played) still takes the
+// time it would play: its channel counts as sounding until this clock time (ns; 0 = none), so
+// that the queue, the finish check and whatever waits for the line keep the pace they have with
+// sound.
+std::array<uint64_t, kSoundChannels> unheard_until{};
 
 bool IsSlot(int32_t slot) { return slot >= 0 && slot < kSampleSlots; }
 bool IsChannel(int32_t ch) { return ch >= 0 && ch < kSoundChannels; }
 bool Loaded(int32_t slot) { return IsSlot(slot) && sampleptr[size_t(slot)] != nullptr; }
 SoundSample Hdl(int32_t ch) { return IsChannel(ch) ? sample_hdl[size_t(ch)] : 0; }
 bool Playing(int32_t ch) { return AIL_sample_status(Hdl(ch)) == SOUND_PLAYING; }
+bool Unheard(int32_t ch) { return IsChannel(ch) && clock_now_ns() < unheard_until[size_t(ch)]; }
+// A voice channel that plays, heard or not.
+bool Sounding(int32_t ch) { return Playing(ch) || Unheard(ch); }
 
 int32_t KitVolume(int32_t volume, int32_t factor) { return (volume * factor) >> 9; }
 
@@ -101,6 +111,25 @@ void StartOn(int32_t ch, int32_t slot, int32_t volume, int32_t loops, int32_t pa
 
 int32_t LoopChannel(int32_t channel) { return loopsoundset == 1 ? 0 : 3 + channel; }
 
+// How long a line that is not heard holds its channel: as long as its voice file would play, from
+// the file's header; with no file to measure, as long as its subtitle takes to type out and read.
+uint64_t UnheardLengthNs(const char* file) {
+  uint64_t ns = 0;
+  dos_chdir(cdpath.data());
+  if (sound_wave_file_length_ns(file, ns)) return ns;
+  return uint64_t(SpeechReadingMs()) * 1'000'000u;
+}
+
+// Starts a line that is not heard on a voice channel: watched by the finish check like a line
+// that plays.
+void StartUnheard(int32_t ch, const char* file) {
+  if (!IsChannel(ch)) return;
+  FreeChannelSample(ch);
+  chsm[size_t(ch)] = -1;
+  startsound[size_t(ch)] = 1;
+  unheard_until[size_t(ch)] = clock_now_ns() + UnheardLengthNs(file);
+}
+
 }  // namespace
 
 // ---- Start-up, timers, shutdown ----
@@ -148,6 +177,7 @@ void SOUNDFADE() {
   AIL_set_sample_volume(h, AIL_sample_volume(h) - samplefade.vol);
   if (--samplefade.a > 0) return;
   AIL_end_sample(h);
+  if (IsChannel(samplefade.b)) unheard_until[size_t(samplefade.b)] = 0;
   // The sample's memory is released by the main flow at its next queue service.
   if (IsChannel(samplefade.b))
     fadefree = PendingFree{true, chsm[size_t(samplefade.b)], chgen[size_t(samplefade.b)]};
@@ -164,6 +194,7 @@ void ShutdownSoundKit() {
   sdriver = 0;
   fadeon = 0;
   fadefree = PendingFree{};
+  unheard_until.fill(0);
 }
 
 // ---- Samples and channels ----
@@ -252,6 +283,7 @@ void stopas(int32_t channel) {
 }
 
 void stopallsound() {
+  unheard_until.fill(0);
   if (pnosound == 1) return;
   for (int32_t ch = loopsoundset == 1 ? 1 : 0; ch < kSoundChannels; ++ch) {
     if (!Playing(ch)) continue;
@@ -262,12 +294,13 @@ void stopallsound() {
 
 // ---- Voices ----
 
+// Lines are queued with sound off as well: they are not heard, but take their time.
 void PlaySnd(const char* file, int32_t ch, int32_t mode, int32_t vol) {
-  if (pnosound == 1 || !file) return;
+  if (!file) return;
   int32_t real = 3 + ch;
   if (mode == 2 && ch == 0) end("PlaySnd: a voice cut (mode 2) asked for voice 0");
   if (!IsChannel(real) || real < 3) return;
-  if (mode == 1 || (mode == 2 && !Playing(real))) addtodelaylist(file, real, vol);
+  if (mode == 1 || (mode == 2 && !Sounding(real))) addtodelaylist(file, real, vol);
   else if (mode == 2) stopvoice(ch);
 }
 
@@ -288,7 +321,7 @@ void fifodelaylist() {
 }
 
 void gameloopplay() {
-  if (pnosound == 1 || soundqon == 1) return;
+  if (soundqon == 1) return;
   ReleaseDeferred();
   soundlist_t& head = soundlist[0];
   if (head.ch == kQueueFree) {
@@ -296,22 +329,17 @@ void gameloopplay() {
     soundplay = 0;
     return;
   }
-  if (Playing(head.ch)) {
+  if (Sounding(head.ch)) {
     soundplay = 1;
     return;
   }
   if (soundplay == 1) return;
   int32_t ch = head.ch;
-  int32_t slot = loadsample(head.file.c_str());
-  if (slot != kNoSample) {
-    playdelayedvoice(slot, head.vol, ch);
-  } else if (IsChannel(ch)) {
-    // A line that cannot be had is dropped and counts as a line that has already finished, so
-    // that what waits for it goes on.
-    FreeChannelSample(ch);
-    chsm[size_t(ch)] = -1;
-    startsound[size_t(ch)] = 1;
-  }
+  int32_t slot = loadsample(head.file.c_str());   // none with sound off
+  if (slot != kNoSample) playdelayedvoice(slot, head.vol, ch);
+  // A line that is not heard (sound off, a file that cannot be read or played) is dropped from
+  // the queue all the same and takes its time silently, so that what waits for it goes on then.
+  if (slot == kNoSample || !Playing(ch)) StartUnheard(ch, head.file.c_str());
   fifodelaylist();
   soundplay = 0;
 }
@@ -332,9 +360,8 @@ void playdelayedvoice(int32_t s_num, int32_t volume, int32_t channel) {
 }
 
 void stopvoice(int32_t channel) {
-  if (pnosound == 1) return;
   int32_t ch = 3 + channel;
-  if (!IsChannel(ch) || !Playing(ch)) {
+  if (!IsChannel(ch) || !Sounding(ch)) {
     soundplay = 0;
     return;
   }
@@ -354,13 +381,9 @@ void stopthevoice() {
 }
 
 int32_t soundfinished(int32_t channel) {
-  if (pnosound == 1) {
-    soundplay = 0;
-    return 1;
-  }
   int32_t ch = 3 + channel;
   if (!IsChannel(ch) || ch < 3) return 1;   // no such voice: nothing to wait for
-  if (startsound[size_t(ch)] != 1 || Playing(ch)) return 0;
+  if (startsound[size_t(ch)] != 1 || Sounding(ch)) return 0;
   if (smplstore1[size_t(ch)] == 255) {
     smplstore1[size_t(ch)] = 1;
     soundplay = 0;

@@ -4,7 +4,9 @@
 // Channels 0..2 play effects (channel 0 carries the ambient loop while loopsoundset is 1),
 // channel 3 + v plays voice v (the scripts speak on voice 1, channel 4). Kit volume =
 // (volume x factor) >> 9 with the kind's factor voicevol, sfvol or afvol (0..255).
-// Every operation does nothing while sound is off (pnosound = 1).
+// Every operation does nothing while sound is off (pnosound = 1), except the voices: a line that
+// is not heard (sound off, a file that cannot be read or played) is queued, started and finished
+// like one that plays, holding its channel for as long as its voice file would play.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -214,6 +214,22 @@ void DoStringInts() {
   }
 }
 
+int64_t SpeechReadingMs() {
+  constexpr int64_t kStepMs = 40, kPauseMs = 1500, kPerCharMs = 50;
+  int64_t steps = TextPause, chars = 0;
+  for (int32_t s = 0; s <= 9; ++s) {
+    const TextSlot& t = TextSlots[size_t(s)];
+    if (t.timer == 0 || !t.text) continue;
+    const int32_t len = int32_t(strnlen(t.text, kTextBuffer - 1));
+    steps += std::max(0, len - t.typed);
+    for (int32_t i = 0; i < len; ++i) {
+      if (t.text[i] == '@') steps += kPauseSteps;   // a pause not started yet
+      else if (t.text[i] != 1) ++chars;
+    }
+  }
+  return steps * kStepMs + kPauseMs + chars * kPerCharMs;
+}
+
 void DoStringTransfer() {
   for (int32_t s = 0; s <= kChoiceSlotLast; ++s) TextSlots[size_t(s)].shown = TextSlots[size_t(s)].typed;
 }

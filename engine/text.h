@@ -57,3 +57,7 @@ void PrintStrings();
 int32_t PrintChar(TextSlot& slot, int32_t pen_x, int32_t y, char* c);
 // Pen advance of a whole text: the glyph widths, 1 for "@" and the byte 1.
 int32_t TextWidth(const char* text);
+// How long the speech on show (subtitle slots 0..9 that are on) takes to read when its voice is
+// not heard, in ms: what is left of its typing (a typewriter step of 40 ms a character, an "@"
+// pause's 90 steps) and then a reading pause of 1.5 s plus 50 ms a character.
+int64_t SpeechReadingMs();

@@ -64,6 +64,7 @@ bool platform_config_load(PlatformConfig& cfg, std::string& error) {
   if (!parse_switch("VORLIX_FAIL_VESA", cfg.fail_vesa, error)) return false;
   if (!parse_switch("VORLIX_FAIL_MODE101", cfg.fail_mode101, error)) return false;
   if (!parse_switch("VORLIX_TRACE", cfg.trace, error)) return false;
+  if (!parse_switch("VORLIX_TRACE_TIME", cfg.trace_time, error)) return false;
   if (!parse_switch("VORLIX_FULLSCREEN", cfg.fullscreen, error)) return false;
   if (const char* v = env("VORLIX_GRAN_KB")) {
     if (!parse_int("VORLIX_GRAN_KB", v, 1, 64, n, error)) return false;

@@ -22,6 +22,7 @@ struct PlatformConfig {
   int64_t disk_free = -1;               // VORLIX_DISK_FREE: every drive reports N bytes free
   std::string sound_log;                // VORLIX_SOUND_LOG: file the sound kit logs its events to
   bool trace = false;                   // VORLIX_TRACE=1: zeb writes its dispatch trace "dlog.txt"
+  bool trace_time = false;              // VORLIX_TRACE_TIME=1: each trace line ends with " t=<ms>"
   bool fullscreen = false;              // VORLIX_FULLSCREEN=1: the sdl host starts fullscreen
 };
 

@@ -263,28 +263,42 @@ int32_t install_device(const std::string& device, SoundDriver* driver) {
 
 // ---- WAVE files ----
 
-bool sound_parse_wave(const uint8_t* data, size_t size, WaveInfo& out) {
+namespace {
+
+// Walks a RIFF WAVE file of `size` bytes to its first "fmt " and "data" chunks and fills the
+// header fields of `out` (format, channels, rates, block align, bits, the data chunk's place and
+// size clipped to the file, the file's size). `read(pos, n, dest)` copies n bytes from pos and
+// says whether it could; the walk asks for nothing beyond the file's RIFF size nor beyond `size`.
+// `frames_per_block` takes the format's frames-per-block field when the "fmt " chunk holds one.
+// False when the file is no WAVE or either chunk is missing or cut short.
+template <class Read>
+bool read_wave_header(uint64_t size, Read read, WaveInfo& out, uint32_t& frames_per_block) {
   out = WaveInfo{};
-  if (!data || size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
+  frames_per_block = 0;
+  uint8_t head[12];
+  if (size < 12 || !read(0, 12, head) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
     return false;
-  uint64_t end = std::min<uint64_t>(size, uint64_t(le32(data + 4)) + 8);
+  uint64_t end = std::min<uint64_t>(size, uint64_t(le32(head + 4)) + 8);
   out.file_size = size_t(end);
   bool have_fmt = false, have_data = false;
   uint64_t pos = 12;
-  uint32_t frames_per_block = 0;
   while (pos + 8 <= end && !(have_fmt && have_data)) {
-    const uint8_t* c = data + pos;
+    uint8_t c[8];
+    if (!read(pos, 8, c)) return false;
     uint64_t len = le32(c + 4);
     uint64_t body = pos + 8;
     if (std::memcmp(c, "fmt ", 4) == 0 && !have_fmt) {
       if (len < 16 || body + 16 > end) return false;
-      const uint8_t* f = data + body;
+      uint8_t f[20];
+      const bool extended = len >= 20 && body + 20 <= end;
+      if (!read(body, extended ? 20 : 16, f)) return false;
       out.format = uint16_t(le16(f));
       out.channels = uint16_t(le16(f + 2));
       out.rate = le32(f + 4);
+      out.byte_rate = le32(f + 8);
       out.block_align = uint16_t(le16(f + 12));
       out.bits = uint16_t(le16(f + 14));
-      if (len >= 20 && body + 20 <= end) frames_per_block = le16(f + 18);
+      if (extended) frames_per_block = le16(f + 18);
       have_fmt = true;
     } else if (std::memcmp(c, "data", 4) == 0 && !have_data) {
       out.data_offset = size_t(body);
@@ -293,7 +307,19 @@ bool sound_parse_wave(const uint8_t* data, size_t size, WaveInfo& out) {
     }
     pos = body + len + (len & 1);
   }
-  if (!have_fmt || !have_data) return false;
+  return have_fmt && have_data;
+}
+
+}  // namespace
+
+bool sound_parse_wave(const uint8_t* data, size_t size, WaveInfo& out) {
+  uint32_t frames_per_block = 0;
+  auto read = [data, size](uint64_t pos, size_t n, uint8_t* dest) {
+    if (pos > size || n > size - pos) return false;
+    std::memcpy(dest, data + pos, n);
+    return true;
+  };
+  if (!data || !read_wave_header(size, read, out, frames_per_block)) return false;
   if (out.channels < 1 || out.channels > 8 || out.rate < 1 || out.rate > 384000) return false;
   switch (out.format) {
     case 1: {   // PCM
@@ -316,6 +342,24 @@ bool sound_parse_wave(const uint8_t* data, size_t size, WaveInfo& out) {
     default:
       return false;
   }
+  return true;
+}
+
+bool sound_wave_file_length_ns(const char* filename, uint64_t& ns) {
+  ns = 0;
+  DosFile* f = filename ? dos_fopen(filename, "rb") : nullptr;
+  if (!f) return false;
+  const long size = dos_filelength(f);
+  auto read = [f](uint64_t pos, size_t n, uint8_t* dest) {
+    return pos <= uint64_t(std::numeric_limits<long>::max()) && dos_fseek(f, long(pos), SEEK_SET) == 0 &&
+           dos_fread(dest, 1, n, f) == n;
+  };
+  WaveInfo info;
+  uint32_t frames_per_block = 0;
+  const bool ok = size > 0 && read_wave_header(uint64_t(size), read, info, frames_per_block);
+  dos_fclose(f);
+  if (!ok || info.byte_rate == 0) return false;
+  ns = sound_length_ns(info.data_size, info.byte_rate, 1);
   return true;
 }
 

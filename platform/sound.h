@@ -123,6 +123,12 @@ void AIL_stop_timer(int32_t timer);
 constexpr uint32_t kSoundDelayUnitMs = 16;
 void AIL_delay(int32_t units);
 
+// How long a WAVE file would play, read from its header alone (nothing is loaded or played): the
+// data chunk's size, cut to the bytes the file holds, over the header's byte rate, in ns. False
+// when the file cannot be opened or its header does not say (no RIFF WAVE, no "fmt " or "data"
+// chunk, a byte rate of 0).
+bool sound_wave_file_length_ns(const char* filename, uint64_t& ns);
+
 // Size of a DOS file, -1 when it cannot be opened.
 int32_t AIL_file_size(const char* filename);
 // Reads a whole DOS file into `dest`, or into a new AIL_mem_alloc_lock block when `dest` is
@@ -200,6 +206,7 @@ struct WaveInfo {
   uint16_t format = 0;          // 1 PCM, 2 and 17 ADPCM
   uint16_t channels = 0;
   uint32_t rate = 0;            // frames per second
+  uint32_t byte_rate = 0;       // bytes per second, as the header gives it
   uint16_t bits = 0;
   uint16_t block_align = 0;
   size_t data_offset = 0;       // the sample data, within the file

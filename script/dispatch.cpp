@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "engine/runtime.h"
+#include "platform/clock.h"
+#include "platform/config.h"
 #include "script/script.h"
 
 DosFile* opfdebug = nullptr;
@@ -11,9 +13,14 @@ ScriptOverride TestLocationRows;
 
 namespace {
 
+// One dispatch a line; with VORLIX_TRACE_TIME=1 the line ends with the clock's time in ms
+// (virtual under the headless host), so that runs can be compared in time as well as in order.
 void Trace(int32_t loc, int32_t func, int32_t ewes, int32_t object) {
-  std::snprintf(dbgbuf.data(), dbgbuf.size(), "Loc: %d, Func: %d, Ewes: %d, Object %d", int(loc),
-                int(func), int(ewes), int(object));
+  int n = std::snprintf(dbgbuf.data(), dbgbuf.size(), "Loc: %d, Func: %d, Ewes: %d, Object %d", int(loc),
+                        int(func), int(ewes), int(object));
+  if (platform_config().trace_time && n > 0 && size_t(n) < dbgbuf.size())
+    std::snprintf(dbgbuf.data() + n, dbgbuf.size() - size_t(n), " t=%llu",
+                  static_cast<unsigned long long>(clock_now_us() / 1000));
   dlog(dbgbuf.data());
 }
 

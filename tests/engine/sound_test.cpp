@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/heroanim.h"
 #include "engine/runtime.h"
 #include "engine/startup.h"
+#include "engine/text.h"
 #include "platform/clock.h"
 #include "platform/config.h"
 #include "platform/dosfs.h"
@@ -38,6 +40,9 @@ struct ZebSound : ::testing::Test {
     pnosound = text_on = texton = 0;
     initsound();
     ASSERT_EQ(pnosound, 0);
+    StartFadeTimer();
+  }
+  static void StartFadeTimer() {
     int32_t fade = AIL_register_timer(&SOUNDFADE);
     AIL_set_timer_frequency(fade, 17);
     AIL_start_timer(fade);
@@ -50,6 +55,7 @@ struct ZebSound : ::testing::Test {
     startsound.fill(255);
     smplstore1.fill(255);
     voicevol = sfvol = afvol = 255;
+    TextSlots[0].timer = 0;
     sound_select_backend(SoundBackend::ByHost);
     platform_config_mut() = PlatformConfig{};
   }
@@ -128,32 +134,51 @@ TEST_F(ZebSound, QueuedLinesPlayInTurnAndTheFinishCheckReportsThem) {
   EXPECT_EQ(Loaded(), 0);   // every line's slot is freed, also the unreported one
 }
 
-// A continuation waiting for a voice runs at the line's second silent check; a line that cannot
-// be had (missing, not a WAVE) counts as finished at once instead of blocking the queue.
-TEST_F(ZebSound, AContinuationWaitingForALineRunsWhenItEndsOrCannotBeHad) {
+// A continuation waiting for a voice runs at the line's second silent check. A line that is not
+// heard takes as long as its file would play (its header says), or with no length to be had, as
+// long as its subtitle takes to type out and read; the queue goes on meanwhile.
+TEST_F(ZebSound, AContinuationWaitingForALineRunsWhenItEndsOrWouldHaveEnded) {
   write_text(tmp.path + "/wavs/junk.wav", "not a wave file");
+  WavSound w;
+  w.length_ms = 300;
+  std::vector<uint8_t> floating = wav_make(w);
+  floating[20] = 3;   // a format the kit does not play
+  std::string error;
+  ASSERT_TRUE(mkcd_write_file(tmp.path, "wavs/float.wav", floating, error)) << error;
+  // "Hello": 5 typewriter steps of 40 ms, then 1.5 s and 5 x 50 ms: 1950 ms.
+  std::snprintf(TextSlots[0].buffer.data(), kTextBuffer, "Hello");
+  TextSlots[0].text = TextSlots[0].buffer.data();
   struct Case {
     const char* file;
-    int passes;   // the pass at which the continuation becomes due
-  } cases[] = {{"C:\\wavs\\1.wav", 6}, {"C:\\wavs\\none.wav", 1}, {"C:\\wavs\\junk.wav", 1}};
+    int passes;   // the pass at which the continuation becomes due (a pass is 20 ms)
+  } cases[] = {{"C:\\wavs\\1.wav", 6}, {"C:\\wavs\\float.wav", 16}, {"C:\\wavs\\none.wav", 99},
+               {"C:\\wavs\\junk.wav", 99}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
+    TextSlots[0].timer = 900;
+    TextSlots[0].typed = 0;
     PlaySnd(c.file, 1, 1, 200);
     qelrep = 1;
     qelrepn = 1;
     qelrepgo = 0;
     int due = -1;
-    for (int pass = 0; pass < 20 && due < 0; ++pass) {
+    for (int pass = 0; pass < 200 && due < 0; ++pass) {
       Pass();
       if (qelrepgo == 1) due = pass;
     }
-    // The 100 ms line starts at pass 0 and is silent from pass 5 on.
+    // The line starts at pass 0; it is over from the pass after its length, and its end is
+    // reported one pass later.
     EXPECT_EQ(due, c.passes);
     EXPECT_EQ(soundlist[0].ch, kQueueFree);
     EXPECT_EQ(soundplay, 0);
     qelrep = 0;
   }
   EXPECT_EQ(Loaded(), 0);
+  // Only the line that plays is heard.
+  for (const std::string& line : Log())
+    if (line.rfind("start", 0) == 0) {
+      EXPECT_EQ(line.find("start 5 C:\\wavs\\1.wav"), 0u) << line;
+    }
 }
 
 TEST_F(ZebSound, EffectsTakeAFinishedChannelElseTheQuietestBelowThemNeverTheLoop) {
@@ -280,20 +305,42 @@ TEST_F(ZebSound, VolumeFactorsScaleTheKitVolume) {
   EXPECT_EQ(Log()[0], "start 5 C:\\wavs\\1.wav vol=9 pan=64 loops=1");
 }
 
-TEST_F(ZebSound, WithSoundOffEveryCallIsSilentAndLinesCountAsFinished) {
+// With sound off nothing is heard, but the voice queue, its finish check and the right click's cut
+// keep the pace they have with sound: a line holds its channel for its file's length.
+TEST_F(ZebSound, WithSoundOffLinesAreNotHeardButTakeTheTimeTheyWouldPlay) {
+  // Per pass: whether voice 1's end was reported, soundplay, and the queue's head taken.
+  auto play = [this] {
+    std::string passes;
+    for (int n : {1, 2, 3}) PlaySnd(("C:\\wavs\\" + std::to_string(n) + ".wav").c_str(), 1, 1, 200);
+    PlaySnd("C:\\wavs\\long.wav", 1, 1, 200);
+    for (int pass = 0; pass < 90; ++pass) {
+      if (pass == 40) voiceoff = 1;   // a right click during the long line: cut after the fade
+      gameloopplay();
+      passes += std::to_string(voicefinished(1)) + std::to_string(soundplay) +
+                (soundlist[0].ch == kQueueFree ? "." : "q") + " ";
+      if (voiceoff == 1) stopthevoice();
+      clock_delay_ms(20);
+    }
+    return passes;
+  };
+  const std::string heard = play();
   ShutdownSoundKit();
+  const size_t events = Log().size();
   write_text(tmp.path + "/dig.ini", "DEVICE=none\n");
   pnosound = text_on = texton = 0;
   initsound();
+  StartFadeTimer();
   EXPECT_EQ(pnosound, 1);
   EXPECT_EQ(text_on, 1);   // subtitles instead of voices
   EXPECT_EQ(loadsample("C:\\wavs\\1.wav"), kNoSample);
-  PlaySnd("C:\\wavs\\1.wav", 1, 1, 200);
-  EXPECT_EQ(soundlist[0].ch, kQueueFree);
-  Pass();
-  EXPECT_EQ(soundfinished(1), 1);
+  EXPECT_EQ(play(), heard);
+  // Ends are reported (a line followed at once by the next is not), the cut line's among them.
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), ' '), 90);
+  int reported = 0;
+  for (size_t i = 0; i < heard.size(); i += 4) reported += heard[i] == '1';
+  EXPECT_GE(reported, 2) << heard;
   ShutdownSoundKit();
-  EXPECT_TRUE(Log().empty());
+  EXPECT_EQ(Log().size(), events);   // nothing was played
   pnosound = 0;
 }
 

@@ -72,6 +72,10 @@ LocationCd::LocationCd() {
   ScriptMode = CursorType = ModePos = 0;
   Dialog = 0;
   soundplay = 0;
+  // Lines queued by an earlier scene (also silent ones, which take their time) are not this one's.
+  for (soundlist_t& e : soundlist) e = soundlist_t{};
+  startsound.fill(255);
+  smplstore1.fill(255);
   PanelState = -1;
   PanOn = 0;
   ObjectOn = 0;

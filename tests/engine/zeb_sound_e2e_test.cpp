@@ -2,10 +2,13 @@
 // the kit's event log of a run.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
+#include "engine/subtitles.h"
 #include "tests/engine/zeb_cd.h"
+#include "tools/mkcd/script_files.h"
 
 namespace {
 
@@ -81,6 +84,69 @@ TEST(ZebSoundE2E, ADefaultLinePlaysOnTheVoiceChannelAndARightClickFadesIt) {
     last = volume;
     previous = ms;
   }
+}
+
+// The dispatches of a trace written with VORLIX_TRACE_TIME=1, each with its virtual time.
+struct TimedDispatch {
+  std::string dispatch;
+  uint64_t ms = 0;
+};
+std::vector<TimedDispatch> TimedTrace(const std::string& text) {
+  std::vector<TimedDispatch> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) {
+    const size_t t = l.rfind(" t=");
+    if (t == std::string::npos) continue;
+    out.push_back({l.substr(0, t), std::stoull(l.substr(t + 3))});
+  }
+  return out;
+}
+
+// The time the typewriter takes for a voice's subtitle (40 ms a character).
+uint64_t TypingMs(const char* voice) {
+  uint64_t chars = 0;
+  for (int32_t n = 0; n < SubtitleLineCount(voice); ++n) chars += std::string(SubtitleLine(voice, n)).size();
+  return 40 * chars;
+}
+
+// A scene of three spoken lines, each step waiting for the line before it: a kick at the
+// apartment's resident. Played with the virtual sound device and with none, the silent run makes
+// the same dispatches in the same order, each step within its line's typing time of the run with
+// sound (the lines are not heard but take their voices' time).
+TEST(ZebSoundE2E, WithoutSoundAScenesStepsKeepThePaceOfItsVoices) {
+  ZebCd cd;
+  const std::string text = subtitle_file_text();
+  ParseSubtitles(text.data(), text.size());
+  const std::string kick = "3000 key A\n" + ClickAt(3100, 465 + 22, 300 + 17);
+  std::vector<TimedDispatch> runs[2];
+  for (const char* device : {"default", "none"}) {
+    SCOPED_TRACE(device);
+    RunResult s = run_program(built("setsound"), {"--device", device}, {}, cd.install, 20);
+    ASSERT_EQ(s.exit_code, 0) << s.err;
+    RunResult r = cd.zeb({"105"}, kick + F6Quit(12000),
+                         {{"VORLIX_TRACE", "1"}, {"VORLIX_TRACE_TIME", "1"}, {"VORLIX_STOP_MS", "16000"}});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    runs[std::string(device) == "none"] = TimedTrace(read_text(cd.install + "/dlog.txt"));
+  }
+  const std::vector<TimedDispatch>& heard = runs[0];
+  const std::vector<TimedDispatch>& silent = runs[1];
+  ASSERT_EQ(silent.size(), heard.size());
+  // The steps and the line each waited for.
+  const std::map<std::string, const char*> waited = {{"Loc: 105, Func: 13, Ewes: 30, Object 4", "1608"},
+                                                     {"Loc: 105, Func: 13, Ewes: 35, Object 4", "1609"}};
+  size_t steps = 0;
+  uint64_t slack = 0;   // the typing time of the last line waited for; none before the first
+  for (size_t i = 0; i < heard.size(); ++i) {
+    ASSERT_EQ(silent[i].dispatch, heard[i].dispatch) << "dispatch " << i;
+    if (auto w = waited.find(heard[i].dispatch); w != waited.end()) {
+      slack = TypingMs(w->second);
+      ++steps;
+    }
+    EXPECT_LE(silent[i].ms, heard[i].ms + slack) << heard[i].dispatch;
+    EXPECT_GE(silent[i].ms + slack, heard[i].ms) << heard[i].dispatch;
+  }
+  EXPECT_EQ(steps, 2u);
+  ClearSubtitles();
 }
 
 }  // namespace

@@ -120,6 +120,29 @@ TEST(Text, NextLineWaitsUntilTheFirstIsTypedOut) {
   EXPECT_EQ(TextSlots[1].typed, 1);
 }
 
+// Speech whose voice is not heard is given the time the typewriter takes for what is left of it,
+// then a reading pause of 1.5 s and 50 ms a character.
+TEST(Text, UnheardSpeechLastsItsTypingThenAReadingPause) {
+  ZebTestScreen();
+  StringsOff();
+  TextPause = 0;
+  EXPECT_EQ(SpeechReadingMs(), 1500);   // nothing on show
+  Say(0, "Hi@you", 40, 16);
+  Say(1, "more", 40, 32);
+  // 10 characters and a 90-step pause at 40 ms a step, then 1.5 s and 9 x 50 ms.
+  EXPECT_EQ(SpeechReadingMs(), 100 * 40 + 1500 + 9 * 50);
+  int ticks = 0;
+  for (; (TextSlots[0].typed < 6 || TextSlots[1].typed < 4) && ticks < 1000; ++ticks) {
+    Tick();
+    Frame();
+    if (ticks == 100) {   // half way: what is left
+      EXPECT_NEAR(SpeechReadingMs(), 50 * 40 + 1500 + 9 * 50, 80);
+    }
+  }
+  EXPECT_NEAR(ticks * 20, 100 * 40, 80);   // the typewriter takes as long as reckoned
+  EXPECT_EQ(SpeechReadingMs(), 1500 + 9 * 50);
+}
+
 TEST(Text, ChoicesStackUpAndTheOneUnderThePointerIsHighlighted) {
   ZebTestScreen();
   SetList(10, "First");

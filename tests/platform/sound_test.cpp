@@ -267,6 +267,49 @@ TEST_F(Sound, MalformedAndTruncatedFilesNeverCrashAndEndAtOnce) {
   }
 }
 
+// A file's length from its header alone: data size over byte rate, cut to the bytes present; a
+// chunk before "fmt " is stepped over; a format the kit cannot play still has a length.
+TEST_F(Sound, AFilesLengthComesFromItsHeaderWithoutPlayingIt) {
+  const std::vector<uint8_t> good = wave_100ms();   // 8000 bytes a second
+  auto with = [&](size_t at, uint32_t value, size_t width = 4) {
+    std::vector<uint8_t> v = good;
+    for (size_t i = 0; i < width; ++i) v[at + i] = uint8_t(value >> (8 * i));
+    return v;
+  };
+  std::vector<uint8_t> listed(good.begin(), good.begin() + 12);
+  listed.insert(listed.end(), {'L', 'I', 'S', 'T'});
+  put32(listed, 5);
+  listed.insert(listed.end(), {'a', 'b', 'c', 'd', 'e', 0});   // odd length: one pad byte
+  listed.insert(listed.end(), good.begin() + 12, good.end());
+  set32(listed, 4, uint32_t(listed.size() - 8));
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;   // empty: no file
+    int64_t ms;                   // -1: no length
+  } cases[] = {
+      {"whole", good, 100},
+      {"cut inside the samples", std::vector<uint8_t>(good.begin(), good.begin() + 44 + 400), 50},
+      {"data size past the end", with(40, 0xFFFFFFFFu), 100},
+      {"a chunk before fmt", listed, 100},
+      {"floating point", with(20, 3, 2), 100},
+      {"twice the byte rate", with(28, 16000), 50},
+      {"no byte rate", with(28, 0), -1},
+      {"not WAVE", with(8, 'X', 1), -1},
+      {"header alone", std::vector<uint8_t>(good.begin(), good.begin() + 12), -1},
+      {"no file", {}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dir + "/v.wav");
+    if (!c.bytes.empty()) write("v.wav", std::string(c.bytes.begin(), c.bytes.end()));
+    uint64_t ns = 1;
+    EXPECT_EQ(sound_wave_file_length_ns("C:\\V.WAV", ns), c.ms >= 0);
+    EXPECT_EQ(int64_t(ns), c.ms >= 0 ? c.ms * int64_t(kMs) : 0);
+  }
+  uint64_t ns = 0;
+  EXPECT_FALSE(sound_wave_file_length_ns(nullptr, ns));
+}
+
 TEST_F(Sound, ATruncatedSampleLastsAsLongAsTheDataPresent) {
   std::vector<uint8_t> half = wave_100ms();
   half.resize(44 + 400);   // 50 ms of the 100 ms the header announces

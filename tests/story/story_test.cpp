@@ -201,11 +201,16 @@ const char kSaveAfterTheReturn[] =
     "save BACK\n"
     "quit\n";
 
-// Plays the story in `dir`: the programs in the launcher's order, each as far as it gets.
-StoryPlay PlayStory(const std::string& dir) {
+// Plays the story in `dir`: the programs in the launcher's order, each as far as it gets; with
+// `silent`, on an install set up for no sound.
+StoryPlay PlayStory(const std::string& dir, bool silent = false) {
   StoryPlay play;
   const WalkPrograms programs = ProgramsOfBuild(VORLIX_BIN_DIR);
   if (!PrepareDemo(programs, dir, STORY_CD, play.demo, play.error)) return play;
+  if (silent) {
+    const std::string dig = InstallFile(play.demo.install, "dig.ini");
+    write_text(dig.empty() ? play.demo.install + "/dig.ini" : dig, "DEVICE=none\r\n");
+  }
   if (!ChainWalkFiles(kWalks, kDayWalks, play.days, play.error)) return play;
   std::error_code ec;
   fs::remove(InstallFile(play.demo.install, kHandoffFile), ec);
@@ -310,17 +315,21 @@ void ExpectLegPassed(const Leg& leg) {
     EXPECT_TRUE(fs::exists(leg.frames + "/" + shot + ".png")) << shot;
 }
 
+// The story is played a third time at once without sound: it passes as well, with the same
+// dispatches in the same order, since a line that is not heard takes its voice's time.
 TEST(StoryChain, TheStoryPlaysInTheLaunchersOrderTheSameWayTwice) {
-  StoryPlay plays[2];
+  StoryPlay plays[2], silent;
   const uint64_t start = stopwatch_now_us();
   std::thread second([&plays] { plays[1] = PlayStory(std::string(STORY_RUNS) + "/chain-b"); });
+  std::thread third([&silent] { silent = PlayStory(std::string(STORY_RUNS) + "/chain-silent", true); });
   plays[0] = PlayStory(std::string(STORY_RUNS) + "/chain-a");
   second.join();
-  const double both_wall = double(stopwatch_now_us() - start) / 1e6;
+  third.join();
+  const double all_wall = double(stopwatch_now_us() - start) / 1e6;
 
-  for (const StoryPlay& play : plays) {
-    for (const Leg& leg : play.legs) ExpectLegPassed(leg);
-    ASSERT_TRUE(play.error.empty()) << play.error;
+  for (const StoryPlay* play : {&plays[0], &plays[1], &silent}) {
+    for (const Leg& leg : play->legs) ExpectLegPassed(leg);
+    ASSERT_TRUE(play->error.empty()) << play->error;
   }
   const StoryPlay& a = plays[0];
   const StoryPlay& b = plays[1];
@@ -347,10 +356,10 @@ TEST(StoryChain, TheStoryPlaysInTheLaunchersOrderTheSameWayTwice) {
 
   // The hand-off file: zeb writes it at the sewer's hand-over, the story leaves it as it is, and
   // zeb started from it restores what it holds.
-  for (const StoryPlay& play : plays) {
-    EXPECT_TRUE(play.handoff_after == play.handoff) << "the hand-off file changed after the sewer";
-    ExpectLegPassed(play.saved);
-    ExpectRestored(DecodeSaveBytes(play.handoff, true), DecodeSaveBytes(play.saved_after_return));
+  for (const StoryPlay* play : {&plays[0], &plays[1], &silent}) {
+    EXPECT_TRUE(play->handoff_after == play->handoff) << "the hand-off file changed after the sewer";
+    ExpectLegPassed(play->saved);
+    ExpectRestored(DecodeSaveBytes(play->handoff, true), DecodeSaveBytes(play->saved_after_return));
   }
   EXPECT_TRUE(a.handoff == b.handoff) << "the two plays wrote different hand-off files";
 
@@ -372,12 +381,26 @@ TEST(StoryChain, TheStoryPlaysInTheLaunchersOrderTheSameWayTwice) {
     }
   }
 
-  std::printf("the story: virtual time %.1f s, wall time %.1f s (%.0fx); both plays at once %.1f s\n",
-              double(a.virtual_ms) / 1000.0, a.wall_s, a.wall_s > 0 ? double(a.virtual_ms) / 1000.0 / a.wall_s : 0.0,
-              both_wall);
-  for (const Leg& leg : a.legs)
-    std::printf("  %-16s exit %3d  virtual %7.1f s  wall %5.1f s\n", StepText(leg.step).c_str(), leg.run.exit_code,
-                double(leg.virtual_ms) / 1000.0, leg.run.wall_s);
+  // Without sound: the same programs and the same dispatches.
+  ASSERT_EQ(silent.legs.size(), a.legs.size());
+  for (size_t i = 0; i < a.legs.size(); ++i) {
+    SCOPED_TRACE(StepText(a.legs[i].step) + " without sound");
+    EXPECT_EQ(silent.legs[i].run.exit_code, a.legs[i].run.exit_code);
+    if (a.legs[i].is_walk) {
+      EXPECT_TRUE(silent.legs[i].run.trace == a.legs[i].run.trace) << "the dispatch traces differ";
+    }
+  }
+
+  const StoryPlay* printed[] = {&a, &silent};
+  for (const StoryPlay* play : printed) {
+    std::printf("the story %s: virtual time %.1f s, wall time %.1f s (%.0fx)\n",
+                play == &a ? "with sound" : "without sound", double(play->virtual_ms) / 1000.0, play->wall_s,
+                play->wall_s > 0 ? double(play->virtual_ms) / 1000.0 / play->wall_s : 0.0);
+    for (const Leg& leg : play->legs)
+      std::printf("  %-16s exit %3d  virtual %7.1f s  wall %5.1f s\n", StepText(leg.step).c_str(),
+                  leg.run.exit_code, double(leg.virtual_ms) / 1000.0, leg.run.wall_s);
+  }
+  std::printf("the three plays at once: %.1f s\n", all_wall);
 }
 
 // What a stand-in for one program, put beside a copy of the launcher, does for one start: the
