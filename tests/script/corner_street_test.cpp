@@ -314,8 +314,8 @@ TEST_F(StreetCorner, TheExitsLeadToTheTvShopsFrontAndTheCrossing) {
   }
 }
 
-// With sound on, a line whose voice file is not on the CD counts as played: the scene goes on
-// after its subtitle.
+// With sound on, a line whose voice file is not on the CD is passed over: the scene goes on once
+// its subtitle has been typed and read.
 TEST(StreetCornerSound, AMissingVoiceFilePlaysAsFinished) {
   Scene scene(18, {}, true);
   WriteCornerLocations(scene);

@@ -17,8 +17,7 @@ bool Traced(const std::string& trace, int loc, int func, int ewes, int object) {
 
 TEST(GalleryE2E, ANewStoryWalksFromTheCourtyardOverTheSquareToTheStreetAndTakesTheTaxi) {
   ZebCd cd;
-  // With a sound device the scene's lines end with their voices (silent, each would stay for
-  // the default text speed's 36 seconds).
+  // With a sound device the scene's lines end with their voices.
   RunResult s = run_program(built("setsound"), {"--device", "default"}, {}, cd.install, 20);
   ASSERT_EQ(s.exit_code, 0) << s.err;
   // The pointer starts each location at (320, 240): the first click lands on the courtyard's exit

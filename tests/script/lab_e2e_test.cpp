@@ -75,7 +75,7 @@ std::vector<int> Entered(const std::string& trace) {
 
 TEST(LabE2E, TheLaboratoryTheLiftAndTheLowerGroundByTheirWaysIn) {
   ZebCd cd;
-  // With sound the lift's lines end with their voices (without, each waits for its subtitle).
+  // With sound the lift's lines end with their voices.
   RunResult s = run_program(built("setsound"), {"--device", "default"}, {}, cd.install, 20);
   ASSERT_EQ(s.exit_code, 0) << s.err;
   Player p;

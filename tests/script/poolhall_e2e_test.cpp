@@ -109,7 +109,7 @@ TEST(PoolHallE2E, ALookInEachPartShowsItsSubtitle) {
 }
 
 // The demo CD holds no videos unless asked for: every room and full-screen video of the runs above
-// plays as finished. A voice missing too (the kick's line) plays as finished, and the scene goes on
+// plays as finished. A voice missing too (the kick's line) is passed over, and the scene goes on
 // to Toni; a location file of the area missing ends the game with the location change's message.
 TEST(PoolHallE2E, AMissingVoiceIsPassedOverAndAMissingLocationFileEndsTheGameWithItsMessage) {
   ZebCd cd;

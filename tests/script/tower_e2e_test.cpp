@@ -67,8 +67,7 @@ TEST(TowerE2E, TheLocationsAtTheFootOfTheBlockAreEnteredFromTheirNeighbours) {
 
 TEST(TowerE2E, TheLiftsScreenTakesTheHeroToTheCorridorAndTheLandingLeadsToTheApartment) {
   ZebCd cd;
-  // With sound, the ride's steps follow its voices (silent, each line would stay up for its full
-  // reading time).
+  // With sound, the ride's steps follow its voices.
   RunResult s = run_program(built("setsound"), {"--device", "default"}, {}, cd.install, 20);
   ASSERT_EQ(s.exit_code, 0) << s.err;
   std::string input;

@@ -146,8 +146,7 @@ TEST(WarehouseE2E, TheSewerHandsOverToTheSewerLevelAndTheStoryComesBackAtTheGall
   // the 3D section it opens: the use verb on it (the verb pointer's hot spot lies 22, 17 up and
   // left of the mouse) takes the hero out to the upper corridor.
   EXPECT_EQ(LR_LOCKED, 0);
-  // With a sound device the scene's lines end with their voices (silent, each would stay for the
-  // default text speed's 36 seconds).
+  // With a sound device the scene's lines end with their voices.
   RunResult s = run_program(built("setsound"), {"--device", "default"}, {}, cd.install, 20);
   ASSERT_EQ(s.exit_code, 0) << s.err;
   Input back;
