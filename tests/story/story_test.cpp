@@ -262,6 +262,18 @@ StoryPlay PlayStory(const std::string& dir, bool silent = false) {
   return play;
 }
 
+// A trace with each run of the same dispatch on consecutive lines kept once.
+std::string Collapsed(const std::string& trace) {
+  std::string out, last;
+  std::istringstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    if (line == last) continue;
+    out += line + "\n";
+    last = line;
+  }
+  return out;
+}
+
 // The exit code each program must end with: the one on which the launcher goes on (a walk says it
 // with its `expect exit`).
 int WantedExit(const Leg& leg) {
@@ -381,13 +393,17 @@ TEST(StoryChain, TheStoryPlaysInTheLaunchersOrderTheSameWayTwice) {
     }
   }
 
-  // Without sound: the same programs and the same dispatches.
+  // Without sound: the same programs and the same dispatches in the same order. Silent play
+  // shows the subtitles, and a step after a subtitle then runs a pass later than with them off,
+  // so a dispatch repeated on every pass (the carried verb while a menu waits) may come a time
+  // more or less.
   ASSERT_EQ(silent.legs.size(), a.legs.size());
   for (size_t i = 0; i < a.legs.size(); ++i) {
     SCOPED_TRACE(StepText(a.legs[i].step) + " without sound");
     EXPECT_EQ(silent.legs[i].run.exit_code, a.legs[i].run.exit_code);
     if (a.legs[i].is_walk) {
-      EXPECT_TRUE(silent.legs[i].run.trace == a.legs[i].run.trace) << "the dispatch traces differ";
+      EXPECT_TRUE(Collapsed(silent.legs[i].run.trace) == Collapsed(a.legs[i].run.trace))
+          << "the dispatch traces differ";
     }
   }
 
