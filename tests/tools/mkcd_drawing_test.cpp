@@ -60,8 +60,12 @@ TEST(DemoDrawing, LetteringKeepsOutOfTheTextRowsInsideWhatItNamesAndApart) {
         EXPECT_TRUE(l.x0 >= a.x0 && l.x1 <= a.x1) << text << " beside its exit " << a.x0 << ".." << a.x1;
         exits_labelled.insert(l.owner);
       } else if (l.kind == LocLabel::kObject) {
-        const LocObject& o = s.objects[size_t(l.owner)];
-        EXPECT_TRUE(l.x0 >= o.x0 && l.x1 <= o.x1 && l.y0 >= o.y0 && l.y1 <= o.y1) << text << " outside " << o.name;
+        // Inside the figure: the boxes of the owner's name.
+        const std::string& name = s.objects[size_t(l.owner)].name;
+        LocObject o = s.objects[size_t(l.owner)];
+        for (const LocObject& p : s.objects)
+          if (p.name == name) o.x0 = std::min(o.x0, p.x0), o.y0 = std::min(o.y0, p.y0), o.x1 = std::max(o.x1, p.x1), o.y1 = std::max(o.y1, p.y1);
+        EXPECT_TRUE(l.x0 >= o.x0 && l.x1 <= o.x1 && l.y0 >= o.y0 && l.y1 <= o.y1) << text << " outside " << name;
       } else {
         ++titles;
       }

@@ -134,7 +134,8 @@ std::vector<LocLabel> location_labels(const LocationSpec& s) {
     LocLabel l{LocLabel::kExit, int32_t(a), {}, 1, 1, 0, 0, 0, 0};
     if (Fit(area.label, room, area.waypoint_x, span.y0 + 2, true, taken, l)) keep(l);
   }
-  // Objects: inside the box, at its top; a figure of several boxes of one name is labelled once.
+  // Objects: inside the box, at its top; a figure of several touching boxes of one name is
+  // labelled once, across the boxes when they stand side by side in one band.
   for (size_t i = 0; i < s.objects.size(); ++i) {
     const LocObject& o = s.objects[i];
     if (Blank(o.name)) continue;
@@ -142,8 +143,12 @@ std::vector<LocLabel> location_labels(const LocationSpec& s) {
     for (const LocLabel& l : out)
       if (l.kind == LocLabel::kObject && s.objects[size_t(l.owner)].name == o.name) named = true;
     if (named) continue;
-    const Box room{std::max(o.x0, 0) + 2, std::max(o.y0 + 2, kLetterTop), std::min(o.x1, kScreenW) - 2,
-                   std::min(o.y1 - 2, kLetterBottom)};
+    Box box{o.x0, o.y0, o.x1, o.y1};
+    for (const LocObject& p : s.objects)
+      if (&p != &o && p.name == o.name && p.y0 == o.y0 && p.y1 == o.y1 && p.x0 <= box.x1 && box.x0 <= p.x1)
+        box.x0 = std::min(box.x0, p.x0), box.x1 = std::max(box.x1, p.x1);
+    const Box room{std::max(box.x0, 0) + 2, std::max(box.y0 + 2, kLetterTop), std::min(box.x1, kScreenW) - 2,
+                   std::min(box.y1 - 2, kLetterBottom)};
     LocLabel l{LocLabel::kObject, int32_t(i), {}, 1, 1, 0, 0, 0, 0};
     if (Fit(o.name, room, room.x0, room.y0, false, taken, l)) keep(l);
   }

@@ -29,5 +29,6 @@ int32_t loc_label_width(const std::string& text, int32_t num, int32_t den);
 // Where each exit, each named object and the title stand on the picture of `spec`. An exit's
 // label lies over its floor area's columns, an object's inside its box; an object whose box does
 // not reach into the lettering rows, or whose name is blank, has none. Objects of one name that
-// touch each other are one figure and get one label.
+// touch each other are one figure and get one label, which may run across boxes of the same
+// height side by side.
 std::vector<LocLabel> location_labels(const LocationSpec& spec);

@@ -159,7 +159,10 @@ std::vector<uint8_t> Background(const LocationSpec& s, const std::vector<uint8_t
   }
   for (size_t i = 0; i < s.objects.size(); ++i) {
     const LocObject& o = s.objects[i];
-    const uint8_t fill = uint8_t(kBox + 8 + (i * 7) % 24);
+    // Boxes of one name are one figure: all take the colour of the first.
+    size_t first = 0;
+    while (s.objects[first].name != o.name) ++first;
+    const uint8_t fill = uint8_t(kBox + 8 + (first * 7) % 24);
     for (int y = std::max(o.y0, 0); y < std::min(o.y1, kH); ++y)
       for (int x = std::max(o.x0, 0); x < std::min(o.x1, kW); ++x) {
         const bool edge = y == o.y0 || y == o.y1 - 1 || x == o.x0 || x == o.x1 - 1;
