@@ -103,6 +103,9 @@ void ScreenPresent() {
 }
 
 void ScreenBegin() {
+  // The buttons are read once and forgotten: a press from before the screen (the main flow may
+  // not have read the buttons since) is not taken as a press on it.
+  addupdatemb();
   shown_valid = false;
   screen_sample_count = 0;
 }

@@ -259,6 +259,17 @@ TEST_F(Mouse, CountersClearWhenReadAndAQuickPressIsSeenOnce) {
   mouse_feed_button(0, false);   // released before anyone looked
   EXPECT_EQ(call33(3).bx, 1);
   EXPECT_EQ(call33(3).bx, 0);
+  // A timer handler that reads the buttons does not take the quick press from the main flow,
+  // nor the main flow from the handler: each sees it once.
+  mouse_feed_button(0, true);
+  mouse_feed_button(0, false);
+  {
+    HandlerScope in_handler;
+    EXPECT_EQ(call33(3).bx, 1);
+    EXPECT_EQ(call33(3).bx, 0);
+  }
+  EXPECT_EQ(call33(3).bx, 1);
+  EXPECT_EQ(call33(3).bx, 0);
 }
 
 TEST_F(Mouse, LargeMotionSaturatesInsteadOfWrapping) {

@@ -163,6 +163,15 @@ case $scenario in
     for f in $list; do cmp -s "$work/cd/$f" "$work/c/games/$f" || fail "$f was not copied"; done
     ;;
   zeb)
+    # F6 until the options screen is up: the game takes it only while the hero stands.
+    options() {
+      local want until=$((SECONDS + 90))
+      want=$(colour_of file/allo.bin file/allo.pal 630 470)
+      until keys F6 && wait_for 5 shows 630 470 "$want"; do
+        [ $SECONDS -ge $until ] && fail "F6 brought no options screen"
+      done
+      home 16
+    }
     # A verb by its hot key on an object; F6, a save through the chooser by clicks and a typed
     # name; quit; another run loads it back by clicks. The trace tells what the game did.
     "$mkcd" --cd "$work/cd" --install "$work/c/vorlix" >/dev/null || fail "mkcd"
@@ -177,9 +186,7 @@ case $scenario in
     # The look pointer's hot point is its top-left corner, 24 and 17 pixels off the mouse.
     click $((145 + 24)) $((245 + 17))
     wait_line "^Loc: 10, Func: 1, Ewes: 0, Object [1-9]" "$game/dlog.txt" 30
-    keys F6
-    wait_picture file/allo.bin 630 470 60
-    home 16
+    options
     click 320 144
     wait_picture file/alls.bin 630 470 60
     keys g a m e 1
@@ -194,18 +201,14 @@ case $scenario in
     launch "$game" VORLIX_DRIVES="$drives" VORLIX_TRACE=1 "$bin/zeb" 5
     wait_line "^Loc: 5, Func: 11," "$game/dlog.txt" 60
     sleep 1
-    keys F6
-    wait_picture file/allo.bin 630 470 60
-    home 16
+    options
     click 320 164
     wait_picture file/alll.bin 630 470 60
     click 300 138
     click 243 367
     wait_line "^Loc: 10, Func: 11," "$game/dlog.txt" 60
     sleep 1
-    keys F6
-    wait_picture file/allo.bin 630 470 60
-    home 16
+    options
     click 320 421
     finish
     [ "$code" -eq 0 ] || fail "exit code $code after the load"
