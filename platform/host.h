@@ -32,6 +32,14 @@ class Host {
 
 Host* host_create_sdl();
 Host* host_create_headless();
+// One output pixel of the window host's sharp enlargement along one axis: source pixel `a`, or
+// `a` blended with its neighbour `b` by w/256 where an output pixel straddles their edge.
+struct ScaleTap {
+  int32_t a = 0, b = 0, w = 0;
+};
+// The taps enlarging `from` pixels to `to`: repeated by the largest whole factor that fits, then
+// that enlarged line sampled linearly at each output pixel's centre.
+std::vector<ScaleTap> sharp_scale_taps(int from, int to);
 // Whether some key of the window host's keyboard sends this set-1 make code (with E0h before it
 // when `extended`).
 bool host_sdl_sends_key(uint8_t code, bool extended);

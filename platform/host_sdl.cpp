@@ -2,6 +2,12 @@
 // scaled by the largest whole multiple and smoothed only over the remainder; the pointer captured
 // in relative mode; waits that sleep until the next due event.
 //
+// The picture goes through an accelerated renderer where the machine has a graphics processor.
+// Where the only accelerated renderer is a software rasterizer (a machine without one), that
+// renderer costs far more than the picture: a thread per core and tens of megabytes. There the
+// host writes the enlarged picture into the window's own surface itself, and only the rows that
+// changed.
+//
 // The host keeps a few keys for itself, never passed to the programs (none of which reads them):
 // Alt+F12 releases the captured pointer (a click in the window captures it again, and that click
 // is not passed on either), Alt+Enter toggles desktop fullscreen. An Alt press is held back until
@@ -9,12 +15,15 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 #include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #if defined(VORLIX_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
 #define VORLIX_X11_DIRECT 1
 #endif
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -98,6 +107,95 @@ bool invisible_driver_unasked(const char* driver) {
   return !asked || !std::strstr(asked, driver);
 }
 
+// Whether the accelerated renderer would be a software rasterizer. Asked in a child process,
+// since a rasterizer once loaded keeps its threads and memory for the life of the process; a
+// child that cannot tell counts as no graphics processor, as does one that takes too long.
+bool gl_is_software() {
+  int fds[2];
+  if (::pipe(fds) != 0) return true;
+  std::fflush(nullptr);
+  pid_t pid = ::fork();
+  if (pid < 0) {
+    ::close(fds[0]);
+    ::close(fds[1]);
+    return true;
+  }
+  if (pid == 0) {
+    ::close(fds[0]);
+    std::string name;
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+      SDL_Window* w = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+      SDL_GLContext gl = w ? SDL_GL_CreateContext(w) : nullptr;
+      using GetString = const unsigned char* (*)(unsigned);
+      auto get = gl ? reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")) : nullptr;
+      const unsigned char* r = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+      if (r) name = reinterpret_cast<const char*>(r);
+    }
+    if (!name.empty()) (void)!::write(fds[1], name.data(), name.size());
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string name;
+  char buf[256];
+  for (;;) {
+    pollfd p{fds[0], POLLIN, 0};
+    if (::poll(&p, 1, 10'000) <= 0) break;
+    ssize_t n = ::read(fds[0], buf, sizeof buf);
+    if (n <= 0) break;
+    name.append(buf, size_t(n));
+  }
+  ::close(fds[0]);
+  ::kill(pid, SIGKILL);   // gone already, unless it hung
+  while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
+  std::string lower;
+  for (char c : name) lower += char(std::tolower(static_cast<unsigned char>(c)));
+  return name.empty() || lower.find("llvmpipe") != std::string::npos ||
+         lower.find("softpipe") != std::string::npos || lower.find("software") != std::string::npos ||
+         lower.find("swrast") != std::string::npos;
+}
+
+// A 32-bit pixel of the window surface's format from 8-bit channels.
+struct Pixel32 {
+  int r = 16, g = 8, b = 0;
+  uint32_t operator()(uint32_t red, uint32_t green, uint32_t blue) const {
+    return red << r | green << g | blue << b;
+  }
+};
+
+// Linear blend of two 32-bit pixels with 8-bit channels, `w` of 256 towards `b`.
+inline uint32_t blend(uint32_t a, uint32_t b, uint32_t w) {
+  uint32_t lo = (((a & 0x00FF00FFu) * (256 - w) + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+  uint32_t hi = (((a >> 8) & 0x00FF00FFu) * (256 - w) + ((b >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
+  return lo | hi;
+}
+
+}  // namespace
+
+// Where an output pixel of a sharp enlargement samples: the mode's pixels are repeated by the
+// largest whole factor that fits, and that enlarged picture is sampled linearly at the output
+// pixel's centre, so only the edges between pixels are blended.
+std::vector<ScaleTap> sharp_scale_taps(int from, int to) {
+  std::vector<ScaleTap> taps(size_t(std::max(to, 0)));
+  if (from <= 0 || to <= 0) return taps;
+  const int64_t factor = std::max(1, to / from), enlarged = factor * from;
+  for (int x = 0; x < to; ++x) {
+    // The centre of output pixel x in enlarged pixels, less half a pixel, in 256ths.
+    int64_t pos = (int64_t(2 * x + 1) * enlarged * 256) / (2 * int64_t(to)) - 128;
+    int64_t i = pos >= 0 ? pos / 256 : -((-pos + 255) / 256);
+    int64_t frac = pos - i * 256;
+    if (i < 0) { i = 0; frac = 0; }
+    if (i >= enlarged - 1) { i = enlarged - 1; frac = 0; }
+    ScaleTap& t = taps[size_t(x)];
+    t.a = int32_t(i / factor);
+    t.b = int32_t(std::min<int64_t>(i + 1, enlarged - 1) / factor);
+    t.w = t.a == t.b ? 0 : int32_t(frac);
+    if (t.w == 0) t.b = t.a;
+  }
+  return taps;
+}
+
+namespace {
+
 [[noreturn]] void refuse_no_display() {
   platform_log("no display: start the game from a desktop session, or use VORLIX_HOST=headless");
   SDL_Quit();
@@ -110,12 +208,19 @@ class SdlHost final : public Host {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     bool no_display = !(display && *display) && !(wayland && *wayland);
+    // A renderer the user names through SDL_RENDER_DRIVER is used as it is; otherwise, under
+    // X11, the window's own surface (an image shared with the server) stands in for a software
+    // rasterizer. The question is asked before this process opens its own connection.
+    const char* asked = std::getenv("SDL_RENDER_DRIVER");
+    const bool software_gl = !(asked && *asked) && display && *display && gl_is_software();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       if (no_display) refuse_no_display();
       platform_log("cannot start SDL: %s", SDL_GetError());
       platform_exit(1);
     }
     if (invisible_driver_unasked(SDL_GetCurrentVideoDriver())) refuse_no_display();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool use_surface = software_gl && driver && std::strcmp(driver, "x11") == 0;
 
     // The largest whole multiple of the picture that fits the desktop (less a title bar).
     int scale = 1;
@@ -131,12 +236,24 @@ class SdlHost final : public Host {
       platform_exit(1);
     }
     SDL_SetWindowMinimumSize(window_, kPictureW / 2, kPictureH / 2);
-    // An accelerated renderer where there is one; SDL's software renderer otherwise.
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-      platform_log("cannot create a renderer: %s", SDL_GetError());
-      platform_exit(1);
+    if (use_surface && SDL_BITSPERPIXEL(SDL_GetWindowPixelFormat(window_)) >= 24 &&
+        SDL_BYTESPERPIXEL(SDL_GetWindowPixelFormat(window_)) == 4) {
+      // The window system's own image of the window, not one SDL would draw through a renderer.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      surface_mode_ = SDL_GetWindowSurface(window_) != nullptr;
+    }
+    if (!surface_mode_) {
+      // An accelerated renderer where there is one; SDL's software renderer otherwise.
+      if (!use_surface) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+      if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+      if (!renderer_) {
+        platform_log("cannot create a renderer: %s", SDL_GetError());
+        platform_exit(1);
+      }
+      SDL_RendererInfo info;
+      // OpenGL counts rows from the bottom of the window as the window system really has it.
+      gl_rows_from_bottom_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+                             std::strncmp(info.name, "opengl", 6) == 0;
     }
 #ifdef VORLIX_X11_DIRECT
     SDL_SysWMinfo wm;
@@ -149,6 +266,7 @@ class SdlHost final : public Host {
     capture(true);
     rgb_.resize(size_t(1280) * 1024 * 3);
     shown_vram_.resize(size_t(1280) * 1024);
+    picture_.resize(size_t(1280) * 1024);
     start_ = std::chrono::steady_clock::now();   // time starts once the window is up
   }
 
@@ -201,8 +319,10 @@ class SdlHost final : public Host {
             focused_ = true;
             if (recapture_on_focus_) capture(true);
           } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                     e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                     e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                     e.window.event == SDL_WINDOWEVENT_RESIZED) {
             must_present_ = true;
+            size_known_ = false;
           }
           break;
         default:
@@ -241,58 +361,74 @@ class SdlHost final : public Host {
 
   void refresh() override {
     // An unchanged picture (same mode, video memory and DAC) is not converted or shown again:
-    // that work is what an idle program would otherwise spend its time on.
-    size_t visible = size_t(display_pitch()) * display_height();
-    if (display_mode() == 3) visible = 4000;
-    const uint8_t* vram = display_mode() == 3 ? lowmem(0xB8000) : display_vram();
+    // that work is what an idle program would otherwise spend its time on. Otherwise only the
+    // band of rows that changed is converted and shown again.
+    const int mode = display_mode();
+    const bool text = mode == 3;
+    size_t visible = text ? 4000 : size_t(display_pitch()) * display_height();
+    const uint8_t* vram = text ? lowmem(0xB8000) : display_vram();
     std::array<uint8_t, 768> dac;
     for (int i = 0; i < 256; ++i) display_dac_get(i, &dac[3 * i], &dac[3 * i + 1], &dac[3 * i + 2]);
-    bool same = !must_present_ && display_mode() == shown_mode_ && dac == shown_dac_ &&
-                std::equal(vram, vram + visible, shown_vram_.begin());
-    if (same) return;
+    int w = text ? 0 : display_width(), h = text ? 0 : display_height();
+    const size_t pitch = text ? 0 : size_t(display_pitch());
+    bool full = must_present_ || text || mode != shown_mode_ || dac != shown_dac_ || w != tex_w_ ||
+                h != tex_h_;
+    int first = 0, last = h;   // the changed rows of the mode's picture
+    if (!full) {
+      while (first < h && std::equal(vram + first * pitch, vram + (first + 1) * pitch,
+                                     shown_vram_.begin() + ptrdiff_t(first * pitch)))
+        ++first;
+      if (first == h) return;
+      while (last > first && std::equal(vram + (last - 1) * pitch, vram + last * pitch,
+                                        shown_vram_.begin() + ptrdiff_t((last - 1) * pitch)))
+        --last;
+    }
     must_present_ = false;
-    shown_mode_ = display_mode();
+    shown_mode_ = mode;
     shown_dac_ = dac;
     std::copy(vram, vram + visible, shown_vram_.begin());
 
-    // The picture goes straight into a 32-bit texture, the format renderers take without a
-    // conversion of their own.
-    int w = 0, h = 0;
-    const uint8_t* src = nullptr;
-    if (display_mode() == 3) {
-      display_snapshot_rgb(rgb_.data(), &w, &h);
-    } else {
-      w = display_width();
-      h = display_height();
-      src = display_vram();
+    // The picture in 32-bit pixels: the renderer's texture format, or the window surface's.
+    Pixel32 px;
+    if (surface_mode_) {
+      SDL_Surface* surface = SDL_GetWindowSurface(window_);
+      if (!surface) return;
+      px = Pixel32{surface->format->Rshift, surface->format->Gshift, surface->format->Bshift};
     }
-    if (!texture_ || w != tex_w_ || h != tex_h_) {
+    if (text) {
+      display_snapshot_rgb(rgb_.data(), &w, &h);
+      first = 0;
+      last = h;
+    }
+    auto wide = [](uint8_t v) { return uint32_t((v << 2) | (v >> 4)); };
+    std::array<uint32_t, 256> colour;
+    for (int i = 0; i < 256; ++i) colour[i] = px(wide(dac[3 * i]), wide(dac[3 * i + 1]), wide(dac[3 * i + 2]));
+    for (int y = first; y < last; ++y) {
+      uint32_t* row = picture_.data() + size_t(y) * w;
+      if (!text) {
+        const uint8_t* line = vram + size_t(y) * pitch;
+        for (int x = 0; x < w; ++x) row[x] = colour[line[x]];
+      } else {
+        const uint8_t* line = rgb_.data() + size_t(y) * w * 3;
+        for (int x = 0; x < w; ++x) row[x] = px(line[3 * x], line[3 * x + 1], line[3 * x + 2]);
+      }
+    }
+    const bool resized = w != tex_w_ || h != tex_h_;
+    tex_w_ = w;
+    tex_h_ = h;
+    if (surface_mode_) {
+      present_surface(full || resized, first, last);
+      return;
+    }
+    if (!texture_ || resized) {
       if (texture_) SDL_DestroyTexture(texture_);
       texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
                                    w, h);
       if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-      tex_w_ = w;
-      tex_h_ = h;
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!texture_ || SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-    auto wide = [](uint8_t v) { return uint32_t((v << 2) | (v >> 4)); };
-    std::array<uint32_t, 256> colour;
-    for (int i = 0; i < 256; ++i)
-      colour[i] = wide(dac[3 * i]) << 16 | wide(dac[3 * i + 1]) << 8 | wide(dac[3 * i + 2]);
-    for (int y = 0; y < h; ++y) {
-      uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * pitch);
-      if (src) {
-        const uint8_t* line = src + size_t(y) * w;
-        for (int x = 0; x < w; ++x) row[x] = colour[line[x]];
-      } else {
-        const uint8_t* line = rgb_.data() + size_t(y) * w * 3;
-        for (int x = 0; x < w; ++x)
-          row[x] = uint32_t(line[3 * x]) << 16 | uint32_t(line[3 * x + 1]) << 8 | line[3 * x + 2];
-      }
-    }
-    SDL_UnlockTexture(texture_);
+    if (!texture_) return;
+    SDL_Rect rows{0, first, w, last - first};
+    if (SDL_UpdateTexture(texture_, &rows, picture_.data() + size_t(first) * w, w * 4) != 0) return;
     present();
   }
 
@@ -306,10 +442,41 @@ class SdlHost final : public Host {
   }
 
  private:
+  // The size the window really has, in pixels. Without a window manager a switch to fullscreen
+  // changes nothing but SDL's idea of the size, so under X11 the window system is asked (once
+  // after each change).
+  void output_size(int& ow, int& oh) {
+    ow = kPictureW;
+    oh = kPictureH;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    else SDL_GetWindowSizeInPixels(window_, &ow, &oh);
+#ifdef VORLIX_X11_DIRECT
+    if (x_display_) {
+      if (!size_known_) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(x_display_, x_window_, &a)) {
+          real_w_ = a.width;
+          real_h_ = a.height;
+        } else {
+          real_w_ = real_h_ = 0;
+        }
+        size_known_ = true;
+      }
+      // On a high-density screen SDL counts in pixels of its own; only a plain window is mended.
+      int pw = 0, ph = 0;
+      SDL_GetWindowSize(window_, &pw, &ph);
+      if (real_w_ > 0 && real_h_ > 0 && pw == ow && ph == oh) {
+        ow = real_w_;
+        oh = real_h_;
+      }
+    }
+#endif
+  }
+
   // The picture's place in the window: the largest 4:3 rectangle, centred.
   SDL_Rect picture_rect() {
-    int ow = kPictureW, oh = kPictureH;
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    int ow = 0, oh = 0;
+    output_size(ow, oh);
     SDL_Rect r;
     if (int64_t(ow) * 3 >= int64_t(oh) * 4) { r.h = oh; r.w = oh * 4 / 3; }
     else { r.w = ow; r.h = ow * 3 / 4; }
@@ -323,6 +490,13 @@ class SdlHost final : public Host {
   // so every pixel comes out the same size and only their edges are blended.
   void present() {
     SDL_Rect dst = picture_rect();
+    if (gl_rows_from_bottom_) {
+      // SDL places rows from the bottom of the size it believes the window has.
+      int ow = 0, oh = 0, rw = 0, rh = 0;
+      SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+      output_size(rw, rh);
+      dst.y += oh - rh;
+    }
     int fx = std::max(1, dst.w / tex_w_), fy = std::max(1, dst.h / tex_h_);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -351,6 +525,76 @@ class SdlHost final : public Host {
     SDL_RenderPresent(renderer_);
   }
 
+  // The enlarged picture written into the window's surface: the rows of output that show the
+  // picture's rows first..last (all of it, with the black bars, when `full`).
+  void present_surface(bool full, int first, int last) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || tex_w_ <= 0 || tex_h_ <= 0) return;
+    SDL_Rect dst = picture_rect();
+    // The surface may be smaller or larger than the window really is; draw within both.
+    dst.w = std::min(dst.w, surface->w - dst.x);
+    dst.h = std::min(dst.h, surface->h - dst.y);
+    if (dst.w <= 0 || dst.h <= 0) return;
+    if (dst.w != layout_.w || dst.h != layout_.h || dst.x != layout_.x || dst.y != layout_.y ||
+        tex_w_ != layout_src_w_ || tex_h_ != layout_src_h_) {
+      layout_ = dst;
+      layout_src_w_ = tex_w_;
+      layout_src_h_ = tex_h_;
+      cols_ = sharp_scale_taps(tex_w_, dst.w);
+      cols_factor_ = dst.w % tex_w_ == 0 ? dst.w / tex_w_ : 0;
+      rows_ = sharp_scale_taps(tex_h_, dst.h);
+      line_a_.resize(size_t(dst.w));
+      line_b_.resize(size_t(dst.w));
+      full = true;
+    }
+    if (full) {
+      SDL_FillRect(surface, nullptr, 0);
+      first = 0;
+      last = tex_h_;
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    auto scale_row = [&](int y, uint32_t* out) {
+      const uint32_t* in = picture_.data() + size_t(y) * tex_w_;
+      if (cols_factor_ == 2) {   // the usual window: every pixel twice
+        for (int x = 0; x < tex_w_; ++x) out[2 * x] = out[2 * x + 1] = in[x];
+        return;
+      }
+      for (size_t x = 0; x < cols_.size(); ++x) {
+        const ScaleTap& t = cols_[x];
+        out[x] = t.w ? blend(in[t.a], in[t.b], uint32_t(t.w)) : in[t.a];
+      }
+    };
+    int top = -1, bottom = -1;
+    const uint32_t* previous = nullptr;
+    const ScaleTap* previous_tap = nullptr;
+    for (int y = 0; y < dst.h; ++y) {
+      const ScaleTap& t = rows_[size_t(y)];
+      if (t.b < first || t.a >= last) continue;   // rows outside the change stay as they are
+      auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                              size_t(dst.y + y) * surface->pitch) + dst.x;
+      if (previous && previous_tap->a == t.a && previous_tap->b == t.b && previous_tap->w == t.w) {
+        std::copy(previous, previous + dst.w, out);
+      } else if (t.w == 0) {
+        scale_row(t.a, out);
+      } else {
+        scale_row(t.a, line_a_.data());
+        scale_row(t.b, line_b_.data());
+        for (int x = 0; x < dst.w; ++x) out[x] = blend(line_a_[size_t(x)], line_b_[size_t(x)], uint32_t(t.w));
+      }
+      previous = out;
+      previous_tap = &t;
+      if (top < 0) top = y;
+      bottom = y + 1;
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (full) {
+      SDL_UpdateWindowSurface(window_);
+    } else if (top >= 0) {
+      SDL_Rect band{dst.x, dst.y + top, dst.w, bottom - top};
+      SDL_UpdateWindowSurfaceRects(window_, &band, 1);
+    }
+  }
+
   // The title shows the host's keys while the pointer is captured (and what Alt+Enter would do),
   // and how to capture it while it is not.
   void update_title() {
@@ -377,6 +621,7 @@ class SdlHost final : public Host {
     int pw = 0, ph = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_, &pw, &ph);
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    else SDL_GetWindowSizeInPixels(window_, &ow, &oh);
     // Window coordinates to output pixels (they differ on high-density screens).
     int64_t wx = pw > 0 ? int64_t(r.w) * pw / std::max(ow, 1) : r.w;
     int64_t wy = ph > 0 ? int64_t(r.h) * ph / std::max(oh, 1) : r.h;
@@ -507,6 +752,7 @@ class SdlHost final : public Host {
         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         must_present_ = true;
+        size_known_ = false;   // the window may or may not have followed
         update_title();
       }
       return;
@@ -547,6 +793,16 @@ class SdlHost final : public Host {
   SDL_Texture* sharp_ = nullptr;     // the same, enlarged by whole factors
   int tex_w_ = 0, tex_h_ = 0, sharp_w_ = 0, sharp_h_ = 0;
   std::vector<uint8_t> rgb_, shown_vram_;
+  std::vector<uint32_t> picture_;     // the mode's picture in 32-bit pixels
+  bool surface_mode_ = false;         // drawn into the window's surface, no renderer
+  bool gl_rows_from_bottom_ = false;
+  bool size_known_ = false;           // real_w_, real_h_ are current
+  int real_w_ = 0, real_h_ = 0;
+  SDL_Rect layout_{};                 // the surface's picture rectangle the taps were made for
+  int layout_src_w_ = 0, layout_src_h_ = 0;
+  std::vector<ScaleTap> cols_, rows_;
+  int cols_factor_ = 0;               // the whole factor of the columns, 0 when not whole
+  std::vector<uint32_t> line_a_, line_b_;
   std::array<uint8_t, 768> shown_dac_{};
   int shown_mode_ = -1;
   bool must_present_ = true;
