@@ -6,6 +6,8 @@
 # Each line ends with the load average, since the machine may be shared.
 #
 # usage: bench/window/cost.sh [BUILD_DIR]     (default: build)
+# SDL_RENDER_DRIVER=opengl in the environment measures the renderer path instead (the way a
+# machine with a graphics processor shows the picture, here through the software rasterizer).
 # Needs xvfb-run and xdotool. Writes a demo CD with videos into a temporary folder.
 set -u
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -21,6 +23,8 @@ work=$(mktemp -d)
 trap 'kill $pid 2>/dev/null; rm -rf "$work"' EXIT
 pid=0
 drives=$("$build/tools/mkcd/mkcd" --videos --cd "$work/cd" --install "$work/c/vorlix" | head -1)
+# Sound on, as ./play.sh sets it (SDL's dummy audio driver mixes it without a device).
+(cd "$work/c/vorlix" && VORLIX_DRIVES="$drives" "$bin/setsound" --device default >/dev/null)
 hz=$(getconf CLK_TCK)
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
@@ -51,9 +55,11 @@ measure() {
 }
 
 game=$work/c/vorlix
-# A new game in the living room starts with the intro: a click skips it; then its videos loop.
+# A new game in the living room starts with the intro: a click once the window is up skips it;
+# then the room's videos loop.
 start "$game" zeb 92
-sleep 3
+for i in $(seq 100); do xdotool search --name '^Vorlix' >/dev/null 2>&1 && break; sleep 0.1; done
+sleep 2
 xdotool click 1
 measure "zeb, living room (92), animated"
 stop
