@@ -64,8 +64,12 @@ xdotool click 1
 measure "zeb, living room (92), animated"
 stop
 
+start "$game" zeb 60
+measure "zeb, first-floor corridor (60), nothing moving"
+stop
+
 start "$game" zeb 98
-measure "zeb, staircase (98), still"
+measure "zeb, staircase (98), after arrival"
 t0=$(ticks)
 xdotool click 3
 peak=0
