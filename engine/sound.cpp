@@ -35,6 +35,10 @@ std::array<SoundSample, 7> sample_hdl{};
 // slot number never frees a sample that has since reused the slot.
 std::array<uint32_t, kSampleSlots> slotgen{};
 std::array<uint32_t, 8> chgen{};
+// The volume each ambient channel was started at, before the loop factor: a paused loop takes
+// the factor anew when it resumes, so a volume changed meanwhile (the options screen's slider,
+// down to silence at 0) reaches it.
+std::array<int32_t, 8> asvolume{};
 uint32_t nextgen = 0;
 // Slots whose free waits for the channel that still plays them.
 std::array<bool, kSampleSlots> freelater{};
@@ -261,6 +265,7 @@ void playas(int32_t s_num, int32_t volume, int32_t channel) {
   if (pnosound == 1 || !Loaded(s_num) || !IsChannel(ch)) return;
   if (Playing(ch)) AIL_end_sample(Hdl(ch));
   StartOn(ch, s_num, KitVolume(volume, afvol), 0, 64);
+  asvolume[size_t(ch)] = volume;
   soundplay = 1;
 }
 
@@ -273,7 +278,9 @@ void haltas(int32_t channel) {
 void continueas(int32_t channel) {
   int32_t ch = LoopChannel(channel);
   if (pnosound == 1 || !IsChannel(ch)) return;
-  if (AIL_sample_status(Hdl(ch)) == SOUND_STOPPED) AIL_resume_sample(Hdl(ch));
+  if (AIL_sample_status(Hdl(ch)) != SOUND_STOPPED) return;
+  AIL_set_sample_volume(Hdl(ch), KitVolume(asvolume[size_t(ch)], afvol));
+  AIL_resume_sample(Hdl(ch));
 }
 
 void stopas(int32_t channel) {

@@ -305,6 +305,27 @@ TEST_F(ZebSound, VolumeFactorsScaleTheKitVolume) {
   EXPECT_EQ(Log()[0], "start 5 C:\\wavs\\1.wav vol=9 pan=64 loops=1");
 }
 
+// The loop is paused while a screen is open; a volume changed there reaches it when it resumes,
+// silence included.
+TEST_F(ZebSound, APausedLoopResumesAtTheVolumeSetMeanwhile) {
+  loopsoundset = 1;
+  AM_SOUND = loadsample("C:\\wavs\\long.wav");
+  playas(AM_SOUND, 200, 0);
+  struct Case {
+    int32_t factor;
+    const char* volume;
+  } cases[] = {{0, "volume 1 0"}, {125, "volume 1 48"}, {255, "volume 1 99"}};
+  for (const Case& c : cases) {
+    haltas(0);
+    afvol = c.factor;
+    continueas(0);
+    const std::vector<std::string> log = Log();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], c.volume);
+    EXPECT_EQ(log.back(), "resume 1");
+  }
+}
+
 // With sound off nothing is heard, but the voice queue, its finish check and the right click's cut
 // keep the pace they have with sound: a line holds its channel for its file's length.
 TEST_F(ZebSound, WithSoundOffLinesAreNotHeardButTakeTheTimeTheyWouldPlay) {
