@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "engine/frameloop.h"
 #include "engine/palette.h"
+#include "engine/savefile.h"
 #include "engine/screen.h"
 #include "engine/startup.h"
 #include "platform/dosfs.h"
@@ -215,7 +217,9 @@ int32_t Chooser(char* fname, bool save) {
         name.start();
         pre_hilite = -2;
       }
-      // A row hits only while it shows an entry.
+      // A row hits only while it shows an entry, counted from the first entry shown: once the
+      // list has scrolled, the rows below its last entry are empty, and a click there picks
+      // nothing (counted from the top of the list it would pick an index past the last entry).
       const int32_t rows = save ? 8 : 9, top = save ? 156 : 128;
       for (int32_t k = 0; k < rows && first + k < listing.count; ++k) {
         if (!InRect(cmpx, cmpy, 200, top + 20 * k, 400, top + 20 + 20 * k)) continue;
@@ -297,19 +301,14 @@ int32_t directory(char (*place)[kSaveNameSlot], int32_t* dates, int32_t* times) 
   DosFindData found;
   int32_t count = 0;
   for (int r = dos_findfirst("save\\*.zeb", 0, &found); r == 0 && count < kMaxSaves; r = dos_findnext(&found)) {
-    char stem[kSaveNameSlot] = {};
-    int32_t n = 0;
-    bool ok = true;
-    for (const char* p = found.name; *p && *p != '.'; ++p) {
-      const char c = *p >= 'a' && *p <= 'z' ? char(*p - 'a' + 'A') : *p;   // as DOS shows it
-      if (n >= 8 || !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == '-' || c == '=')) {
-        ok = false;
-        break;
-      }
-      stem[n++] = c;
-    }
-    if (!ok || n == 0) continue;
-    std::memcpy(place[count], stem, kSaveNameSlot);
+    // Only names a load can open are listed: a file put into the folder from outside under
+    // another name (with "=", say) could be neither loaded nor overwritten from the chooser.
+    const std::string_view stem(found.name, std::strcspn(found.name, "."));
+    if (!SaveNameOk(stem)) continue;
+    char shown[kSaveNameSlot] = {};
+    for (size_t i = 0; i < stem.size(); ++i)   // as DOS shows it
+      shown[i] = stem[i] >= 'a' && stem[i] <= 'z' ? char(stem[i] - 'a' + 'A') : stem[i];
+    std::memcpy(place[count], shown, kSaveNameSlot);
     dates[count] = found.wr_date;
     times[count] = found.wr_time;
     ++count;

@@ -96,6 +96,7 @@ TEST(ChooserListing, TimesAndDatesOfFixtureFilesInUtc) {
   WriteSave(l.saves, "B.ZEB", December14(12, 30));
   WriteSave(l.saves, "C.ZEB", December14(13, 15));
   WriteSave(l.saves, "D.SAV", December14(13, 15));   // not a save
+  WriteSave(l.saves, "A=B.ZEB", December14(13, 15));   // a name no load can open
   ASSERT_EQ(l.list(), 3);
   const char* expected[3][2] = {{"A", "0:05AM"}, {"B", "12:30PM"}, {"C", "1:15PM"}};
   for (int i = 0; i < 3; ++i) {
@@ -121,7 +122,7 @@ TEST(ChooserListing, OfThreeHundredFilesOnlyValidNamesAndAtMost255) {
     WriteSave(l.saves, name, when);
   }
   const char* invalid[] = {"LONGERNAME.ZEB", "averylongsavename.zeb", "A_B.ZEB", "A+B.ZEB", "SP\xc3\x8f" "EL.ZEB",
-                           "\xe6\x97\xa5.zeb", "A B.ZEB", "GAME.SAV", ".ZEB", "A.B.ZEB"};
+                           "\xe6\x97\xa5.zeb", "A B.ZEB", "GAME.SAV", ".ZEB", "A.B.ZEB", "A=B.ZEB"};
   for (int k = 0; k < 4; ++k)
     for (const char* bad : invalid) {
       std::string name = bad;
@@ -135,7 +136,7 @@ TEST(ChooserListing, OfThreeHundredFilesOnlyValidNamesAndAtMost255) {
   for (int32_t i = 0; i < n; ++i) {
     const std::string name = l.names[i];
     EXPECT_TRUE(name.size() >= 1 && name.size() <= 8) << name;
-    EXPECT_EQ(name.find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-="), std::string::npos) << name;
+    EXPECT_EQ(name.find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-"), std::string::npos) << name;
     EXPECT_TRUE(seen.insert(name).second) << name;
   }
 }
