@@ -1,7 +1,9 @@
 // Location 2: the gallery square. It changes with the day: nearly empty on day 1, the Potato with
 // his poster on day 2 (four menus, and 20 money for item 21), the Old Biscuit and a guard at the
 // queue on day 3. The HIT system is stand 2 of the travel map; floor area 3 leads to the street
-// (3), area 4 back to the courtyard (0, not on day 3), area 5 to location 4.
+// (3), area 4 back to the courtyard (0, not on day 3). Area 5 was the way to location 4, which
+// has no way out: the hero stays in the square, and the pointer there is the walk pointer, not
+// an exit's.
 #include "engine/daycycle.h"
 #include "engine/fullvideo.h"
 #include "engine/hero.h"
@@ -106,7 +108,7 @@ void SetUp() {
     anim(P[4]);
   }
   if (day < 3 && oldroom == 0) anim(P[5]);   // arrived from the courtyard
-  set_exit_points(3, 4, 5, 65535, 65535);
+  set_exit_points(3, 4, 65535, 65535, 65535);
 }
 
 // The scenery and the Potato come to rest before the hero leaves (rows 96 and 99).

@@ -37,8 +37,8 @@ LocationSpec GalleryDoor() {
 }
 
 // Location 2, the square: the HIT system, the Potato with his poster (day 2), the Old Biscuit and
-// a guard at the queue (day 3); floor area 3 leads to the street, 4 to the courtyard, 5 to
-// location 4. Every arrival uses hotspot 0.
+// a guard at the queue (day 3); floor area 3 leads to the street, 4 to the courtyard; area 5 leads
+// nowhere (the hero walks there and stays). Every arrival uses hotspot 0.
 LocationSpec Square() {
   LocationSpec s;
   s.number = 2;
@@ -47,7 +47,7 @@ LocationSpec Square() {
   s.areas.push_back(loc_rect_area(576, 300, 640, 400));                  // 2: right
   s.areas.push_back(loc_rect_area(576, 400, 640, 480, 1, "TO 3"));       // 3: to the street
   s.areas.push_back(loc_rect_area(0, 400, 64, 480, 1, "TO 0"));          // 4: to the courtyard
-  s.areas.push_back(loc_rect_area(260, 266, 380, 300, 1, "TO 4"));       // 5: to location 4
+  s.areas.push_back(loc_rect_area(260, 266, 380, 300, 1));                // 5: no way out
   s.areas[0].waypoint_x = 320;
   s.areas[0].waypoint_y = 420;
   s.back_height = 60;
