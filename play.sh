@@ -129,5 +129,8 @@ else
 fi
 
 export VORLIX_DRIVES="C=$c_dir;D=$cd_dir"
+# The drive table also goes into the install directory, so that the game started there by hand
+# (without VORLIX_DRIVES) finds its drives.
+printf '%s\n' "$VORLIX_DRIVES" >"$game_dir/drives.cfg"
 cd "$game_dir"
 exec "$bin/vorlix"

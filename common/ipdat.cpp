@@ -50,7 +50,10 @@ std::string InstallInfoText(const std::string& install_dir, const std::string& c
 
 bool WriteInstallInfo(const std::string& dos_name, const std::string& install_dir,
                       const std::string& cd_path) {
-  const std::string text = InstallInfoText(install_dir, cd_path);
+  return WriteWholeFile(dos_name, InstallInfoText(install_dir, cd_path));
+}
+
+bool WriteWholeFile(const std::string& dos_name, const std::string& text) {
   std::string temporary;
   DosFile* f = dos_fcreate_new(dos_name + ".$$$", temporary);
   if (!f) return false;

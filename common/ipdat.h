@@ -21,9 +21,12 @@ const char* InstallInfoMessage(InstallInfoResult result);
 // The file's bytes for an install directory and a CD path.
 std::string InstallInfoText(const std::string& install_dir, const std::string& cd_path);
 
-// Writes the install file `dos_name` whole or not at all: the text goes to a temporary beside it
-// (the name with ".$$$" added, or a fresh name when that one is taken; never through a link),
+// Writes `text` into the file `dos_name` whole or not at all: the text goes to a temporary beside
+// it (the name with ".$$$" added, or a fresh name when that one is taken; never through a link),
 // which replaces the file only once every byte is written and the temporary closed. On any
 // failure the temporary is removed, an older file stays as it was, and the result is false.
+bool WriteWholeFile(const std::string& dos_name, const std::string& text);
+
+// Writes the install file `dos_name` whole or not at all, as WriteWholeFile.
 bool WriteInstallInfo(const std::string& dos_name, const std::string& install_dir,
                       const std::string& cd_path);

@@ -10,6 +10,7 @@
 #include "install/screen.h"
 #include "install/text.h"
 #include "install/widgets.h"
+#include "platform/config.h"
 #include "platform/dosfs.h"
 #include "platform/memory.h"
 
@@ -81,6 +82,10 @@ bool ReadListEntry(DosFile* list, std::string& name) {
 
 int32_t ProgressBarEnd(float done, float total) { return int32_t(done / total * 319.0f + 162.0f); }
 
+// Copies one listed file into the install directory through a temporary beside it (a new file,
+// its name with ".$$$" added), which replaces the destination only once every byte is written and
+// the file closed. A read error, a full disk or a failed close so leaves an older file as it was and no
+// half-written one that a later start would take for installed; the temporary is removed.
 void CopyInstallFile(const std::string& source, const std::string& name) {
   FilesDone += 1;
   const std::string destination = InstallDir + "\\" + name;
@@ -144,6 +149,11 @@ int32_t InstallFiles() {
   }
   dos_fclose(list);
   room.Add(InstallDir + "\\ip.dat", long(InstallInfoText(InstallDir, SourceDir).size()));
+  // The drive table in force goes beside ip.dat, so that the game started in the install
+  // directory finds its drives without VORLIX_DRIVES. A table that cannot be written as one
+  // line (a folder name with ";") is left out: the game then needs VORLIX_DRIVES.
+  const std::string table = dosfs_drive_table();
+  if (!table.empty()) room.Add(InstallDir + "\\" + kDriveTableFile, long(table.size() + 1));
   CheckRoom(room);
   list = OpenList();
   while (ReadListEntry(list, name)) CopyInstallFile(name, name);
@@ -151,6 +161,8 @@ int32_t InstallFiles() {
 
   if (!WriteInstallInfo(InstallDir + "\\ip.dat", InstallDir, SourceDir))
     FailInstall("Error: couldn't create ip.dat\n");
+  if (!table.empty() && !WriteWholeFile(InstallDir + "\\" + kDriveTableFile, table + "\n"))
+    FailInstall("Error: couldn't create drives.cfg\n");
   Installed = 1;
   return 1;
 }

@@ -74,8 +74,8 @@ int vorlix_main(int argc, char** argv) {
     std::fputs("vorlix: cannot read the current directory\n", stderr);
     return kBadSetUp;
   }
-  if (!dosfs_init(cfg.drives_set ? cfg.drives : std::string(), cwd, error)) {
-    std::fprintf(stderr, "vorlix: VORLIX_DRIVES: %s\n", error.c_str());
+  if (!platform_init_drives(cfg, cwd, error)) {
+    std::fprintf(stderr, "vorlix: %s\n", error.c_str());
     return kBadSetUp;
   }
   if (!dos_exists("ip.dat")) {

@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
+
+#include "platform/dosfs.h"
 
 namespace {
 
@@ -36,6 +39,25 @@ bool parse_switch(const char* name, bool& out, std::string& error) {
 }
 
 }  // namespace
+
+bool platform_read_drive_table(const std::string& folder, std::string& table) {
+  std::ifstream in(folder + "/" + kDriveTableFile, std::ios::binary);
+  if (!in) return false;
+  std::string line;
+  std::getline(in, line);
+  const size_t first = line.find_first_not_of(" \t\r");
+  const size_t last = line.find_last_not_of(" \t\r");
+  table = first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
+  return true;
+}
+
+bool platform_init_drives(const PlatformConfig& cfg, const std::string& cwd, std::string& error) {
+  std::string table = cfg.drives;
+  const bool from_file = !cfg.drives_set && platform_read_drive_table(cwd, table);
+  if (dosfs_init(table, cwd, error)) return true;
+  error = (from_file ? std::string(kDriveTableFile) : std::string("VORLIX_DRIVES")) + ": " + error;
+  return false;
+}
 
 bool platform_config_load(PlatformConfig& cfg, std::string& error) {
   cfg = PlatformConfig{};

@@ -26,6 +26,20 @@ struct PlatformConfig {
   bool fullscreen = false;              // VORLIX_FULLSCREEN=1: the sdl host starts fullscreen
 };
 
+// The drive table kept in an install folder ("drives.cfg": one line in the VORLIX_DRIVES form),
+// written by whatever makes an install so that the programs started there find their drives
+// without VORLIX_DRIVES. VORLIX_DRIVES, when set, wins over it.
+inline constexpr const char kDriveTableFile[] = "drives.cfg";
+
+// Reads the first line of `folder`'s drive table file into `table` (line end and surrounding
+// blanks dropped). Returns false when there is no such file.
+bool platform_read_drive_table(const std::string& folder, std::string& table);
+
+// Sets up the drives (dosfs_init) for a program started in `cwd`: from VORLIX_DRIVES when it is
+// set, else from the drive table file in `cwd`, else drive C: is `cwd`. Returns false with a
+// message naming where the bad table came from.
+bool platform_init_drives(const PlatformConfig& cfg, const std::string& cwd, std::string& error);
+
 // Reads the environment. Returns false and fills `error` when a value is malformed.
 bool platform_config_load(PlatformConfig& cfg, std::string& error);
 

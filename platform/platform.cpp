@@ -68,8 +68,7 @@ void platform_start(int, char**) {
 
   std::vector<char> cwd(4096);
   if (!getcwd(cwd.data(), cwd.size())) fail_start("cannot read the current directory");
-  if (!dosfs_init(cfg.drives_set ? cfg.drives : std::string(), cwd.data(), error))
-    fail_start("VORLIX_DRIVES: " + error);
+  if (!platform_init_drives(cfg, cwd.data(), error)) fail_start(error);
   dosfs_set_write_limit(cfg.write_after);
   dosfs_set_disk_free(cfg.disk_free);
 

@@ -166,6 +166,9 @@ TEST(InstallE2e, InstallOkExitCopiesTheListAndWritesIpDat) {
   const std::string vorlix = t.c + "/vorlix";
   EXPECT_EQ(read_text(vorlix + "/ip.dat"), "[DIRECTORY]\r\nc:\\vorlix\r\n[CD DRIVE]\r\nD:\\\r\n");
   EXPECT_EQ(fs::file_size(vorlix + "/ip.dat"), 41u);
+  // The drive table the installer ran with, for the game started in the install directory.
+  EXPECT_EQ(read_text(vorlix + "/drives.cfg"),
+            "C=" + fs::canonical(t.c).string() + ";D=" + fs::canonical(t.cd).string() + "\n");
   for (const char* sub : {"smack", "save", "hands", "sound"}) EXPECT_TRUE(fs::is_directory(vorlix + "/" + sub)) << sub;
   EXPECT_NE(r.err.find(fs::canonical(vorlix).string() + "\n"), std::string::npos) << r.err;
   if (fs::exists(built("setsound"))) {
@@ -191,7 +194,8 @@ TEST(InstallE2e, InstallOkExitCopiesTheListAndWritesIpDat) {
                             {}, t.dir.path, kDemoCdSeconds);
   ASSERT_EQ(m.exit_code, 0) << m.err;
   auto without_ini = [](std::vector<std::pair<std::string, std::string>> v) {
-    std::erase_if(v, [](const auto& f) { return f.first == "ip.dat" || f.first == "dig.ini"; });
+    // The drive table holds host folders, which differ between the two trees.
+    std::erase_if(v, [](const auto& f) { return f.first == "ip.dat" || f.first == "dig.ini" || f.first == "drives.cfg"; });
     return v;
   };
   EXPECT_EQ(without_ini(Tree(vorlix)), without_ini(Tree(t.dir.path + "/c2/vorlix")));

@@ -173,24 +173,29 @@ TEST(Launcher, NextStepTable) {
   EXPECT_EQ(code, 186);
 }
 
-// The real vorlix in mkcd's install directory starts the real zeb at the opening location.
+// The real vorlix in mkcd's install directory starts the real zeb at the opening location, with
+// the drive table mkcd left there and no VORLIX_DRIVES; ray started there alone runs too.
 TEST(Launcher, StartsZebAtTheOpeningLocation) {
   TempDir dir;
   const std::string cd = dir.path + "/cd", install = dir.path + "/c/vorlix";
   RunResult m = run_program(built("tools/mkcd/mkcd"), {"--cd", cd, "--install", install}, {}, dir.path, kDemoCdSeconds);
   ASSERT_EQ(m.exit_code, 0) << m.err;
   const std::string drives = m.out.substr(0, m.out.find('\n'));
+  ASSERT_EQ(read_text(install + "/drives.cfg"), drives + "\n");
   write_text(dir.path + "/input.txt", "2500 shot shown\n");
-  auto run = [&](const std::string& program, const std::vector<std::string>& args, const std::string& frames) {
-    return run_program(program, args,
-                       {{"VORLIX_DRIVES", drives}, {"VORLIX_STOP_MS", "3000"}, {"VORLIX_INPUT", dir.path + "/input.txt"},
-                        {"VORLIX_FRAMES", dir.sub(frames)}},
-                       install);
+  auto run = [&](const std::string& program, const std::vector<std::string>& args, const std::string& frames,
+                 bool with_drives) {
+    std::vector<std::pair<std::string, std::string>> env = {
+        {"VORLIX_STOP_MS", "3000"}, {"VORLIX_INPUT", dir.path + "/input.txt"}, {"VORLIX_FRAMES", dir.sub(frames)}};
+    if (with_drives) env.emplace_back("VORLIX_DRIVES", drives);
+    return run_program(program, args, env, install);
   };
-  RunResult r = run(built("vorlix"), {}, "vorlix");
+  RunResult r = run(built("vorlix"), {}, "vorlix", false);
   EXPECT_EQ(r.exit_code, 124) << r.err;
-  RunResult z = run(built("zeb"), {"92"}, "zeb");
+  RunResult z = run(built("zeb"), {"92"}, "zeb", true);
   EXPECT_EQ(z.exit_code, 124) << z.err;
+  RunResult y = run(built("ray"), {"93"}, "ray", false);
+  EXPECT_EQ(y.exit_code, 124) << y.err;
   Image a, b;
   ASSERT_TRUE(read_png(dir.path + "/vorlix/shown.png", a));
   ASSERT_TRUE(read_png(dir.path + "/zeb/shown.png", b));

@@ -18,6 +18,7 @@ TEST(Mkcd, WritesTheMarkerIpDatAndDigIniAndPrintsTheDriveTable) {
   EXPECT_EQ(ipdat, "[DIRECTORY]\r\nC:\\vorlix\r\n[CD DRIVE]\r\nD:\\\r\n");
   EXPECT_EQ(ipdat.size(), 41u);
   EXPECT_NE(read_text(install + "/dig.ini").find("DEVICE=none"), std::string::npos);
+  EXPECT_EQ(read_text(install + "/drives.cfg"), r.out);
 }
 
 TEST(Mkcd, RefusesAnInstallFolderWithoutADosNameAndBadArguments) {

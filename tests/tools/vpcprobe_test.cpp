@@ -98,6 +98,21 @@ TEST(Vpcprobe, BadConfigurationEndsWithAMessageBeforeTheProgramRuns) {
   }
 }
 
+// Without VORLIX_DRIVES the drive table file of the current folder is read; VORLIX_DRIVES wins.
+TEST(Vpcprobe, TheDriveTableFileOfTheCurrentFolderUnlessVorlixDrivesIsSet) {
+  TempDir dir;
+  write_text(dir.path + "/drives.cfg", "C=" + dir.path + "/missing\r\n");
+  RunResult r = probe(dir, "13h", "100 quit\n");
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("drives.cfg: drive table: folder \"" + dir.path + "/missing\""), std::string::npos) << r.err;
+  r = probe(dir, "13h", "100 quit\n", {{"VORLIX_DRIVES", "C=" + dir.path}});
+  EXPECT_EQ(r.exit_code, 124) << r.err;
+  write_text(dir.path + "/drives.cfg", " C=" + dir.path + " \n");
+  r = probe(dir, "13h", "100 quit\n");
+  EXPECT_EQ(r.exit_code, 124) << r.err;
+}
+
 TEST(Vpcprobe, HardwareFailureSwitches) {
   TempDir dir;
   RunResult r = probe(dir, "101h", "100 quit\n", {{"VORLIX_FAIL_MOUSE", "1"}});

@@ -1,6 +1,7 @@
 #include "tools/mkcd/mkcd.h"
 
 #include "common/ipdat.h"
+#include "platform/config.h"
 
 #include <cctype>
 #include <cstdio>
@@ -80,6 +81,8 @@ bool mkcd_write_cd_marker(const MkcdPaths& paths, std::string& error) {
 bool mkcd_write_install(const MkcdPaths& paths, const std::string& audio_device, std::string& error) {
   std::string ipdat = InstallInfoText("C:\\" + paths.install_name, "D:\\");
   if (!mkcd_write_file(paths.install, "ip.dat", ipdat.data(), ipdat.size(), error)) return false;
+  const std::string drives = mkcd_drives_value(paths) + "\n";
+  if (!mkcd_write_file(paths.install, kDriveTableFile, drives.data(), drives.size(), error)) return false;
   std::string dig = "; Vorlix sound configuration\r\nDEVICE=" +
                     (audio_device.empty() ? std::string("none") : audio_device) + "\r\n";
   return mkcd_write_file(paths.install, "dig.ini", dig.data(), dig.size(), error);

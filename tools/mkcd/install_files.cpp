@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "common/font.h"
+#include "platform/config.h"
 #include "tools/mkcd/mkcd.h"
 
 namespace fs = std::filesystem;
@@ -216,7 +217,7 @@ std::vector<std::string> mkcd_install_list(const std::string& folder) {
   for (const auto& e : fs::recursive_directory_iterator(folder, ec)) {
     if (!e.is_regular_file()) continue;
     std::string rel = fs::relative(e.path(), folder).generic_string();
-    if (rel == "ip.dat" || rel == "dig.ini") continue;
+    if (rel == "ip.dat" || rel == "dig.ini" || rel == kDriveTableFile) continue;
     std::replace(rel.begin(), rel.end(), '/', '\\');
     list.push_back(rel);
   }

@@ -14,7 +14,8 @@ std::array<uint8_t, 768> install_palette();
 // Every "instdat" file at its size, and "readme.txt", written under `cd_root`.
 bool mkcd_write_installer_files(const std::string& cd_root, std::string& error);
 
-// The files under `folder` (relative DOS paths with "\", sorted), but "ip.dat" and "dig.ini".
+// The files under `folder` (relative DOS paths with "\", sorted), but "ip.dat", "dig.ini" and the
+// drive table file.
 std::vector<std::string> mkcd_install_list(const std::string& folder);
 // "install.ini": the list in CR LF lines.
 std::string install_ini_text(const std::vector<std::string>& list);

@@ -21,7 +21,8 @@ bool mkcd_prepare(const std::string& cd, const std::string& install, MkcdPaths& 
 // the CD alone).
 std::string mkcd_drives_value(const MkcdPaths& paths);
 
-// The install directory's "ip.dat" and "dig.ini" (naming `audio_device`, or "none").
+// The install directory's "ip.dat", "dig.ini" (naming `audio_device`, or "none") and drive
+// table file (the value of mkcd_drives_value).
 bool mkcd_write_install(const MkcdPaths& paths, const std::string& audio_device, std::string& error);
 // The CD's marker file "VORLIX.ID".
 bool mkcd_write_cd_marker(const MkcdPaths& paths, std::string& error);
