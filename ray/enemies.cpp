@@ -39,6 +39,9 @@ const uint8_t enemyShotDelay[2][4] = {{100, 100, 8, 10}, {5, 8, 9, 100}};
 
 uint32_t nextAiTick = 0;
 uint32_t aiCounter = 0;
+// Each enemy's recoil, counted in AI ticks apart from its wander steps (aiSteps). The wander
+// counts those down by itself and draws new ones when they run out, so a recoil kept in the same
+// counter would be refilled under it: an enemy hit while wandering would never stop backing off.
 ObjArray<uint8_t> recoilCount;
 
 namespace {

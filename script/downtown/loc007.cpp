@@ -211,7 +211,12 @@ constexpr std::array<HandlerRow, 37> kRows = {{
        anim(P[11]);
        after_slot(L, 1, 21, 100);
      }},
-    // 28: step 12 of sequence 5: the taxi goes to another stand, never the one asked for
+    // 28: step 12 of sequence 5: the taxi goes to another stand, never the one asked for. The
+    // draw is read in the numbering every taxi stand shares (0 the gallery, 1 the hall, 2 the
+    // tower block, 3 the night club, 4 downtown, 5 this stand), the one the menu's choices set,
+    // and the rides below follow it with this stand left out. Taking the draw's 1..5 straight as
+    // the five rides would make a draw of 0 go nowhere, let a ride go to the very place asked
+    // for, and never reach downtown (22), which is 4 in the shared numbering.
     {13, 12, 5, [] {
        FIRST_TIME_AT_AWNB = 0;
        taxi_ride(L, kStand, 5);

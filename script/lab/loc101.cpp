@@ -25,7 +25,10 @@ struct Ride {
 };
 constexpr const char* kDown = "smack\\GH_LG1TL\\lg1tlout.smk";   // out at the lower ground
 constexpr const char* kUp = "smack\\GH_TL1FL\\TL1-OUT.smk";      // out at the first floor
-// Menus 1, 2 and 3: the hero came from 82, 60 or 85.
+// Menus 1, 2 and 3: the hero came from 82, 60 or 85. Choices 1 and 2 take the hero to the floor
+// the other one names ("1st Floor!" from the laboratory rides down to the lower ground, "Lower
+// Ground 1!" up to the first floor, and so on): the lift's muddle is part of the joke, and every
+// floor stays reachable from the other two, so it is kept.
 constexpr Ride kRides[3][3] = {
     {{"1st Floor!", 1499, 10, kDown, 65, 85, 0, 52},
      {"Lower Ground 1!", 1500, 13, kUp, 85, 60, 6, 78},

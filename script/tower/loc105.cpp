@@ -120,8 +120,11 @@ void NoItem() {
 
 // A present (or the verb "use" without one). Item 30 is the one she wants; item 12, once she has
 // it, is the weapon she asked about, at any count of unwanted presents; anything else is an
-// unwanted present, and after three of them she refuses all but those two. The pointer drops the
-// item before her answer, which would otherwise be wiped from the screen as it appears.
+// unwanted present, and after three of them she refuses all but those two. Letting item 12
+// through after three unwanted presents is on purpose: refused then, a hero who gave them and
+// had no weapon when she asked for it could never reach the couch, and the story would end
+// there. The pointer drops the item before her answer, which would otherwise be wiped from the
+// screen as it appears.
 void UseOnHer() {
   const int32_t item = Ewes;
   if (item == 0) return NoItem();

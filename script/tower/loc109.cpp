@@ -145,7 +145,9 @@ constexpr std::array<HandlerRow, 30> kRows = {{
        anim({1, 6, 0, 65, 1, 551, 381, 0, 0, 336, 640, 144});
        after_slot(L, 1, 100, 4);
      }},
-    // (13, 100, 4) the fare, and a stand other than this one and the one asked for
+    // (13, 100, 4) the fare, and a stand other than this one and the one asked for. The draw
+    // never names this stand nor a number outside the six stands, so there is no branch that
+    // ends the program on such a number: it could never run.
     {13, 100, 4, [] {
        zebmoney -= kFare;
        taxi_ride(L, kStand, 4);
