@@ -36,6 +36,7 @@ const ModeDesc* g_mode = &kModes[0];
 uint32_t g_window_pos = 0;   // in granularity units
 
 std::array<std::array<uint8_t, 3>, 256> g_dac{};
+std::vector<DisplayModeSet> g_mode_log;
 int g_dac_write = 0, g_dac_write_comp = 0;
 int g_dac_read = 0, g_dac_read_comp = 0;
 
@@ -159,6 +160,9 @@ bool set_mode(uint16_t number, bool keep_memory) {
   const ModeDesc* m = find_mode(number);
   if (!m || (m->number == 0x101 && platform_config().fail_mode101)) return false;
   window_flush();
+  const size_t shown = g_mode->number == 3 ? 0 : size_t(g_mode->width) * size_t(g_mode->height);
+  const bool drawn = std::any_of(g_vram.begin(), g_vram.begin() + long(shown), [](uint8_t v) { return v != 0; });
+  g_mode_log.push_back({m->number, drawn});
   g_mode = m;
   g_window_pos = 0;
   if (!keep_memory) {
@@ -173,6 +177,7 @@ bool set_mode(uint16_t number, bool keep_memory) {
 }  // namespace
 
 void display_reset() {
+  g_mode_log.clear();
   std::fill(g_vram.begin(), g_vram.end(), 0);
   g_mode = find_mode(3);
   g_window_pos = 0;
@@ -262,6 +267,8 @@ void display_dac_get(int index, uint8_t* r, uint8_t* g, uint8_t* b) {
   const auto& c = g_dac[index & 255];
   *r = c[0]; *g = c[1]; *b = c[2];
 }
+
+const std::vector<DisplayModeSet>& display_mode_log() { return g_mode_log; }
 
 void display_text_clear() {
   uint8_t* t = lowmem(kTextBase);

@@ -6,6 +6,7 @@
 // A write through the window lands in video memory at position x granularity + offset.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 constexpr uint32_t kVramSize = 2u * 1024 * 1024;
 
@@ -40,6 +41,15 @@ void display_dac_get(int index, uint8_t* r, uint8_t* g, uint8_t* b);
 // The visible picture: video memory of the current mode seen through the DAC, as RGB24
 // (6-bit values scaled to 8-bit), width x height x 3 bytes. Text mode gives a rendered console.
 void display_snapshot_rgb(uint8_t* out_rgb, int* width, int* height);
+
+// Every mode set since the last reset, in order, with whether the picture it replaced showed
+// anything (a byte of the old graphics mode's picture other than 0): what a program showed in a
+// mode stays known after it has left it.
+struct DisplayModeSet {
+  int number;
+  bool replaced_drawn;
+};
+const std::vector<DisplayModeSet>& display_mode_log();
 
 // Text console: programs' text printed while a mode is up also goes to stdout.
 void display_text_clear();

@@ -1,11 +1,17 @@
 // cinerun end to end under the headless host: what it prints, its exit codes, which frame is on
 // the screen at which virtual time, in which mode, with which palette, and the text mode after.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "cinerun/cinerun.h"
+#include "platform/display.h"
+#include "platform/platform.h"
 #include "tests/support/support.h"
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/smk_encode.h"
@@ -141,14 +147,41 @@ TEST(Cinerun, ExitCodesAndMessages) {
   }
 }
 
+// At its end the player prints the modes it set, each with whether the picture it replaced
+// showed anything ("13h+" = mode 13h set over a drawn picture).
+void PrintModesAtExit(int) {
+  for (const DisplayModeSet& m : display_mode_log())
+    std::fprintf(stderr, "%xh%s ", unsigned(m.number), m.replaced_drawn ? "+" : "");
+  std::fputs("end\n", stderr);
+}
+
+// cinerun in this process (for a death test's child), in the install directory.
+[[noreturn]] void RunInProcess(const CinerunCd& cd, const char* video) {
+  ::setenv("VORLIX_HOST", "headless", 1);
+  ::setenv("VORLIX_DRIVES", cd.drives.c_str(), 1);
+  if (::chdir(cd.install.c_str()) != 0) std::abort();
+  platform_set_exit_hook(PrintModesAtExit);
+  char program[] = "cinerun";
+  std::string name = video;
+  char* argv[] = {program, name.data(), nullptr};
+  cinerun_main(2, argv);
+}
+
 TEST(Cinerun, AVideoOfNoFramesSetsAModeAndShowsNothing) {
   CinerunCd cd;
+  cd.video("clip.smk", 64, 48);
   cd.video("none.smk", 64, 48);
   std::string bytes = read_text(cd.cd + "/none.smk");
   bytes[12] = bytes[13] = bytes[14] = bytes[15] = 0;
   write_text(cd.cd + "/none.smk", bytes);
-  RunResult r = cd.run({"none.smk"});
-  EXPECT_EQ(r.exit_code, 0) << r.err;
+  // The frames of a video show before text mode returns; a video of none still gets its mode.
+  const struct {
+    const char* video;
+    const char* modes;
+  } cases[] = {{"clip.smk", "(^|\n)13h 3h\\+ end"}, {"none.smk", "(^|\n)13h 3h end"}};
+  for (const auto& c : cases) {
+    EXPECT_EXIT(RunInProcess(cd, c.video), ::testing::ExitedWithCode(0), c.modes) << c.video;
+  }
 }
 
 }  // namespace

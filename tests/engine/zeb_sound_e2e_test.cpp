@@ -44,7 +44,7 @@ TEST(ZebSoundE2E, TheSetUpProgramsChoiceDecidesSoundAndNotice) {
 }
 
 // A talk click on an object without handlers speaks a default line: voice 1 (kit handle 5) at
-// volume 200 x 255 >> 9 = 99, centred, once; a right click while it plays fades it at 17 Hz.
+// volume 200 x 255 >> 9 = 99, centred, once; a right press while it plays fades it at 17 Hz.
 TEST(ZebSoundE2E, ADefaultLinePlaysOnTheVoiceChannelAndARightClickFadesIt) {
   ZebCd cd;
   const std::string log = cd.dir.path + "/sound.log";
@@ -63,26 +63,40 @@ TEST(ZebSoundE2E, ADefaultLinePlaysOnTheVoiceChannelAndARightClickFadesIt) {
   EXPECT_TRUE(std::regex_match(lines[0], start)) << lines[0];
   EXPECT_NE(lines[1].find(" end 5"), std::string::npos);
 
-  std::filesystem::remove(log);
-  r = cd.zeb({}, talk + "2800 click right\n", {{"VORLIX_SOUND_LOG", log}, {"VORLIX_STOP_MS", "5000"}});
-  lines.clear();
-  std::istringstream in2(read_text(log));
-  for (std::string l; std::getline(in2, l);) lines.push_back(l);
-  ASSERT_GE(lines.size(), 4u) << read_text(log);
-  EXPECT_TRUE(std::regex_match(lines[0], start)) << lines[0];
-  int last = 99;
-  uint64_t previous = 0;
-  for (size_t i = 1; i + 1 < lines.size(); ++i) {
-    unsigned long long ms = 0;
-    int handle = 0, volume = 0;
-    ASSERT_EQ(std::sscanf(lines[i].c_str(), "%llu volume %d %d", &ms, &handle, &volume), 3) << lines[i];
-    EXPECT_EQ(handle, 5);
-    EXPECT_LT(volume, last);
-    if (previous) {
-      EXPECT_NEAR(double(ms - previous), 1000.0 / 17, 1.0);
+  // A right press restarts the fade at every pointer pass that sees the button held: each start
+  // takes a tenth of the volume the line has then and steps it down at 17 Hz. Held 60 ms, the
+  // press ends before the fade's second step, so the line falls by 9 a step from 99; a click,
+  // held 100 ms, is still seen after that step and restarts the fade from 81, by 8 a step. The
+  // line (423 ms) ends before either fade is through.
+  const struct {
+    const char* press;
+    std::vector<int> volumes;
+  } presses[] = {{"2800 down right\n2801 up right\n", {90, 81, 72, 63, 54, 45}},
+                 {"2800 click right\n", {90, 81, 73, 65, 57, 49}}};
+  for (const auto& p : presses) {
+    SCOPED_TRACE(p.press);
+    std::filesystem::remove(log);
+    r = cd.zeb({}, talk + p.press, {{"VORLIX_SOUND_LOG", log}, {"VORLIX_STOP_MS", "5000"}});
+    lines.clear();
+    std::istringstream in2(read_text(log));
+    for (std::string l; std::getline(in2, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), p.volumes.size() + 2) << read_text(log);
+    EXPECT_TRUE(std::regex_match(lines[0], start)) << lines[0];
+    std::vector<int> volumes;
+    uint64_t previous = 0;
+    for (size_t i = 1; i + 1 < lines.size(); ++i) {
+      unsigned long long ms = 0;
+      int handle = 0, volume = 0;
+      ASSERT_EQ(std::sscanf(lines[i].c_str(), "%llu volume %d %d", &ms, &handle, &volume), 3) << lines[i];
+      EXPECT_EQ(handle, 5);
+      volumes.push_back(volume);
+      if (previous) {
+        EXPECT_NEAR(double(ms - previous), 1000.0 / 17, 1.0);
+      }
+      previous = ms;
     }
-    last = volume;
-    previous = ms;
+    EXPECT_EQ(volumes, p.volumes);
+    EXPECT_NE(lines.back().find(" end 5"), std::string::npos) << lines.back();
   }
 }
 

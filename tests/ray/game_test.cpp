@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 #include "platform/lowmem.h"
 
@@ -217,8 +218,15 @@ TEST_F(RayGameLogic, LastRoundStepsDownAndTheShotStillFlies) {
   weaponAmmo = {0, 0, 0, 1};
   FireWeapon();
   EXPECT_EQ(currentWeapon, 0);   // weapon 2 has no rounds, weapon 1 never has any
+  // The last round is in the air as weapon 3's shot, and goes on flying after the step down.
+  EXPECT_EQ(objFlags[1], kObjPlayerShot);
   EXPECT_EQ(objAnim[1], 3);
   EXPECT_EQ(objFrame[1], 193);
+  EXPECT_GT(objLife[1], 1);
+  const int32_t x = objXFixed[1], y = objYFixed[1];
+  UpdateProjectiles();
+  EXPECT_EQ(objFlags[1], kObjPlayerShot);
+  EXPECT_NE(std::make_pair(objXFixed[1], objYFixed[1]), std::make_pair(x, y));
 }
 
 TEST_F(RayGameLogic, BurstAndSplashSequences) {

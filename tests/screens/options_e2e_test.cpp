@@ -188,7 +188,9 @@ TEST(OptionsScreen, ASavedGameLoadsBackInAnotherRun) {
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "Thanks for playing.\n\n");
   const std::string file = read_text(cd.install + "/save/GAME1.ZEB");
-  ASSERT_GE(file.size(), 1716u);
+  // 429 values (1,716 bytes), then the trailer: tag, version, count and 129 values (528 bytes).
+  ASSERT_EQ(file.size(), 2244u);
+  EXPECT_EQ(file.substr(1716, 4), "VXTR");
   EXPECT_EQ(Le32(file, 0), 10);   // the location comes first
 
   // Started elsewhere, the first listed file loads: location 10 is entered from it.

@@ -1,13 +1,17 @@
-// The screen toolkit: the widget copies, the pointer and its background, hit rectangles, the
-// drag rounding and the pointer clamp.
+// The screen toolkit: the widget copies, the pointer and its background, the pointer clamp, and
+// the hit rectangles and the drag rounding as the screens that use them show them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/pointer.h"
 #include "engine/screen.h"
 #include "screens/toolkit.h"
+#include "tests/screens/probe.h"
 
 namespace {
 
@@ -73,16 +77,39 @@ TEST(ScreenToolkit, PointerLeavesOutZeroAndItsBackgroundComesBack) {
   EXPECT_TRUE(std::equal(before.begin(), before.end(), Screen1));
 }
 
+// Seen through the lift, whose floor-2 button is the rectangle (291, 193)-(339, 241): a click on
+// any of its edge lines presses nothing, a click just inside each edge presses it.
 TEST(ScreenToolkit, HitRectanglesAreOpenOnEverySide) {
-  struct { int32_t x, y; bool hit; } cases[] = {
-      {291, 200, false}, {339, 200, false}, {292, 200, true}, {338, 200, true},
-      {300, 193, false}, {300, 241, false}, {300, 194, true}, {300, 240, true}};
-  for (auto& c : cases) EXPECT_EQ(InRect(c.x, c.y, 291, 193, 339, 241), c.hit) << c.x << "," << c.y;
+  Probe p;
+  Input edges;
+  for (auto [x, y] : {std::pair{291, 217}, {339, 217}, {315, 193}, {315, 241}}) edges.click(x, y);
+  p.expect({"lift", "0"}, edges.right(), "lift 0");
+  for (auto [x, y] : {std::pair{292, 217}, {338, 217}, {315, 194}, {315, 240}}) {
+    SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+    p.expect({"lift", "0"}, Input().click(x, y), "lift 2");
+  }
 }
 
+// Seen through the options screen's volume slider (one step a 16-pixel drag, from 10): a drag
+// counts whole steps rounded toward minus infinity, in both directions.
 TEST(ScreenToolkit, DragStepsRoundTowardMinusInfinity) {
-  struct { int32_t a, q; } cases[] = {{15, 0}, {16, 1}, {31, 1}, {0, 0}, {-1, -1}, {-16, -1}, {-17, -2}, {47, 2}};
-  for (auto& c : cases) EXPECT_EQ(floor_div(c.a, 16), c.q) << c.a;
+  constexpr int kVolumeY = 295, kQuitY = 421;
+  struct Case {
+    std::vector<int> drags;
+    int volume;
+  } cases[] = {{{-1}, 9}, {{-16}, 9}, {{-17}, 8}, {{-40, 15, 16}, 8}};   // 10 - 3 = 7, + 0, + 1
+  Probe p;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.drags.front());
+    Input in;
+    for (int dx : c.drags) in.at(320, kVolumeY).down().at(320 + dx, kVolumeY).up();
+    in.click(320, kQuitY);
+    RunResult r = p.run({"options", "0"}, in);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    int result = 0, sfvol = -1;
+    ASSERT_EQ(std::sscanf(r.out.c_str(), "options %d %d", &result, &sfvol), 2) << r.out;
+    EXPECT_EQ(sfvol, 25 * c.volume);
+  }
 }
 
 TEST(ScreenToolkit, PointerReadingIsClampedAndWrittenBack) {
