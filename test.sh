@@ -1,29 +1,71 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, and runs every test: once in a normal build, once
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets briefly under clang.
+# Installs what is missing, builds everything, and runs every test: once in a normal build, then
+# under AddressSanitizer and UndefinedBehaviorSanitizer (all but the slow end-to-end runs, labelled
+# "slow", which play whole stories of the programs' normal code and are run once, in the normal
+# build), then the fuzz targets briefly under clang.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+usage() {
+  cat <<'EOF'
+usage: ./test.sh [-j N] [--help]
+
+Builds Vorlix and runs every test: the normal build with every test, the sanitizer build
+(AddressSanitizer and UndefinedBehaviorSanitizer) with every test but those labelled "slow",
+and the fuzz targets for a short while each (VORLIX_FUZZ_SECONDS, 15 by default).
+  -j N, --jobs N   at most N jobs at once, for the builds and the tests (JOBS=N does the same);
+                   all cores by default
+  --help           shows this text
+EOF
+}
+
+jobs=${JOBS:-$(nproc)}
+while [ $# -gt 0 ]; do
+  case $1 in
+    -h|--help) usage; exit 0 ;;
+    -j|--jobs)
+      [ -n "${2:-}" ] || { usage >&2; exit 2; }
+      jobs=$2
+      shift 2 ;;
+    -j*) jobs=${1#-j}; shift ;;
+    *) usage >&2; exit 2 ;;
+  esac
+done
+case $jobs in
+  ''|*[!0-9]*|0) echo "not a number of jobs: $jobs" >&2; exit 2 ;;
+esac
+
 . tools/packages.sh
 vorlix_ensure_packages
 
-jobs=$(nproc)
 export CTEST_OUTPUT_ON_FAILURE=1
+phase_start=$SECONDS
+phase_done() { echo "== $1 took $((SECONDS - phase_start)) s"; phase_start=$SECONDS; }
 
-echo "== build and test"
+echo "== build and test ($jobs jobs)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLIX_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
+phase_done "the build"
 ctest --test-dir build -j"$jobs" --timeout 600
+phase_done "the tests"
 
 echo "== sanitizer build and test"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVORLIX_WERROR=ON -DVORLIX_SANITIZE=ON \
   -DVORLIX_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
+phase_done "the sanitizer build"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan -j"$jobs" --timeout 900
+  ctest --test-dir build-asan -j"$jobs" --timeout 900 -LE slow
+phase_done "the sanitizer tests"
 
 echo "== fuzz targets"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLIX_FUZZ=ON \
   >/dev/null
-cmake --build build-fuzz -j"$jobs"
+# Only the fuzz targets (each test is named after its target) and what they need.
+mapfile -t fuzzers < <(ctest --test-dir build-fuzz -N | sed -n 's/^ *Test *#[0-9]*: *//p')
+[ "${#fuzzers[@]}" -gt 0 ] || { echo "no fuzz targets found" >&2; exit 1; }
+cmake --build build-fuzz -j"$jobs" --target "${fuzzers[@]}"
+phase_done "the fuzz build"
 VORLIX_FUZZ_SECONDS=${VORLIX_FUZZ_SECONDS:-15} ctest --test-dir build-fuzz -j"$jobs" --timeout 300
+phase_done "the fuzz runs"
 echo "== all tests passed"
