@@ -185,7 +185,8 @@ TEST_F(Gallery, TheSquareShowsItsPeopleByDay) {
     EXPECT_EQ(!Off(3), c.potato) << c.day;
     EXPECT_FALSE(Off(4)) << c.day;
     EXPECT_EQ(!Off(5), c.poster) << c.day;
-    EXPECT_EQ(exitfloorpoint, (std::array<int32_t, 5>{3, 4, 5, 65535, 65535}));
+    // The pointer shows an exit over areas 3 and 4 only: area 5 leads nowhere.
+    EXPECT_EQ(exitfloorpoint, (std::array<int32_t, 5>{3, 4, 65535, 65535, 65535}));
   }
 }
 
@@ -283,8 +284,6 @@ TEST_F(Gallery, TheSquaresExits) {
   for (const Case& c : cases) {
     day = c.day;
     Enter(2, 0, 3);
-    // The pointer shows an exit over areas 3 and 4 only: area 5 leads nowhere.
-    EXPECT_EQ(exitfloorpoint, (std::array<int32_t, 5>{3, 4, 65535, 65535, 65535}));
     WalkTo(scene, c.area);
     EXPECT_EQ(Loc, c.location) << c.day << " " << c.area;
     if (c.location != 2) {
