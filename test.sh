@@ -54,8 +54,12 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVORLIX_WERROR=ON -DVORLIX_SA
   -DVORLIX_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 phase_done "the sanitizer build"
+# The areas' scripted walks through zeb (the *E2E suites of the script tests) replay script code
+# that the script tests' own cases run in-process here; like the "slow" label they run once.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan -j"$jobs" --timeout 900 -LE slow
+  ctest --test-dir build-asan -j"$jobs" --timeout 900 -LE slow \
+  -E '^(Club|ClubStreet|Corner|Downtown|Gallery|Hall|Lab|NutBar|PoolHall|Script|Tower|Warehouse)E2E\.'
+
 phase_done "the sanitizer tests"
 
 echo "== fuzz targets"
