@@ -99,6 +99,39 @@ bool ChooseLine(int32_t hx, int32_t hy) {
   return false;
 }
 
+// Whether the hero can start a line from (x, y): a floor cell of an area the walk block knows.
+bool OnWalkFloor(int32_t x, int32_t y) {
+  const int32_t area = FloorAt(x, y);
+  return area != kNoFloor && area < WalkAreaCount();
+}
+
+// Moves (x, y) to the nearest point of the floor (the first such cell in row order on a tie), so
+// that a hero a script left beside the floor still walks. False when the location has no floor.
+bool MoveOntoFloor(int32_t& x, int32_t& y) {
+  int64_t best = -1;
+  int32_t bx = x, by = y;
+  for (int32_t row = 0; row < FloorRows() && row * 320 < kGridCells; ++row) {
+    const int32_t top = 2 * (row + 1 + FirstFloorRow());
+    if (top < 0 || top > 479) continue;
+    const int32_t py = std::clamp(y, top, std::min(top + 1, 479));
+    const int64_t dy = py - y;
+    if (best >= 0 && dy * dy >= best) continue;
+    for (int32_t col = 0; col < 320; ++col) {
+      const int32_t px = std::clamp(x, 2 * col, 2 * col + 1);
+      if (!OnWalkFloor(px, py)) continue;
+      const int64_t dx = px - x, d = dx * dx + dy * dy;
+      if (best < 0 || d < best) {
+        best = d;
+        bx = px;
+        by = py;
+      }
+    }
+  }
+  x = bx;
+  y = by;
+  return best >= 0;
+}
+
 void StopWalk() {
   TravOn = -1;
   FreezeMouse = 0;
@@ -236,6 +269,18 @@ WalkResult WalkTick(int32_t& hero_x, int32_t& hero_y, int32_t& walk_frame) {
   hero_y = ClampY(hero_y);
   WalkTargetX = ClampX(WalkTargetX);
   WalkTargetY = ClampY(WalkTargetY);
+
+  // A hero standing beside the floor (where a script left him, or on an area switched off) starts
+  // from the nearest point of the floor: every line from his own spot would cross a gap.
+  const bool at_target = hero_x == WalkTargetX && hero_y == WalkTargetY;
+  if (!at_target && !OnWalkFloor(hero_x, hero_y)) {
+    if (!MoveOntoFloor(hero_x, hero_y)) {
+      StopWalk();
+      return {WalkOutcome::Stopped, TurnFrame + 12};
+    }
+    ZebX = hero_x;
+    ZebY = hero_y;
+  }
 
   int32_t frame = TurnFrame + 12;
   for (int32_t lines = 0; lines < kMaxLinesPerTick; ++lines) {

@@ -204,15 +204,15 @@ TEST_F(WalkTest, WalksThatCannotBeMadeStopWithinOneTick) {
     int switched_off;
   };
   const Case cases[] = {
-      {"hero off the floor", 320, 100, 560, 320, 2, -1},
-      {"hero on a switched-off area", 100, 320, 560, 320, 2, 0},
       {"target off the floor", 100, 320, 320, 100, kNoFloor, -1},
+      {"every area switched off", 100, 320, 560, 320, 2, 3},
   };
   for (const auto& c : cases) {
     x = c.hx, y = c.hy;
     FreezeMouse = 1;
     FloorAreaOff.fill(0);
-    if (c.switched_off >= 0) FloorAreaOff[size_t(c.switched_off)] = 1;
+    for (int a = 0; a < 3 && c.switched_off >= 0; ++a)
+      if (c.switched_off == 3 || a == c.switched_off) FloorAreaOff[size_t(a)] = 1;
     BeginWalk(c.tx, c.ty, c.target_area);
     const WalkResult r = Tick();
     EXPECT_EQ(r.outcome, WalkOutcome::Stopped) << c.what;
@@ -220,6 +220,43 @@ TEST_F(WalkTest, WalksThatCannotBeMadeStopWithinOneTick) {
     EXPECT_EQ(FreezeMouse, 0) << c.what;
   }
   FloorAreaOff.fill(0);
+}
+
+TEST_F(WalkTest, AHeroBesideTheFloorStartsFromItsNearestPointAndArrives) {
+  struct Case {
+    const char* what;
+    int hx, hy, switched_off;
+    std::pair<int, int> first;    // where the walk starts
+    std::pair<int, int> target;
+  };
+  const Case cases[] = {
+      {"one row above the floor", 140, 299, -1, {140, 300}, {100, 400}},
+      {"above the corridor, between the rooms", 320, 200, -1, {400, 300}, {500, 400}},
+      {"below the left room", 100, 470, -1, {100, 459}, {100, 400}},
+      {"on a switched-off area", 560, 320, 2, {399, 370}, {100, 400}},
+  };
+  for (const auto& c : cases) {
+    x = c.hx, y = c.hy;
+    FloorAreaOff.fill(0);
+    if (c.switched_off >= 0) FloorAreaOff[size_t(c.switched_off)] = 1;
+    SPEEDYVAR = Speedy = 1;
+    BeginWalk(c.target.first, c.target.second, FloorAt(c.target.first, c.target.second));
+    EXPECT_EQ(Tick().outcome, WalkOutcome::Walking) << c.what;
+    // A budget of one point leaves him on his starting point.
+    EXPECT_EQ(std::make_pair(int(x), int(y)), c.first) << c.what;
+    EXPECT_EQ(std::make_pair(int(ZebX), int(ZebY)), c.first) << c.what;
+    SPEEDYVAR = Speedy = 5;
+    WalkResult r{};
+    for (int i = 0; i < 400 && r.outcome != WalkOutcome::Arrived && r.outcome != WalkOutcome::Stopped; ++i) r = Tick();
+    EXPECT_EQ(r.outcome, WalkOutcome::Arrived) << c.what;
+    EXPECT_EQ(std::make_pair(int(x), int(y)), c.target) << c.what;
+  }
+  FloorAreaOff.fill(0);
+  // A click on his own spot beside the floor arrives where he stands.
+  x = 320, y = 200;
+  BeginWalk(320, 200, 0);
+  EXPECT_EQ(Tick().outcome, WalkOutcome::Arrived);
+  EXPECT_EQ(std::make_pair(int(x), int(y)), std::make_pair(320, 200));
 }
 
 TEST(WalkUnreachable, DisconnectedRoomsEndTheWalkAtTheOwnWaypoint) {
