@@ -102,6 +102,13 @@ const std::array<int32_t, kItemEntries> InventText2Table = {
     247296, 247296, 154560, 391552, 10304,  144256, 226688, 216384, 113344, 340032, 185472, 92736,
     123648, 133952, 309120, 20608,  175168, 298816, 319424, 370944, 72128,  432768, 288512, 432768};
 const std::array<int32_t, kItemEntries> InventInfoTable = InfoStart();
+const std::array<InfoVideo, kInfoVideos> InfoVideos = {{
+    {"smack\\hits\\HITS_LE1.smk", 180},    {"smack\\GH_MATC\\GH_MATC.smk", 70},
+    {"smack\\TT_Note\\TT_Note1.smk", 412}, {"smack\\GH_D2N\\GH_D2N1.smk", 510},
+    {"smack\\GH_D3N\\GH_D3N1.smk", 885},   {"smack\\NBB_NCSN\\NBB_NCSN.smk", 60},
+    {"smack\\NC_TBC\\NC_TBC.smk", 165},    {"smack\\GH_LABCM\\GH_LABCM.smk", 40},
+    {"smack\\NBB_CUC\\NBB_CUC.smk", 121},
+}};
 static_assert(Text1Start()[6] == 58752 && Text1Start()[9] == 58752 && Text1Start()[15] == 107712);
 static_assert(Text1Start()[25] == 195840 && Text1Start()[47] == 411264);
 
@@ -245,7 +252,6 @@ namespace {
 constexpr int32_t kPizzaItem = 42;
 constexpr int32_t kLookMode = 1;
 constexpr int32_t kPreviewX = 503, kPreviewY = 326;
-constexpr int32_t kMoneyVideo = 10;
 
 // The screen's pictures: the selection frame, the item icons (item n at 1,024 x n, 0 = the empty
 // pocket) and the two panels of the item under the pointer.
@@ -286,18 +292,12 @@ void ReadPanels() {
 }
 
 void PlayInfo(int32_t info) {
-  static constexpr struct {
-    const char* name;
-    int32_t frames;
-  } kVideos[] = {
-      {"smack\\hits\\HITS_LE1.smk", 180},    {"smack\\GH_MATC\\GH_MATC.smk", 70},
-      {"smack\\TT_Note\\TT_Note1.smk", 412}, {"smack\\GH_D2N\\GH_D2N1.smk", 510},
-      {"smack\\GH_D3N\\GH_D3N1.smk", 885},   {"smack\\NBB_NCSN\\NBB_NCSN.smk", 60},
-      {"smack\\NC_TBC\\NC_TBC.smk", 165},    {"smack\\GH_LABCM\\GH_LABCM.smk", 40},
-      {"smack\\NBB_CUC\\NBB_CUC.smk", 121},
-  };
-  if (info == kMoneyVideo) playinfo("2dsmacks//money.smk", 1, "wavs//hitlet.wav");
-  else if (info >= 1 && info <= 9) playvid(CD(kVideos[info - 1].name), kVideos[info - 1].frames);
+  if (info == kMoneyInfo) {
+    playinfo(CD("2dsmacks//money.smk"), 1, "wavs//hitlet.wav");
+  } else if (info >= 1 && info <= kInfoVideos) {
+    const InfoVideo& v = InfoVideos[size_t(info - 1)];
+    playvid(CD(v.name), v.frames);
+  }
 }
 
 // The current location's palette, read again from its file.

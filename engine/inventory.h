@@ -60,6 +60,14 @@ constexpr CellPos InventCellPos(int32_t pocket) {
 extern const std::array<int32_t, kItemEntries> InventText1Table;
 extern const std::array<int32_t, kItemEntries> InventText2Table;
 extern const std::array<int32_t, kItemEntries> InventInfoTable;
+// Information videos 1..9 (at index info - 1): played whole, full screen, for their frame count;
+// a click does not end them. Information 10 is the money picture, a still until a click.
+struct InfoVideo {
+  const char* name;   // on the CD
+  int32_t frames;
+};
+constexpr int32_t kInfoVideos = 9, kMoneyInfo = 10;
+extern const std::array<InfoVideo, kInfoVideos> InfoVideos;
 constexpr int32_t kCaptionPanelBytes = 9792;    // 306 x 32
 constexpr int32_t kNamePanelBytes = 10304;      // 368 x 28
 constexpr int32_t kIconBytes = 1024;            // 32 x 32

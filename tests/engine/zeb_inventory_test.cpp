@@ -381,6 +381,39 @@ TEST(InventoryE2E, AnItemChosenInTheScreenIsUsedOnAnObject) {
   EXPECT_NE(IconMismatches(carried, 1, 17), 0);
 }
 
+TEST(InventoryE2E, TheMoneyPictureShowsTheMoneyUntilAClick) {
+  ZebCd cd;
+  // Pocket 0 holds the money (item 28) from the start: its picture comes up with the 2 in money
+  // drawn over it, and a click brings the inventory screen back.
+  RunResult r = cd.zeb({"18"}, OpenAndTake(0, "6000 shot money\n6300 click left\n8000 shot back\n8100 click right\n") +
+                                   F6Quit(9500));
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  Image money, back;
+  ASSERT_TRUE(read_png(cd.dir.path + "/frames/money.png", money));
+  ASSERT_TRUE(read_png(cd.dir.path + "/frames/back.png", back));
+  std::vector<uint8_t> digits;
+  for (const ZebCdFile& f : inventory_files())
+    if (f.name == "gfx/invent/mnums.bin") digits = f.bytes;
+  ASSERT_EQ(digits.size(), 1400u);
+  // The picture's clear area where the digits go, away from the digits.
+  const uint8_t* clear = money.at(415, 255);
+  EXPECT_GT(clear[0] + clear[1] + clear[2], 0) << "the money picture is black";
+  // The units digit (hundreds and tens are not drawn for 2) at (464, 270): its pixels differ from
+  // the clear area, the gaps between its strokes do not.
+  int wrong = 0, strokes = 0;
+  for (int y = 0; y < 14; ++y)
+    for (int x = 0; x < 10; ++x) {
+      const bool stroke = digits[140 * 2 + size_t(y) * 10 + size_t(x)] != 0;
+      const uint8_t* px = money.at(464 + x, 270 + y);
+      const bool same = px[0] == clear[0] && px[1] == clear[1] && px[2] == clear[2];
+      strokes += stroke;
+      wrong += stroke == same;
+    }
+  EXPECT_GT(strokes, 10);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(IconMismatches(back, 0, 28), 0);
+}
+
 TEST(InventoryE2E, TheHandoffFileFillsThePocketsAfterTheThreeDSection) {
   ZebCd cd;
   // Items in pockets that a new game leaves empty or fills otherwise; the pockets the hand-off

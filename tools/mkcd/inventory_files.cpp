@@ -5,6 +5,7 @@
 #include "engine/inventory.h"
 #include "tools/mkcd/canvas.h"
 #include "tools/mkcd/mkcd.h"
+#include "tools/mkcd/video_files.h"
 
 namespace {
 
@@ -131,6 +132,9 @@ std::vector<ZebCdFile> inventory_files() {
   const int32_t hot = InventText2Table[42] / kNamePanelBytes + 1;
   files.push_back({"gfx/invent/wood.bin",
                    Panels(InventText2Table, 368, 28, kBrown, "item", hot, "item 42 (hot)")});
+  // The money picture: one frame with the digits' area left clear, written with or without the
+  // other videos, since the first pocket of a new game holds the money.
+  files.push_back({"2dsmacks/money.smk", demo_video_bytes({"2dsmacks/money.smk", 640, 480, 1})});
   const std::array<uint8_t, 768> pal = zeb_demo_palette();
   files.push_back({"gfx/palette/invent.pal", std::vector<uint8_t>(pal.begin(), pal.end())});
   return files;

@@ -1,6 +1,6 @@
 // The inventory screen's files on the synthetic CD: the screen picture with its 30 pockets, the
-// selection frame, the item icons, the caption and name panels, the money digits and the screen's
-// palette. Each picture says what it is, so a person looking at a frame can tell.
+// selection frame, the item icons, the caption and name panels, the money digits, the money
+// picture and the screen's palette. Each picture says what it is, so a person looking at a frame can tell.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -75,7 +75,6 @@ std::vector<DemoVideo> demo_videos() {
   full("smack/NC_TBC/NC_TBC.smk", 165);
   full("smack/GH_LABCM/GH_LABCM.smk", 40);
   full("smack/NBB_CUC/NBB_CUC.smk", 121);
-  full("2dsmacks/money.smk", 1);
   full("smack/day/knacker.smk", 186);
   full("smack/day/morning1.smk", 119);
   full("smack/day/morning2.smk", 119);

@@ -1,5 +1,6 @@
 // The videos of the synthetic CD: every video the programs open by a fixed name (the intro, the
-// information items, the money picture, the day change, the trip and the locations' videos),
+// information items, the day change, the trip and the locations' videos; the money picture is
+// written with the inventory's files),
 // 15 frames a second, each frame showing the video's name, "n/N" and a shape that moves, with a
 // tone that steps up each frame. Full-screen videos are 640 x 480, change their palette half-way and never paint colour
 // 0; the money picture is one frame with the digits' area left clear.
