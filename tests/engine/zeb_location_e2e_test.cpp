@@ -37,6 +37,22 @@ TEST(ZebLocationE2E, StartNumbersEnterTheirLocationFullyFadedIn) {
   }
 }
 
+TEST(ZebLocationE2E, EveryStoryLocationIsEnteredFromTheCommandLine) {
+  // A start from the command line enters entry point 1 of its location; location 1's set-up
+  // reads the hand-off file back, so it is started as the return from the 3D section.
+  ZebCd cd;
+  cd.WriteHandoff(NewGameHandoff());
+  for (const LocationSpec& spec : demo_location_specs()) {
+    const std::string n = std::to_string(spec.number);
+    std::vector<std::string> args{n};
+    if (spec.number == 1) args.push_back("doomend");
+    RunResult r = cd.zeb(args, "", {{"VORLIX_TRACE", "1"}, {"VORLIX_STOP_MS", "1500"}});
+    EXPECT_EQ(r.exit_code, 124) << n << ": " << r.out << r.err;
+    const std::string setup = "Loc: " + n + ", Func: 11, Ewes: 0, Object 0\r\n";
+    EXPECT_NE(read_text(cd.install + "/dlog.txt").find(setup), std::string::npos) << n << ": " << r.out;
+  }
+}
+
 // Columns of the floor band (rows 330..479) holding hero colours.
 std::vector<int> HeroColumns(const Image& shot, const std::vector<uint8_t>& zebpal) {
   std::vector<int> cols;

@@ -22,11 +22,13 @@ LocationSpec Courtyard() {
 }
 
 // Location 1, the gallery door: the door, and a floor with no exit (the scene there leaves by
-// itself); the return from the 3D section enters at hotspot 0.
+// itself) in two halves; the return from the 3D section enters at hotspot 0, a start from the
+// command line at hotspot 1.
 LocationSpec GalleryDoor() {
   LocationSpec s;
   s.number = 1;
-  s.areas.push_back(loc_rect_area(0, 300, 640, 480));
+  s.areas.push_back(loc_rect_area(0, 300, 320, 480));
+  s.areas.push_back(loc_rect_area(320, 300, 640, 480));
   s.areas[0].waypoint_x = 130;
   s.areas[0].waypoint_y = 420;
   s.back_height = 80;

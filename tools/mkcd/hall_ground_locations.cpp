@@ -17,11 +17,16 @@ LocObject Box(const std::string& name, int32_t x0, int32_t y0, int32_t x1, int32
 }
 
 // The living room: seven floor bands side by side (entry points 0..6: a new game enters at 1,
-// from the corridor at 2, after the 3D section at 3, off the travel map at 6); no exit area.
+// from the corridor at 2, after the 3D section at 3, off the travel map at 6); no exit area. The
+// floor reaches back to row 250, behind the objects' feet, where the scenes at the light, the
+// bureau and the door leave the hero; the entry points stay in the front.
 LocationSpec LivingRoom() {
   LocationSpec s;
   s.number = 92;
-  for (int32_t k = 0; k < 7; ++k) s.areas.push_back(loc_rect_area(k * 92, 300, k == 6 ? 640 : (k + 1) * 92, 480));
+  for (int32_t k = 0; k < 7; ++k) {
+    s.areas.push_back(loc_rect_area(k * 92, 250, k == 6 ? 640 : (k + 1) * 92, 480));
+    s.areas.back().waypoint_y = 390;
+  }
   const char* names[10] = {"Fireplace", "Chair",  "Television", "Bureau", "Picture",
                            "Door",      "Antenna", "Letter",    "Duster", "Light"};
   for (int32_t i = 0; i < 10; ++i) {

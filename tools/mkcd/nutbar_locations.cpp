@@ -87,9 +87,11 @@ LocationSpec Hall() {
   return s;
 }
 
-// 42: the stage: no exits; the hero stays hidden while he plays.
+// 42: the stage: no exits; the hero stays hidden while he plays. Two strips, so that a start
+// from the command line has its entry point 1; the arrival (entry point 0) stays in the middle.
 LocationSpec Stage() {
-  LocationSpec s = loc_strip_room(42, 1, {}, "NUT BAR STAGE");
+  LocationSpec s = loc_strip_room(42, 2, {}, "NUT BAR STAGE");
+  s.areas[0].waypoint_x = 320;
   s.objects = {
       loc_object(" ", 0, 0, 0, 0),
   };

@@ -53,6 +53,12 @@ LocationSpec PoolHall() {
   // Area 1 at the left leads back to the street, area 5 at the right to Toni's table once the
   // mushrooms are skewered.
   LocationSpec s = EdgeRoom(19, "POOL HALL", 6, 1, 17, 5, 20);
+  // The skewering leaves the hero at the back, on row 237: the floor starts at row 236.
+  s.first_floor_row = 117;
+  s.floor_rows = 122;
+  for (LocFloorArea& a : s.areas)
+    for (auto& p : a.polygon)
+      if (p[1] == 240) p[1] = 236;
   s.objects = {Obj("Famous tower", 20, 100, 110, 236, 120, 350), Obj("Pasta jars", 130, 100, 210, 180, 170, 350),
                Obj("Grinder", 230, 150, 290, 230),              Obj(" Pool table", 300, 160, 380, 236, 210, 444),
                Obj(" Pool table", 390, 160, 460, 236, 210, 444), Obj(" Pool table", 470, 160, 540, 236, 210, 444),
