@@ -56,7 +56,13 @@ bool Compile(const std::string& text, std::vector<CompiledWalk>& runs, std::stri
     state = "location = 8\npockets = 0 12 5:2  # a comment\n";
     return true;
   };
-  const WalkWorld world{Rooms, states, {"OLD"}};
+  // Item 1's information video on this CD plays 20 frames a second; item 3's is not on it.
+  auto videos = [](const std::string& name, int64_t& frame_us) {
+    if (name != "smack\\hits\\HITS_LE1.smk") return false;
+    frame_us = 50'000;
+    return true;
+  };
+  const WalkWorld world{Rooms, states, {"OLD"}, videos};
   return ParseWalk(text, steps, error) && CompileWalk(steps, text, world, runs, error);
 }
 // A walk of one run.
@@ -168,6 +174,7 @@ TEST(WalkFormat, RefusesABadLineWithItsNumber) {
       {"\nlock 4 8 1 5 2\n", "line 2: lock takes the six digits"},
       {"lock 4 8 1 5 2 10\n", "line 1: a digit of the combination must be a number 0..9"},
       {"lock 4 8 1 5 2 \"6\"\n", "line 1: a digit of the combination must be"},
+      {"rclick 3\n", "line 1: rclick takes nothing"},
   };
   for (const auto& c : cases) {
     std::vector<WalkStep> steps;
@@ -227,6 +234,44 @@ TEST(WalkCompile, EveryClickLandsOnTheRegionItNamesAndInsideTheScreen) {
   EXPECT_EQ(DispatchText(w.checks[4].any_of[0]), "Loc: 7, Func: 9, Ewes: *, Object *");
   EXPECT_EQ(DispatchText(w.checks[5].any_of[0]), "Loc: 7, Func: 15, Ewes: 0, Object 5");
   EXPECT_EQ(DispatchText(w.checks[6].any_of[0]), "Loc: 7, Func: 2, Ewes: 0, Object 1");
+}
+
+TEST(WalkCompile, AnInformationPictureIsLeftBeforeTheItemIsTaken) {
+  // The clicks on the item's pocket and the time from the first to the one that takes it: the
+  // money picture (28) is left by a click; item 1's video (180 frames at 20 a second) and item
+  // 3's absent one are waited out with the fades (2 s) instead; item 17 has no picture.
+  const struct {
+    int item, pocket_clicks;
+    uint64_t taken_after_ms;
+  } cases[] = {{28, 3, 3000}, {1, 2, 300 + 2000 + 9000}, {3, 2, 300 + 2000}, {17, 1, 0}};
+  for (const auto& c : cases) {
+    CompiledWalk w;
+    std::string error;
+    ASSERT_TRUE(Compile("start 7\npockets " + std::to_string(c.item) + "\nuseitem " + std::to_string(c.item) + " 1\n", w,
+                        error))
+        << error;
+    int outside = 0;
+    std::vector<Press> pocket;
+    for (const Press& p : Presses(w.input, outside))
+      if (Inside(p.x, p.y, 80, 63, 128, 127)) pocket.push_back(p);
+    ASSERT_EQ(int(pocket.size()), c.pocket_clicks) << c.item;
+    EXPECT_EQ(pocket.back().ms - pocket.front().ms, c.taken_after_ms) << c.item;
+  }
+}
+
+TEST(WalkCompile, ABareRightClickSendsOnlyTheRightButton) {
+  CompiledWalk w;
+  std::string error;
+  ASSERT_TRUE(Compile("start 7\nrclick @500\nclick 100 400\n", w, error)) << error;
+  int outside = 0;
+  const std::vector<Press> p = Buttons(w.input, false, outside);
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_TRUE(p[0].right && p[0].down && p[1].right && !p[1].down);
+  EXPECT_EQ(p[1].ms - p[0].ms, 100u);
+  EXPECT_FALSE(p[2].right);
+  EXPECT_EQ(p[2].x, 100);
+  EXPECT_GE(p[2].ms, p[0].ms + 500);
+  EXPECT_TRUE(w.checks.empty());
 }
 
 TEST(WalkCompile, DragPressesMovesWhileHeldAndReleasesOnTheToolkitScreens) {

@@ -34,6 +34,9 @@ constexpr uint64_t kDragStepMs = 30;
 constexpr uint64_t kLockPressMs = 600, kLockSettleMs = 500;
 // The new-game pockets.
 constexpr std::array<int32_t, 3> kNewGamePockets = {28, 17, 39};
+// An information video fades the screen out before it and out and back in after it: three fades
+// of 34 retraces, about 1.7 s.
+constexpr uint64_t kInfoFadesMs = 2000;
 
 // Trace keys of the events.
 constexpr int32_t kLook = 1, kKick = 2, kTake = 3, kUse = 4, kTalk = 5, kArrive = 6, kChoice = 9, kSetUp = 11,
@@ -131,6 +134,21 @@ LocationSource CdLocations(const std::string& cd_root) {
   };
 }
 
+VideoSource CdVideos(const std::string& cd_root) {
+  return [cd_root](const std::string& name, int64_t& frame_us) {
+    std::string path = name;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    std::ifstream f(cd_root + "/" + path, std::ios::binary);
+    uint8_t h[20] = {};
+    if (!f || !f.read(reinterpret_cast<char*>(h), sizeof h) || h[0] != 'S' || h[1] != 'M' || h[2] != 'K')
+      return false;
+    // The frame rate field: milliseconds when positive, units of 10 us when negative, 0 = 10 a second.
+    const int32_t rate = int32_t(uint32_t(h[16]) | uint32_t(h[17]) << 8 | uint32_t(h[18]) << 16 | uint32_t(h[19]) << 24);
+    frame_us = rate > 0 ? int64_t(rate) * 1000 : rate < 0 ? -int64_t(rate) * 10 : 100000;
+    return true;
+  };
+}
+
 std::string DispatchText(const DispatchKey& k) {
   auto field = [](int32_t v) { return v < 0 ? std::string("*") : std::to_string(v); };
   return "Loc: " + field(k.loc) + ", Func: " + field(k.func) + ", Ewes: " + field(k.ewes) + ", Object " +
@@ -150,6 +168,7 @@ uint64_t DefaultWaitMs(WalkAction action) {
     case WalkAction::Key:
     case WalkAction::Type: return 1000;
     case WalkAction::Click: return 1500;
+    case WalkAction::RightClick: return 1000;
     case WalkAction::Drag: return 1000;
     case WalkAction::Lock: return 3000;
     case WalkAction::Quit: return 3000;
@@ -332,14 +351,23 @@ bool CompileWalk(const std::vector<WalkStep>& steps, const std::string& source_t
         // The use pointer onto the inventory icon: the inventory screen opens.
         script.PointTo(t + 550, 630, 462);
         script.At(t + 850, "click left");
-        // The pocket: an item with an information video plays it on the first click (a second
-        // click ends it); the next click takes the item as the pointer and closes the screen.
+        // The pocket: an item with an information picture shows it on the first click, and the
+        // next click takes the item as the pointer and closes the screen. The money picture stays
+        // until a click; an information video plays whole and takes no click, so the next click
+        // waits for its frames at the file's rate and for the fades around it.
         script.PointTo(t + 2000, cell.x + 24, cell.y + 32);
         uint64_t take = t + 2300;
-        if (InventInfoTable[size_t(item - 1)] != 0) {
+        const int32_t info = InventInfoTable[size_t(item - 1)];
+        if (info == kMoneyInfo) {
           script.At(take, "click left");
           script.At(take + 1500, "click left");
           take += 3000;
+        } else if (info >= 1 && info <= kInfoVideos) {
+          const InfoVideo& v = InfoVideos[size_t(info - 1)];
+          int64_t frame_us = 0;
+          const bool present = world.videos && world.videos(v.name, frame_us);
+          script.At(take, "click left");
+          take += 300 + kInfoFadesMs + (present ? uint64_t(int64_t(v.frames) * frame_us / 1000) : 0);
         }
         script.At(take, "click left");
         // The item as the pointer clicks with its middle.
@@ -371,6 +399,10 @@ bool CompileWalk(const std::vector<WalkStep>& steps, const std::string& source_t
         script.PointTo(t, step.numbers[0], step.numbers[1]);
         script.At(t + 300, "click left");
         busy = 400;
+        break;
+      case WalkAction::RightClick:
+        script.Plain(t);
+        busy = 200;
         break;
       case WalkAction::Drag: {
         // Pressed on the control with the pointer at rest, moved with the button held, released a

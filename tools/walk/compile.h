@@ -13,6 +13,12 @@ using LocationSource = std::function<bool(int32_t number, std::vector<uint8_t>& 
 // Location files as the CD folder holds them ("location/dfileNNN.dat").
 LocationSource CdLocations(const std::string& cd_root);
 
+// The frame period (microseconds) of a video on the CD, named as the game opens it
+// ("smack\\hits\\HITS_LE1.smk"); false when the CD has no such video.
+using VideoSource = std::function<bool(const std::string& name, int64_t& frame_us)>;
+// Videos as the CD folder holds them, the period read from the file's header.
+VideoSource CdVideos(const std::string& cd_root);
+
 // One dispatch of the trace; -1 in a field matches any value.
 struct DispatchKey {
   int32_t loc = -1, func = -1, ewes = -1, object = -1;
@@ -44,11 +50,13 @@ struct CompiledWalk {
 uint64_t DefaultWaitMs(WalkAction action);
 
 // What a walk is compiled against besides its text: the location files, the state files beside
-// the walk file (by name), and the names in the install's save folder before the first run.
+// the walk file (by name), the names in the install's save folder before the first run, and the
+// CD's videos (the information videos' lengths; without them such a video counts as absent).
 struct WalkWorld {
   LocationSource locations;
   std::function<bool(const std::string& file, std::string& text, std::string& error)> states;
   std::vector<std::string> saves;
+  VideoSource videos;
 };
 
 // One compiled run per `start` (a walk may run zeb again in the same install after a run ended

@@ -157,7 +157,7 @@ bool RunWalkText(const WalkPrograms& programs, const DemoInstall& demo, const st
     if (doomend) start_handoff = start_state;
     else if (!first_load.empty() && !WriteStateSave(demo.install, first_load, text, error)) return false;
   }
-  const WalkWorld world{CdLocations(demo.cd), read_state, SavesInInstall(demo.install)};
+  const WalkWorld world{CdLocations(demo.cd), read_state, SavesInInstall(demo.install), CdVideos(demo.cd)};
   if (!CompileWalk(steps, walk_text, world, walks, error)) return false;
   out.frames = frames;
   std::error_code ec;

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     if (cd.empty()) return Usage();
     std::vector<WalkStep> steps;
     std::vector<CompiledWalk> walks;
-    const WalkWorld world{CdLocations(cd), nullptr, {}};
+    const WalkWorld world{CdLocations(cd), nullptr, {}, CdVideos(cd)};
     if (!ParseWalk(text, steps, error) || !CompileWalk(steps, text, world, walks, error)) {
       std::fprintf(stderr, "walk: %s: %s\n", file.c_str(), error.c_str());
       return 2;

@@ -79,7 +79,7 @@ constexpr Word kWords[] = {
     {"expect item", WalkAction::ExpectItem}, {"expect exit", WalkAction::ExpectExit},
     {"milestone", WalkAction::Milestone}, {"pockets", WalkAction::Pockets}, {"got", WalkAction::Got},
     {"lose", WalkAction::Lose}, {"state", WalkAction::State}, {"handoff", WalkAction::Handoff},
-    {"drag", WalkAction::Drag}, {"lock", WalkAction::Lock},
+    {"drag", WalkAction::Drag}, {"lock", WalkAction::Lock}, {"rclick", WalkAction::RightClick},
 };
 
 }  // namespace
@@ -233,7 +233,8 @@ bool ParseWalk(const std::string& text, std::vector<WalkStep>& out, std::string&
         step.text = a[0].text;
         break;
       case WalkAction::Quit:
-        if (!count(0)) return fail("quit takes nothing");
+      case WalkAction::RightClick:
+        if (!count(0)) return fail(name + " takes nothing");
         break;
       case WalkAction::ExpectLoc:
         if (!count(1) || !number(0, 0, 130, "the location")) return fail(count(1) ? why : "expect loc takes a location");

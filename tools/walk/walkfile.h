@@ -1,7 +1,7 @@
 // The walkthrough format: one player action a line, read into steps that keep their line number.
 //
 //   walk AREA | look OBJ | talk OBJ | take OBJ | kick OBJ | use OBJ | useitem ITEM OBJ | menu K | key NAME |
-//   type TEXT | click X Y | drag X Y DY | lock D1 D2 D3 D4 D5 D6 | wait MS | save NAME | load NAME | quit |
+//   type TEXT | click X Y | rclick | drag X Y DY | lock D1 D2 D3 D4 D5 D6 | wait MS | save NAME | load NAME | quit |
 //   expect loc N | expect dispatch L F E O | expect item N | expect exit N | milestone NAME |
 //   start ARGS... | pockets ITEM... | got ITEM | lose ITEM | state NAME FILE | handoff FILE
 //
@@ -16,7 +16,7 @@
 enum class WalkAction {
   Start, Walk, Look, Talk, Take, Kick, Use, UseItem, Menu, Key, Type, Click, Wait, Save, Load, Quit,
   ExpectLoc, ExpectDispatch, ExpectItem, ExpectExit, Milestone, Pockets, Got, Lose, State, Handoff,
-  Drag, Lock,
+  Drag, Lock, RightClick,
 };
 
 // The full-screen screens of the toolkit (the number lock, the dials, the lift panel, the options
