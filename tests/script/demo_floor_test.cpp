@@ -6,17 +6,16 @@
 // animation are tested against the floor grid of the location file on the CD.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/daycycle.h"
 #include "engine/frameloop.h"
 #include "engine/hero.h"
 #include "engine/heroanim.h"
@@ -24,19 +23,17 @@
 #include "engine/location.h"
 #include "engine/locfile.h"
 #include "engine/pointer.h"
-#include "engine/random.h"
 #include "engine/runtime.h"
-#include "engine/startup.h"
 #include "engine/text.h"
 #include "engine/walk.h"
 #include "platform/clock.h"
 #include "platform/scheduler.h"
 #include "script/dispatch.h"
-#include "script/script.h"
 #include "screens/overlays.h"
+#include "script/script.h"
 #include "script/storyflags.h"
-#include "tests/script/seam.h"
 #include "tests/engine/zeb_fixture.h"
+#include "tests/script/seam.h"
 #include "tests/support/support.h"
 #include "tools/mkcd/location_files.h"
 #include "tools/mkcd/script_files.h"
@@ -136,16 +133,8 @@ struct DemoFloor : ::testing::Test {
 
   // A new game's state, then a visit of `location` at its entry point 0.
   void Visit(int32_t location) {
-    ResetStoryFlags();
-    WorkoutCharOffsets();
+    scene->NewGame();
     FIRST_TIME_AT_GHLOV = 0;
-    doomend = 0;
-    dayhits = 0;
-    scriptsnewday = 0;
-    ForgetCountedDayItems();
-    zebmoney = 2;
-    ClearContinuation();
-    ZebSeedRandom(128);
     Dialog = 0;
     ObjectOn = 0;
     oldroom = 0;

@@ -59,6 +59,14 @@ Scene::Scene(int32_t location, LocationRows rows, bool sound) {
   initint();
   TestLocationRows = {rows.empty() ? -1 : location, rows};
   InventoryScreenScripted = true;
+  NewGame();
+  Loc = 68;
+  GotoRoom(location, 0, 0, 5);
+  transfer = 0;
+  CallFuncCount = 0;
+}
+
+void Scene::NewGame() {
   ResetStoryFlags();
   // The day's items counted by an earlier scene do not count in this one, nor does its return
   // from the 3D section.
@@ -70,10 +78,6 @@ Scene::Scene(int32_t location, LocationRows rows, bool sound) {
   zebmoney = 2;
   ClearContinuation();
   ZebSeedRandom(128);
-  Loc = 68;
-  GotoRoom(location, 0, 0, 5);
-  transfer = 0;
-  CallFuncCount = 0;
 }
 
 Scene::~Scene() {

@@ -17,6 +17,10 @@ struct Scene {
   explicit Scene(int32_t location, LocationRows rows = {}, bool sound = false);
   ~Scene();
 
+  // A new game's story flags, pockets and money, no day items counted, no return from the 3D
+  // section, no continuation, and the random generator seeded as at the start.
+  void NewGame();
+
   // A verb click (1 look .. 5 talk) on object `object`, with the carried item (0 none).
   void Click(int32_t verb, int32_t object, int32_t item = 0);
   // Runs frame-loop passes until no event, continuation or walk is pending, a menu waits, or
