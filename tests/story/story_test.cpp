@@ -127,7 +127,7 @@ bool CompileOneRun(const DemoInstall& demo, const ChainedWalk& walk, const std::
                    std::string& error) {
   std::vector<WalkStep> steps;
   std::vector<CompiledWalk> runs;
-  const WalkWorld world{CdLocations(demo.cd), ReadState, SavesInInstall(demo.install)};
+  const WalkWorld world{CdLocations(demo.cd), ReadState, SavesInInstall(demo.install), CdVideos(demo.cd)};
   if (!ParseWalk(walk.text, steps, error) || !CompileWalk(steps, walk.text, world, runs, error)) {
     error = tag + ": " + error;
     return false;
