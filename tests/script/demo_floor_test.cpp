@@ -84,9 +84,14 @@ struct DemoFloor : ::testing::Test {
     std::string error;
     ASSERT_TRUE(mkcd_write_zeb_locations(scene->cd.dir.path, error)) << error;
     ASSERT_TRUE(mkcd_write_script_files(scene->cd.dir.path, error)) << error;
-    // Location 1's set-up reads the hand-off file back.
+    // Location 1's set-up reads the hand-off file back; it holds a subtitle time the game can
+    // set (the seam's short one is not one), and every visit goes back to the seam's.
+    scene_delay = DelayOn;
+    DelayOn = 450;
     write_text(scene->cd.dir.sub("sound") + "/vek_dont.wav", NewGameHandoff());
+    DelayOn = scene_delay;
   }
+  int32_t scene_delay = 0;
   void SetUp() override { Prepare(); }
   void TearDown() override { sched_set_stop_ns(0); }
 
@@ -134,6 +139,7 @@ struct DemoFloor : ::testing::Test {
   // A new game's state, then a visit of `location` at its entry point 0.
   void Visit(int32_t location) {
     scene->NewGame();
+    DelayOn = scene_delay;
     FIRST_TIME_AT_GHLOV = 0;
     Dialog = 0;
     ObjectOn = 0;
