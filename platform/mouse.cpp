@@ -9,10 +9,7 @@ namespace {
 
 bool g_reset_done = false;
 uint16_t g_buttons = 0;        // bit 0 left, bit 1 right
-// Presses that no read has reported yet: one set for the reads of the interrupt handlers, one for
-// those of the main flow, so that a press that came and went between two looks of the main flow
-// is not lost because a timer handler read it first.
-uint16_t g_unseen_handler = 0, g_unseen_main = 0;
+uint16_t g_unseen = 0;         // presses no read has reported yet
 int32_t g_count_x = 0, g_count_y = 0;        // mickeys since the last 0Bh
 uint16_t g_raw_x = 0, g_raw_y = 0;           // running counts for the event handler
 int32_t g_x = 0, g_y = 0;
@@ -47,7 +44,7 @@ void reset_driver() {
 
 void mouse_reset_state() {
   g_reset_done = false;
-  g_buttons = g_unseen_handler = g_unseen_main = 0;
+  g_buttons = g_unseen = 0;
   g_raw_x = g_raw_y = 0;
   reset_driver();
 }
@@ -67,14 +64,12 @@ void mouse_int33(MouseRegs& r) {
       break;
     case 0x01: case 0x02:
       break;
-    case 0x03: {
-      uint16_t& unseen = clock_in_handler() ? g_unseen_handler : g_unseen_main;
-      r.bx = uint16_t(g_buttons | unseen);
-      unseen = 0;
+    case 0x03:
+      r.bx = uint16_t(g_buttons | g_unseen);
+      g_unseen = 0;
       r.cx = uint16_t(g_x);
       r.dx = uint16_t(g_y);
       break;
-    }
     case 0x04:
       g_x = std::clamp<int32_t>(int16_t(r.cx), g_min_x, g_max_x);
       g_y = std::clamp<int32_t>(int16_t(r.dx), g_min_y, g_max_y);
@@ -126,8 +121,7 @@ void mouse_feed_button(int button, bool down) {
   if (bool(g_buttons & bit) == down) return;
   if (down) {
     g_buttons |= bit;
-    g_unseen_handler |= bit;
-    g_unseen_main |= bit;
+    g_unseen |= bit;
   } else {
     g_buttons &= uint16_t(~bit);
   }

@@ -259,16 +259,15 @@ TEST_F(Mouse, CountersClearWhenReadAndAQuickPressIsSeenOnce) {
   mouse_feed_button(0, false);   // released before anyone looked
   EXPECT_EQ(call33(3).bx, 1);
   EXPECT_EQ(call33(3).bx, 0);
-  // A timer handler that reads the buttons does not take the quick press from the main flow,
-  // nor the main flow from the handler: each sees it once.
+  // One latch for every reader: a quick press that a timer handler reported is not reported
+  // again to the main flow, which would take it for a second click (zeb reads the buttons both
+  // in its timer and in its scenes' waits).
   mouse_feed_button(0, true);
   mouse_feed_button(0, false);
   {
     HandlerScope in_handler;
     EXPECT_EQ(call33(3).bx, 1);
-    EXPECT_EQ(call33(3).bx, 0);
   }
-  EXPECT_EQ(call33(3).bx, 1);
   EXPECT_EQ(call33(3).bx, 0);
 }
 
