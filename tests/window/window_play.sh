@@ -94,10 +94,11 @@ home() {
   px=${1:-0} py=${1:-0}
 }
 move_to() { move_by $(($1 - px)) $(($2 - py)); }
-# A click held 100 ms at (x, y) (after a move there, when given).
+# A click held 150 ms at (x, y) (after a move there, when given): a person's click, long enough
+# that a screen slowed by a busy machine still sees the press at one of its passes.
 click() {
   [ $# -eq 2 ] && move_to "$1" "$2"
-  xdotool mousedown 1 sleep 0.1 mouseup 1
+  xdotool mousedown 1 sleep 0.15 mouseup 1
 }
 # The left button held for $1 seconds where the pointer is.
 hold() { xdotool mousedown 1 sleep "$1" mouseup 1; }
