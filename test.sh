@@ -65,11 +65,12 @@ phase_done "the sanitizer tests"
 echo "== fuzz targets"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLIX_FUZZ=ON \
   >/dev/null
-# Only the fuzz targets (each test is named after its target) and what they need.
-mapfile -t fuzzers < <(ctest --test-dir build-fuzz -N | sed -n 's/^ *Test *#[0-9]*: *//p')
+# Only the fuzz targets (each named after its target, ending in "_fuzz") and what they need; the
+# build's other tests (the font previews) run in the normal build.
+mapfile -t fuzzers < <(ctest --test-dir build-fuzz -N 2>/dev/null | sed -n 's/^ *Test *#[0-9]*: *//p' | grep '_fuzz$')
 [ "${#fuzzers[@]}" -gt 0 ] || { echo "no fuzz targets found" >&2; exit 1; }
 cmake --build build-fuzz -j"$jobs" --target "${fuzzers[@]}"
 phase_done "the fuzz build"
-VORLIX_FUZZ_SECONDS=${VORLIX_FUZZ_SECONDS:-15} ctest --test-dir build-fuzz -j"$jobs" --timeout 300
+VORLIX_FUZZ_SECONDS=${VORLIX_FUZZ_SECONDS:-15} ctest --test-dir build-fuzz -j"$jobs" --timeout 300 -R '_fuzz$'
 phase_done "the fuzz runs"
 echo "== all tests passed"
