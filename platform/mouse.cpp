@@ -10,6 +10,11 @@ namespace {
 bool g_reset_done = false;
 uint16_t g_buttons = 0;        // bit 0 left, bit 1 right
 uint16_t g_unseen = 0;         // presses no read has reported yet
+// Function 05h's press counts and where the pointer was at the last press, per button; they
+// are kept apart from function 03h's report, so a program that asks for them sees every press
+// even when another reader (a timer handler) took it with 03h.
+uint16_t g_press_count[2] = {0, 0};
+int32_t g_press_x[2] = {0, 0}, g_press_y[2] = {0, 0};
 int32_t g_count_x = 0, g_count_y = 0;        // mickeys since the last 0Bh
 uint16_t g_raw_x = 0, g_raw_y = 0;           // running counts for the event handler
 int32_t g_x = 0, g_y = 0;
@@ -34,6 +39,7 @@ void call_handler(uint16_t events) {
 
 void reset_driver() {
   g_count_x = g_count_y = 0;
+  g_press_count[0] = g_press_count[1] = 0;
   g_min_x = 0; g_max_x = 639; g_min_y = 0; g_max_y = 199;
   g_x = 320; g_y = 100;
   g_mask = 0;
@@ -70,6 +76,19 @@ void mouse_int33(MouseRegs& r) {
       r.cx = uint16_t(g_x);
       r.dx = uint16_t(g_y);
       break;
+    case 0x05: {
+      const uint16_t button = r.bx;
+      r.ax = g_buttons;
+      if (button > 1) {
+        r.bx = r.cx = r.dx = 0;
+        break;
+      }
+      r.bx = g_press_count[button];
+      r.cx = uint16_t(g_press_x[button]);
+      r.dx = uint16_t(g_press_y[button]);
+      g_press_count[button] = 0;
+      break;
+    }
     case 0x04:
       g_x = std::clamp<int32_t>(int16_t(r.cx), g_min_x, g_max_x);
       g_y = std::clamp<int32_t>(int16_t(r.dx), g_min_y, g_max_y);
@@ -122,6 +141,9 @@ void mouse_feed_button(int button, bool down) {
   if (down) {
     g_buttons |= bit;
     g_unseen |= bit;
+    if (g_press_count[button] < 0xFFFF) ++g_press_count[button];
+    g_press_x[button] = g_x;
+    g_press_y[button] = g_y;
   } else {
     g_buttons &= uint16_t(~bit);
   }

@@ -13,6 +13,8 @@ using MouseHandler = void (*)(const MouseRegs& regs);
 
 // INT 33h functions: 00h reset (AX=FFFFh, BX=buttons; AX=0 without a driver), 01h/02h show/hide
 // (no-ops: programs draw their own pointer), 03h buttons and position, 04h set position,
+// 05h presses of button BX (0 left, 1 right) since the last 05h for it (AX buttons, BX count,
+// CX/DX position at the last press),
 // 07h/08h ranges, 0Bh motion counters since the last call (then cleared), 0Ch event handler
 // (CX = mask; the handler is set by mouse_set_handler), 1Ah sensitivity, 21h software reset.
 void mouse_int33(MouseRegs& regs);

@@ -45,6 +45,16 @@ void addupdatemb() {
   m.ax = 3;
   mouse_int33(m);
   premouseb = m.bx;
+  // A press and its release can both fall between two passes, and zeb's timer, which reads the
+  // buttons too, may have taken that press from the report above: the driver's press counts
+  // still have it, and it counts as down for this pass.
+  for (uint16_t button = 0; button < 2; ++button) {
+    MouseRegs p;
+    p.ax = 5;
+    p.bx = button;
+    mouse_int33(p);
+    if (p.bx != 0) premouseb = uint16_t(premouseb | (1u << button));
+  }
 }
 
 void CopyBlock(int32_t x, int32_t y, uint8_t* screen, const uint8_t* source, int32_t width,

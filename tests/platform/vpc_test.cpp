@@ -271,6 +271,37 @@ TEST_F(Mouse, CountersClearWhenReadAndAQuickPressIsSeenOnce) {
   EXPECT_EQ(call33(3).bx, 0);
 }
 
+// Function 05h counts the presses of one button since it was last asked, whoever read the
+// buttons with 03h meanwhile, with the pointer's place at the last press; a reset clears it.
+TEST_F(Mouse, PressCountsAreKeptApartFromTheButtonReport) {
+  call33(0);
+  mouse_feed_motion(10, 5);
+  mouse_feed_button(0, true);
+  mouse_feed_button(0, false);
+  mouse_feed_motion(4, 0);
+  mouse_feed_button(0, true);   // still held
+  {
+    HandlerScope in_handler;
+    EXPECT_EQ(call33(3).bx, 1);
+  }
+  MouseRegs left{5, 0};
+  mouse_int33(left);
+  EXPECT_EQ(left.ax, 1) << "the buttons now";
+  EXPECT_EQ(left.bx, 2);
+  EXPECT_EQ(left.cx, 334);
+  EXPECT_EQ(left.dx, 105);
+  mouse_int33(left = MouseRegs{5, 0});
+  EXPECT_EQ(left.bx, 0) << "counted once";
+  MouseRegs right{5, 1};
+  mouse_int33(right);
+  EXPECT_EQ(right.bx, 0) << "the other button has its own count";
+  mouse_feed_button(0, false);
+  mouse_feed_button(1, true);
+  call33(0);
+  mouse_int33(right = MouseRegs{5, 1});
+  EXPECT_EQ(right.bx, 0) << "a reset clears the counts";
+}
+
 TEST_F(Mouse, LargeMotionSaturatesInsteadOfWrapping) {
   call33(0);
   for (int i = 0; i < 10; ++i) mouse_feed_motion(30000, 0);

@@ -10,6 +10,8 @@
 
 #include "engine/pointer.h"
 #include "engine/screen.h"
+#include "platform/clock.h"
+#include "platform/mouse.h"
 #include "screens/toolkit.h"
 #include "tests/screens/probe.h"
 
@@ -126,6 +128,44 @@ TEST(ScreenToolkit, PointerReadingIsClampedAndWrittenBack) {
     EXPECT_EQ(cmpx, c.cx);
     EXPECT_EQ(cmpy, c.cy);
   }
+}
+
+// zeb's 50 Hz timer reads the buttons too, and the driver reports a press only once: a press
+// and its release that both fall between two passes of a slow screen must still reach the
+// screen, once, while the engine's own reads keep seeing it once. A press from before the
+// screen is not taken as one on it.
+TEST(ScreenToolkit, AQuickPressTheTimerReadIsStillSeenByTheScreenOnce) {
+  clock_reset();
+  mouse_reset_state();
+  auto timer_tick = [] {
+    HandlerScope in_timer;
+    mouseread();
+    ReadMouse();
+  };
+  mousey_b = 0;
+  mouse_feed_button(0, true);
+  timer_tick();
+  ScreenBegin();
+  timer_tick();
+  mouse_feed_button(0, false);
+  addupdatemb();
+  EXPECT_FALSE(LeftDown()) << "a press from before the screen, held into it";
+
+  for (int ticks_between : {1, 2}) {
+    SCOPED_TRACE(ticks_between);
+    mouse_feed_button(0, true);
+    mouse_feed_button(0, false);
+    timer_tick();
+    EXPECT_EQ(l_button, 1) << "the engine saw the press";
+    for (int k = 1; k < ticks_between; ++k) timer_tick();
+    addupdatemb();
+    EXPECT_TRUE(LeftDown()) << "the screen's next pass";
+    addupdatemb();
+    EXPECT_FALSE(LeftDown()) << "and only that pass";
+    timer_tick();
+    EXPECT_EQ(mousey_b & 1, 0) << "the engine is not told again";
+  }
+  mouse_reset_state();
 }
 
 }  // namespace

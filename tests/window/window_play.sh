@@ -1,7 +1,7 @@
 #!/bin/bash
 # Plays the programs in a real window, as a person would: the sdl host under a virtual X server,
 # the mouse and keys sent through XTest (xdotool) at human speed (moves of a few pixels at 60 a
-# second, clicks held 100 ms, keys typed one by one). Every check is made from outside: files
+# second, clicks held 80 ms, keys typed one by one). Every check is made from outside: files
 # written, exit codes, printed lines, the trace.
 #   window_play.sh SCENARIO BUILD_DIR
 # Scenarios: install, zeb, hall (the travel map, through the screens' test program), ray. Skipped (77) where xvfb-run or xdotool is missing.
@@ -94,11 +94,12 @@ home() {
   px=${1:-0} py=${1:-0}
 }
 move_to() { move_by $(($1 - px)) $(($2 - py)); }
-# A click held 150 ms at (x, y) (after a move there, when given): a person's click, long enough
-# that a screen slowed by a busy machine still sees the press at one of its passes.
+# A click held 80 ms at (x, y) (after a move there, when given): a person's quick click, which a
+# screen slowed by a busy machine must see even when the press and release fall between two of
+# its passes.
 click() {
   [ $# -eq 2 ] && move_to "$1" "$2"
-  xdotool mousedown 1 sleep 0.15 mouseup 1
+  xdotool mousedown 1 sleep 0.08 mouseup 1
 }
 # The left button held for $1 seconds where the pointer is.
 hold() { xdotool mousedown 1 sleep "$1" mouseup 1; }
