@@ -200,6 +200,21 @@ int32_t startmouse() {
   return int32_t(m.ax);
 }
 
+namespace {
+std::array<uint8_t, 16> typed{};
+size_t typed_first = 0, typed_count = 0;
+}  // namespace
+
+uint8_t TakeTypedKey() {
+  if (typed_count == 0) return 0;
+  const uint8_t code = typed[typed_first];
+  typed_first = (typed_first + 1) % typed.size();
+  --typed_count;
+  return code;
+}
+
+void ForgetTypedKeys() { typed_first = typed_count = 0; }
+
 void keyint() {
   currentkey = 0;
   currentkeys = 0;
@@ -207,6 +222,8 @@ void keyint() {
   if (code == 0xE0) code = 0;   // the byte after the prefix reads like the plain key
   if (code == 0x3C) currentkeys = code;
   else currentkey = code;
+  if (code != 0 && code < 0x80 && typed_count < typed.size())   // a full buffer drops new keys
+    typed[(typed_first + typed_count++) % typed.size()] = code;
   port_out8(0x20, 0x20);
 }
 

@@ -73,6 +73,11 @@ void mem_free_game(void* ret_point);
 void TimeDelay(int32_t delay);
 int32_t startmouse();
 void keyint();
+// The keys pressed since they were last taken, oldest first (make codes, up to 16 kept, like the
+// PC's type-ahead buffer): currentkey holds only the last byte, so a key pressed and released
+// between two looks of a slow reader is gone from it. TakeTypedKey gives 0 when none is left.
+uint8_t TakeTypedKey();
+void ForgetTypedKeys();
 void startkeyint();
 void stopkeyint();
 

@@ -246,12 +246,17 @@ int32_t Chooser(char* fname, bool save) {
       }
       debounce = 0;
     }
-    if (save && name.editmode) {
-      const uint8_t code = currentkey;
+    // Every key typed since the last pass, in order: on a slow pass a letter pressed and
+    // released in between is still typed. Keys typed while no name is edited are dropped.
+    for (uint8_t code; (code = TakeTypedKey()) != 0;) {
+      if (!save || !name.editmode) continue;
       currentkey = 0;
       if (const char c = ChooserKeyChar(code)) name.addkey(c);
       else if (code == kBackspace) name.backspace();
       else if ((code == kEnter && !name.empty()) || code == kEscape) name.close();
+    }
+    if (save && name.editmode) {
+      currentkey = 0;
       redraw();
     }
     ScreenPassEnd(Back(), Pointer());

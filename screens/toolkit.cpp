@@ -113,9 +113,10 @@ void ScreenPresent() {
 }
 
 void ScreenBegin() {
-  // The buttons are read once and forgotten: a press from before the screen (the main flow may
-  // not have read the buttons since) is not taken as a press on it.
+  // The buttons are read once and forgotten, and so are the keys typed: a press from before the
+  // screen (the main flow may not have read the buttons since) is not taken as a press on it.
   addupdatemb();
+  ForgetTypedKeys();
   shown_valid = false;
   screen_sample_count = 0;
 }

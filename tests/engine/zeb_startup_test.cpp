@@ -135,4 +135,35 @@ TEST(Startup, KeyboardHandlerKeepsTheLastByteAndSetsF2Apart) {
   EXPECT_EQ(keyboard_get_handler(), nullptr);
 }
 
+// A slow reader still gets every key typed since it last looked, in order, press codes only;
+// the buffer keeps 16 and is emptied when forgotten.
+TEST(Startup, KeysTypedBetweenTwoLooksAreKeptInOrder) {
+  startkeyint();
+  ForgetTypedKeys();
+  for (uint8_t code : {0x1E, 0x30}) {   // A, B: each pressed and released
+    keyboard_feed(code, false, true);
+    keyboard_feed(code, false, false);
+  }
+  keyboard_feed(0x48, true, true);   // Up: the prefix is no key of its own
+  keyboard_feed(0x48, true, false);
+  EXPECT_EQ(currentkey, 0xC8) << "the last byte only";
+  std::vector<int> taken;
+  while (uint8_t code = TakeTypedKey()) taken.push_back(code);
+  EXPECT_EQ(taken, (std::vector<int>{0x1E, 0x30, 0x48}));
+  for (int i = 0; i < 20; ++i) {
+    keyboard_feed(uint8_t(0x02 + i % 10), false, true);
+    keyboard_feed(uint8_t(0x02 + i % 10), false, false);
+  }
+  int kept = 0;
+  uint8_t first = TakeTypedKey();
+  for (kept = first ? 1 : 0; TakeTypedKey() != 0;) ++kept;
+  EXPECT_EQ(first, 0x02);
+  EXPECT_EQ(kept, 16);
+  keyboard_feed(0x1E, false, true);
+  ForgetTypedKeys();
+  EXPECT_EQ(TakeTypedKey(), 0);
+  keyboard_feed(0x1E, false, false);
+  stopkeyint();
+}
+
 }  // namespace

@@ -4,7 +4,8 @@
 # second, clicks held 80 ms, keys typed one by one). Every check is made from outside: files
 # written, exit codes, printed lines, the trace.
 #   window_play.sh SCENARIO BUILD_DIR
-# Scenarios: install, zeb, hall (the travel map, through the screens' test program), ray. Skipped (77) where xvfb-run or xdotool is missing.
+# Scenarios: install, zeb, hall (the travel map, through the screens' test program), chooser (the
+# save chooser, through that program, while the machine stalls), ray. Skipped (77) where xvfb-run or xdotool is missing.
 # The waits are generous (a busy machine may take seconds to draw a screen); nothing is timed.
 set -u
 scenario=$1
@@ -233,6 +234,27 @@ case $scenario in
     wait_picture hits/zebhall.bin 5 200 60
     click 400 300
     wait_out "^qelhits 4 0$" 60
+    finish
+    [ "$code" -eq 0 ] || fail "exit code $code"
+    ;;
+  chooser)
+    # The save chooser on a machine that stalls: the program is stopped for 100 ms of every
+    # 150 ms (as on a busy or swapping machine), so a typed key or a quick click often falls
+    # wholly between two of its passes. Every letter and the click still arrive.
+    "$mkcd" --cd "$work/cd" --install "$work/c/vorlix" >/dev/null || fail "mkcd"
+    launch "$work/c/vorlix" VORLIX_DRIVES="C=$work/c;D=$work/cd" "$build/tests/screens/screenprobe" save
+    wait_picture file/alls.bin 630 470 60
+    (while kill -STOP "$pid" 2>/dev/null; do sleep 0.1; kill -CONT "$pid"; sleep 0.05; done) &
+    staller=$!
+    home 16
+    keys g a m e 1
+    click 243 367
+    wait_for 60 grep -q "^save 1 SAVE.GAME1.ZEB$" "$out"
+    found=$?
+    kill "$staller" 2>/dev/null
+    wait "$staller" 2>/dev/null
+    kill -CONT "$pid" 2>/dev/null
+    [ "$found" -eq 0 ] || fail "the typed name was not saved"
     finish
     [ "$code" -eq 0 ] || fail "exit code $code"
     ;;
