@@ -119,7 +119,7 @@ void qelconsole() {
   int32_t click = ScreenLoadSample("hits\\con3.wav");
   int32_t voices[7];
   for (int32_t i = 0; i < 7; ++i) {
-    char name[20];
+    char name[32];
     std::snprintf(name, sizeof name, "wavs\\%d.wav", int(1235 + i));
     voices[i] = ScreenLoadSample(name);
   }

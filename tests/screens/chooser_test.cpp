@@ -158,7 +158,7 @@ struct ChooserProbe : Probe {
   // Saves S00..S(n-1), one minute apart.
   void Saves(int n) {
     for (int i = 0; i < n; ++i) {
-      char name[16];
+      char name[24];
       std::snprintf(name, sizeof name, "S%02d.ZEB", i);
       WriteSave(saves, name, December14(10, i));
     }

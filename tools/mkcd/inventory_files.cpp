@@ -27,7 +27,7 @@ Canvas Icon(int item) {
     return c;
   }
   Canvas c = Tile(kIcon, kIcon, item % 10, nullptr);
-  char label[8];
+  char label[16];
   std::snprintf(label, sizeof label, "%d", item);
   c.text_centred(0, kIcon, 8, label, 2, 3);
   return c;

@@ -455,7 +455,7 @@ void Console(Files& f) {
   static constexpr int kFlapX[3] = {373, 187, 1};
   for (int k = 0; k < 3; ++k) sheet.blit(Button(186, 17, kBrown, kFlaps[k], k > 0, 2, 3), kFlapX[k], 1);
   for (int k = 0; k < 5; ++k) {
-    char label[16];
+    char label[24];
     std::snprintf(label, sizeof label, "TRAY OUT %d", k + 1);
     Canvas out = Button(283, 72, kBrown, label, false);
     out.fill(10, 50, 10 + 50 * (k + 1), 66, Ink(kYellow, 10));
@@ -471,7 +471,7 @@ void Console(Files& f) {
   std::vector<uint8_t> fonts[4];
   for (int g = 0; g < 91; ++g) append(fonts[g / 30], ConsoleGlyph(32 + g));
   for (int k = 0; k < 4; ++k) {
-    char name[24];
+    char name[32];
     std::snprintf(name, sizeof name, "hits/confont%d.bin", k + 1);
     f.add(name, fonts[k], k < 3 ? 7680 : 256);
   }
