@@ -76,6 +76,10 @@ void mouse_int33(MouseRegs& r) {
       r.cx = uint16_t(g_x);
       r.dx = uint16_t(g_y);
       break;
+    case 0x04:
+      g_x = std::clamp<int32_t>(int16_t(r.cx), g_min_x, g_max_x);
+      g_y = std::clamp<int32_t>(int16_t(r.dx), g_min_y, g_max_y);
+      break;
     case 0x05: {
       const uint16_t button = r.bx;
       r.ax = g_buttons;
@@ -89,10 +93,6 @@ void mouse_int33(MouseRegs& r) {
       g_press_count[button] = 0;
       break;
     }
-    case 0x04:
-      g_x = std::clamp<int32_t>(int16_t(r.cx), g_min_x, g_max_x);
-      g_y = std::clamp<int32_t>(int16_t(r.dx), g_min_y, g_max_y);
-      break;
     case 0x07:
       g_min_x = std::min(int16_t(r.cx), int16_t(r.dx));
       g_max_x = std::max(int16_t(r.cx), int16_t(r.dx));

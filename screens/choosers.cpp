@@ -248,14 +248,14 @@ int32_t Chooser(char* fname, bool save) {
     }
     // Every key typed since the last pass, in order: on a slow pass a letter pressed and
     // released in between is still typed. Keys typed while no name is edited are dropped.
+    const bool editing = save && name.editmode;
     for (uint8_t code; (code = TakeTypedKey()) != 0;) {
       if (!save || !name.editmode) continue;
-      currentkey = 0;
       if (const char c = ChooserKeyChar(code)) name.addkey(c);
       else if (code == kBackspace) name.backspace();
       else if ((code == kEnter && !name.empty()) || code == kEscape) name.close();
     }
-    if (save && name.editmode) {
+    if (editing) {
       currentkey = 0;
       redraw();
     }
