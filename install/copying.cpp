@@ -37,30 +37,31 @@ DosFile* OpenList() {
   FailInstall(std::string(kDiskFull) + "\n" + detail);
 }
 
-// The room a copy in place needs. Each file goes through a temporary of its full size beside the
-// file it replaces, so the new files plus the largest of them must fit into the free space plus
-// the files they replace.
-struct Room {
-  uint64_t new_files = 0, largest = 0, replaced = 0;
+// The disk space a copy in place needs at its fullest, tallied in the order of the copy. Each
+// file goes through a temporary of its full size beside the file it replaces, and the old file
+// goes only when the temporary takes its name. So while file i is written the drive holds, beyond
+// what it held at the start, what every earlier file grew by (new size less old; less than 0 for
+// a file that shrank) plus the whole of file i. The largest of these must fit into the free space.
+struct CopySpace {
+  int64_t grown = 0;   // the earlier files' growth, summed
+  int64_t peak = 0;    // the most the drive holds beyond its start at any moment
   void Add(const std::string& destination, long new_size) {
     if (new_size < 0) return;   // a missing source ends the copy with its own message
-    new_files += uint64_t(new_size);
-    largest = std::max(largest, uint64_t(new_size));
     const long old = dos_file_size(destination.c_str());
-    if (old > 0) replaced += uint64_t(old);
+    peak = std::max(peak, grown + int64_t(new_size));
+    grown += int64_t(new_size) - (old > 0 ? int64_t(old) : 0);
   }
 };
 
 // Refuses, before anything is copied, an installation that cannot fit, so none stops half way.
 // When the free space cannot be told, the copy goes ahead and a full disk shows as a short write.
-void CheckRoom(const Room& room) {
+void CheckSpace(const CopySpace& space) {
   uint64_t free_bytes = 0;
   if (!dos_disk_free(InstallDir.c_str(), free_bytes)) return;
-  const uint64_t needed = room.new_files + room.largest, available = free_bytes + room.replaced;
-  if (available >= needed) return;
-  DiskFull("It needs " + std::to_string(needed) + " bytes on the install drive, which has " +
-           std::to_string(free_bytes) + " bytes free and " + std::to_string(room.replaced) +
-           " bytes in the files it replaces; nothing was copied.\n");
+  if (uint64_t(space.peak) <= free_bytes) return;
+  DiskFull("It needs " + std::to_string(space.peak) +
+           " bytes free on the install drive at its fullest, which has " +
+           std::to_string(free_bytes) + "; nothing was copied.\n");
 }
 
 void DrawProgress() {
@@ -142,27 +143,29 @@ int32_t InstallFiles() {
 
   std::string name;
   DosFile* list = OpenList();
-  Room room;
+  CopySpace space;
   while (ReadListEntry(list, name)) {
     FilesTotal += 1;
-    room.Add(InstallDir + "\\" + name, dos_file_size(name.c_str()));
+    space.Add(InstallDir + "\\" + name, dos_file_size(name.c_str()));
   }
   dos_fclose(list);
-  room.Add(InstallDir + "\\ip.dat", long(InstallInfoText(InstallDir, SourceDir).size()));
   // The drive table in force goes beside ip.dat, so that the game started in the install
   // directory finds its drives without VORLIX_DRIVES. A table that cannot be written as one
   // line (a folder name with ";") is left out: the game then needs VORLIX_DRIVES.
   const std::string table = dosfs_drive_table();
-  if (!table.empty()) room.Add(InstallDir + "\\" + kDriveTableFile, long(table.size() + 1));
-  CheckRoom(room);
+  if (!table.empty()) space.Add(InstallDir + "\\" + kDriveTableFile, long(table.size() + 1));
+  space.Add(InstallDir + "\\ip.dat", long(InstallInfoText(InstallDir, SourceDir).size()));
+  CheckSpace(space);
   list = OpenList();
   while (ReadListEntry(list, name)) CopyInstallFile(name, name);
   dos_fclose(list);
 
-  if (!WriteInstallInfo(InstallDir + "\\ip.dat", InstallDir, SourceDir))
-    FailInstall("Error: couldn't create ip.dat\n");
+  // ip.dat comes last: it is what makes the directory an installation, so it is written only
+  // once everything the game needs beside it is in place.
   if (!table.empty() && !WriteWholeFile(InstallDir + "\\" + kDriveTableFile, table + "\n"))
     FailInstall("Error: couldn't create drives.cfg\n");
+  if (!WriteInstallInfo(InstallDir + "\\ip.dat", InstallDir, SourceDir))
+    FailInstall("Error: couldn't create ip.dat\n");
   Installed = 1;
   return 1;
 }

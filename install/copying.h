@@ -13,8 +13,9 @@ extern float FilesTotal, FilesDone;
 bool ReadListEntry(DosFile* list, std::string& name);
 // The end column (exclusive) of the progress bar after `done` of `total` files.
 int32_t ProgressBarEnd(float done, float total);
-// Copies every listed file and writes ip.dat; returns 1, or ends the installer as failed. When
-// the disk cannot hold the copy, it ends before the first file is copied.
+// Copies every listed file, writes the drive table and then ip.dat; returns 1, or ends the
+// installer as failed (without a new ip.dat). When the disk cannot hold the copy at its fullest,
+// it ends before the first file is copied.
 int32_t InstallFiles();
 // Copies `source` (relative to the CD root) to `name` under InstallDir, replacing an older copy
 // only once the new one is complete; ends the installer as failed on any failure.

@@ -41,14 +41,14 @@ constexpr int kDriveC = 2, kDriveD = 3;
 
 uint8_t* Allocate(size_t size, const char* failure) {
   auto* p = static_cast<uint8_t*>(platform_alloc(size));
-  if (!p) ExitInstaller(failure);
+  if (!p) FailInstall(failure);
   return p;
 }
 
 // Opens an instdat file or ends with its message; `blocks` are read in turn, each with one read.
 void ReadInstdat(const char* name, std::initializer_list<std::pair<uint8_t*, size_t>> blocks) {
   DosFile* f = dos_fopen(name, "rb");
-  if (!f) ExitInstaller(std::string("Error: couldn't open ") + name + "\n");
+  if (!f) FailInstall(std::string("Error: couldn't open ") + name + "\n");
   for (const auto& [buffer, size] : blocks) dos_fread(buffer, 1, size, f);
   dos_fclose(f);
 }
@@ -61,17 +61,17 @@ void StartUp() {
   if (!platform_config().drives_set || platform_config().drives.empty() ||
       !dos_getcwd_drive(kDriveC, cwd, sizeof cwd) ||
       !dos_getcwd_drive(kDriveD, cwd, sizeof cwd))
-    ExitInstaller("Error: VORLIX_DRIVES must map C: and D:\n");
+    FailInstall("Error: VORLIX_DRIVES must map C: and D:\n");
   // The CD is read-only, as a CD-ROM drive is.
   dosfs_set_drive_read_only(kDriveD, true);
 
-  if (!dos_exists("VORLIX.ID")) ExitInstaller("INSTALL.EXE must be run from the Vorlix CD root directory!\n");
+  if (!dos_exists("VORLIX.ID")) FailInstall("INSTALL.EXE must be run from the Vorlix CD root directory!\n");
 
   std::array<char, 100> start{};
-  if (!dos_getcwd(start.data(), start.size())) ExitInstaller("Error: couldn't read the current directory\n");
+  if (!dos_getcwd(start.data(), start.size())) FailInstall("Error: couldn't read the current directory\n");
   SourceDir = start.data();
   if (SourceDir.size() > kMaxSourceDir)
-    ExitInstaller("Error: the CD path " + SourceDir + " is longer than 48 characters\n");
+    FailInstall("Error: the CD path " + SourceDir + " is longer than 48 characters\n");
 
   BackgroundImage = Allocate(640 * 480, "Error: couldn't allocate backgnd buffer\n");
   ReadInstdat("instdat\\gf2.bin", {{BackgroundImage, 640 * 480}});
@@ -81,7 +81,7 @@ void StartUp() {
 
   HookKeyboard();
   if (ResetMouse() == 0)
-    ExitInstaller("Mouse driver is not installed....  Please install a DOS mouse driver!\n");
+    FailInstall("Mouse driver is not installed....  Please install a DOS mouse driver!\n");
 
   ButtonImages = Allocate(2 * kButtonImageBytes, "Error: couldn't allocate button\n");
   OkImages = Allocate(2 * kButtonImageBytes, "Error: couldn't allocate ok\n");

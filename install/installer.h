@@ -21,12 +21,14 @@ extern uint8_t* BigButtonImages;
 
 // The program: start-up, the menu, the installation and the finish screen; never returns.
 [[noreturn]] void install_main(int argc, char** argv);
-// Shuts the kit down, returns to text mode, prints `message` as it stands and the closing line,
-// restores the keyboard, runs the sound set-up after an installation and exits with code 0.
+// The way out after an installation or a quit: shuts the kit down, returns to text mode, prints
+// `message` as it stands and the closing line, restores the keyboard, runs the sound set-up after
+// an installation and exits with code 0.
 [[noreturn]] void ExitInstaller(const std::string& message);
-// Ends an installation that failed part way or could not start copying: as ExitInstaller, but
+// The way out after any failure, at start-up or during the installation: as ExitInstaller, but
 // `message` (what failed) is followed by kInstallFailedLine instead of the closing line, and the
-// exit code is kInstallFailedCode.
+// exit code is kInstallFailedCode, so that neither the player nor a calling program takes the
+// failure for a success.
 [[noreturn]] void FailInstall(const std::string& message);
 constexpr int kInstallFailedCode = 1;
 constexpr char kInstallFailedLine[] = "\nThe installation did not complete.\n";

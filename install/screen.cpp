@@ -43,7 +43,7 @@ uint32_t BankStepFor(uint32_t granularity_kb) {
 
 void SetVesaMode(int32_t mode) {
   if (!vesa_block) {
-    if (dpmi_alloc_dos(32, &vesa_segment, &vesa_selector) != 0) ExitInstaller("No VESA detected!\n");
+    if (dpmi_alloc_dos(32, &vesa_segment, &vesa_selector) != 0) FailInstall("No VESA detected!\n");
     vesa_block = true;
   }
   RealModeRegs r{};
@@ -51,7 +51,7 @@ void SetVesaMode(int32_t mode) {
   r.es = vesa_segment;
   Int10(r);
   const uint8_t* info = lowmem(vesa_segment, 0);
-  if (std::memcmp(info, "VESA", 4) != 0) ExitInstaller("No VESA detected!\n");
+  if (std::memcmp(info, "VESA", 4) != 0) FailInstall("No VESA detected!\n");
 
   // The mode list: 16-bit numbers through the far pointer at 0Eh, ended by FFFFh; a list that
   // runs off the low memory ends there.
@@ -67,7 +67,7 @@ void SetVesaMode(int32_t mode) {
   if (!found) {
     char message[64];
     std::snprintf(message, sizeof message, "Mode %i support has not been detected!\n", int(mode));
-    ExitInstaller(message);
+    FailInstall(message);
   }
 
   r = RealModeRegs{};

@@ -264,7 +264,9 @@ TEST(InstallE2e, SetsoundRunsInTheInstallDirectoryOnlyAfterAnInstallation) {
   EXPECT_EQ(read_text(t.c + "/vorlix/setsound.ran"), "ran\n");
 }
 
-TEST(InstallE2e, StartUpFailuresEndWithTheirLine) {
+// A program that cannot start ends with its message and the failure line, code 1; only a quit
+// and a finished installation end with the closing line and 0.
+TEST(InstallE2e, StartUpFailuresEndWithTheFailureLine) {
   InstallCd t;
   const std::string program = t.WithStandIn();
   struct Case { std::string hide; Env env; std::string message; };
@@ -282,8 +284,8 @@ TEST(InstallE2e, StartUpFailuresEndWithTheirLine) {
     if (!c.hide.empty()) fs::rename(t.cd + "/" + c.hide, t.dir.path + "/hidden");
     RunResult r = t.Run(InstallAndExit(), c.env, program);
     if (!c.hide.empty()) fs::rename(t.dir.path + "/hidden", t.cd + "/" + c.hide);
-    EXPECT_EQ(r.exit_code, 0) << c.message;
-    EXPECT_EQ(r.out, c.message + kClosing);
+    EXPECT_EQ(r.exit_code, 1) << c.message;
+    EXPECT_EQ(r.out, c.message + kFailed);
     EXPECT_TRUE(fs::is_empty(t.c)) << c.message;
   }
   // A CD folder whose DOS path is longer than ip.dat's readers take.
@@ -293,7 +295,8 @@ TEST(InstallE2e, StartUpFailuresEndWithTheirLine) {
   fs::create_directories(folder);
   write_text(folder + "/VORLIX.ID", "");
   RunResult r = t.Run(InstallAndExit(), {}, program, folder);
-  EXPECT_EQ(r.out, "Error: the CD path " + deep + " is longer than 48 characters\n" + kClosing);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "Error: the CD path " + deep + " is longer than 48 characters\n" + kFailed);
 }
 
 TEST(InstallE2e, CancelledScreensCreateNothing) {
@@ -363,20 +366,22 @@ TEST(InstallE2e, AnExistingDirectoryIsConfirmedAndUnlistedFilesStay) {
 
 // Each failure of the copy: its message and the failure line instead of the closing one, a
 // failing exit code, no new ip.dat, every file its source or its old self, no temporary, no
-// setsound. A disk without room for the copy is refused before anything is copied.
+// setsound. A disk without room for the copy is refused before anything is copied. A drive table
+// that cannot be written (a folder of its name) comes before ip.dat, which stays the old one.
 TEST(InstallE2e, CopyFailuresLeaveNoNewIpDatAndNoHalfFiles) {
   InstallCd t;
   const std::string program = t.WithStandIn();
   const std::string list = read_text(t.cd + "/install.ini");
   const std::string first = list.substr(0, list.find("\r\n"));
-  struct Case { std::string ini; bool readonly; Env env; std::string message; bool panel; };
+  struct Case { std::string ini; bool readonly; Env env; std::string message; bool panel; std::string folder; };
   const Case cases[] = {
-      {first + "\r\n\r\n" + list, false, {}, "ERROR: File not found: \"\" !\n", false},
-      {list + "nothere.dat\r\n", false, {}, "ERROR: File not found: \"nothere.dat\" !\n", false},
-      {"", false, {}, "Error: Couldn't open install.ini\n", false},
-      {list, true, {}, "Cannot create file c:\\vorlix\\keys.pcc!\n", false},
-      {list, false, {{"VORLIX_WRITE_AFTER", "3000"}}, kDiskFull, true},
-      {list, false, {{"VORLIX_DISK_FREE", "0"}}, kDiskFull + "It needs", true},
+      {first + "\r\n\r\n" + list, false, {}, "ERROR: File not found: \"\" !\n", false, ""},
+      {list + "nothere.dat\r\n", false, {}, "ERROR: File not found: \"nothere.dat\" !\n", false, ""},
+      {"", false, {}, "Error: Couldn't open install.ini\n", false, ""},
+      {list, true, {}, "Cannot create file c:\\vorlix\\keys.pcc!\n", false, ""},
+      {list, false, {{"VORLIX_WRITE_AFTER", "3000"}}, kDiskFull, true, ""},
+      {list, false, {{"VORLIX_DISK_FREE", "0"}}, kDiskFull + "It needs", true, ""},
+      {list, false, {}, "Error: couldn't create drives.cfg\n", false, "drives.cfg"},
   };
   for (const Case& c : cases) {
     const std::string vorlix = t.c + "/vorlix";
@@ -385,6 +390,7 @@ TEST(InstallE2e, CopyFailuresLeaveNoNewIpDatAndNoHalfFiles) {
     write_text(vorlix + "/ip.dat", "old ip.dat");
     write_text(vorlix + "/keys.pcc", "old keys");
     if (c.readonly) ::chmod((vorlix + "/keys.pcc").c_str(), 0444);
+    if (!c.folder.empty()) fs::create_directory(vorlix + "/" + c.folder);
     if (c.ini.empty()) fs::remove(t.cd + "/install.ini");
     else write_text(t.cd + "/install.ini", c.ini);
     Script s;
@@ -451,6 +457,39 @@ TEST(InstallE2e, AReinstallInPlaceNeedsRoomForTheLargestTemporaryOnly) {
   EXPECT_EQ(r.out, "c:" + kClosing);
   EXPECT_EQ(read_text(vorlix + "/keys.pcc"), read_text(t.cd + "/keys.pcc"));
   EXPECT_EQ(read_text(t.dir.path + "/outside"), "precious");
+}
+
+// The copy's fullest moment counts in the list's order: a new file A (500 bytes) listed before B
+// (500 bytes over an old 1,000) needs 1,000 bytes free while B's temporary is written, though the
+// whole installation shrinks the directory. With less it is refused before anything is copied.
+TEST(InstallE2e, ARoomCheckCountsTheFullestMomentInTheListsOrder) {
+  InstallCd t;
+  const std::string vorlix = t.c + "/vorlix";
+  write_text(t.cd + "/a.dat", std::string(500, 'a'));
+  write_text(t.cd + "/b.dat", std::string(500, 'b'));
+  write_text(t.cd + "/install.ini", "a.dat\r\nb.dat\r\n");
+  struct Case { int free; bool fits; };
+  for (const Case& c : {Case{500, false}, Case{999, false}, Case{1000, true}}) {
+    fs::remove_all(vorlix);
+    fs::create_directories(vorlix);
+    write_text(vorlix + "/b.dat", std::string(1000, 'o'));
+    // ip.dat and the drive table as they will be written, so that they need no room of their own.
+    write_text(vorlix + "/ip.dat", std::string(41, 'i'));
+    write_text(vorlix + "/drives.cfg",
+               "C=" + fs::canonical(t.c).string() + ";D=" + fs::canonical(t.cd).string() + "\n");
+    const auto before = Tree(vorlix);
+    Script s;
+    s.click(kMenuInstall).click(kDialogOk).click(kAskOk).click(c.fits ? kExit : kMessageOk);
+    RunResult r = t.Run(s, {{"VORLIX_DISK_FREE", std::to_string(c.free)}});
+    if (c.fits) {
+      EXPECT_EQ(r.out, "c:" + kClosing) << c.free;
+      EXPECT_EQ(read_text(vorlix + "/b.dat"), std::string(500, 'b'));
+    } else {
+      EXPECT_EQ(r.exit_code, 1) << c.free;
+      EXPECT_TRUE(r.out.starts_with(kDiskFull + "It needs 1000 bytes")) << r.out;
+      EXPECT_TRUE(Tree(vorlix) == before) << c.free;
+    }
+  }
 }
 
 }  // namespace
