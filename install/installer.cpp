@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "install/console.h"
 #include "install/copying.h"
 #include "install/directory.h"
 #include "install/draw.h"
@@ -144,8 +145,9 @@ namespace {
   RealModeRegs r{};
   r.eax = 0x0003;
   dpmi_real_int(0x10, r);
-  std::fputs(message.c_str(), stdout);
-  std::fputs(closing, stdout);
+  LoadTextFont();
+  ConsolePrint(message);
+  ConsolePrint(closing);
   std::fflush(stdout);
   FreeReadme();
   UnhookKeyboard();
@@ -153,8 +155,12 @@ namespace {
     // A shell started in the CD folder stays there; say where the game now lies.
     std::string host;
     if (dosfs_resolve(InstallDir.c_str(), host)) std::fprintf(stderr, "%s\n", host.c_str());
-    if (process_run("setsound", {}, InstallDir.c_str()) < 0)
-      std::fputs("install: the sound set-up program setsound could not be started\n", stderr);
+    // In a window the sound set-up asks on the text screen there, where the player is looking;
+    // without one it has the terminal, if any.
+    const int setsound = platform_config().host == HostKind::Headless
+                         ? process_run("setsound", {}, InstallDir.c_str())
+                         : RunOnScreen("setsound", {"--ask"}, InstallDir.c_str());
+    if (setsound < 0) std::fputs("install: the sound set-up program setsound could not be started\n", stderr);
   }
   platform_exit(code);
 }

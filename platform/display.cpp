@@ -36,6 +36,12 @@ const ModeDesc* g_mode = &kModes[0];
 uint32_t g_window_pos = 0;   // in granularity units
 
 std::array<std::array<uint8_t, 3>, 256> g_dac{};
+// The text mode's character generator: 16 rows of 8 pixels (bit 7 leftmost) for each code. The
+// machine has no font of its own: a character shows only its background until a program loads
+// its glyphs (INT 10h AX=1110h).
+constexpr int kCharRows = 16, kTextCols = 80, kTextRows = 25;
+std::array<uint8_t, 256 * kCharRows> g_char_font{};
+int g_cursor_row = 0, g_cursor_col = 0;   // the BIOS cursor of the text page
 std::vector<DisplayModeSet> g_mode_log;
 int g_dac_write = 0, g_dac_write_comp = 0;
 int g_dac_read = 0, g_dac_read_comp = 0;
@@ -165,6 +171,7 @@ bool set_mode(uint16_t number, bool keep_memory) {
   g_mode_log.push_back({m->number, drawn});
   g_mode = m;
   g_window_pos = 0;
+  g_cursor_row = g_cursor_col = 0;
   if (!keep_memory) {
     std::fill(g_vram.begin(), g_vram.end(), 0);
     if (!m->vesa && m->number == 3) display_text_clear();
@@ -174,6 +181,39 @@ bool set_mode(uint16_t number, bool keep_memory) {
   return true;
 }
 
+// INT 10h AX=1110h: CX glyphs of BH bytes each (rows past 16 dropped, missing rows blank) from
+// ES:BP, for the codes from DX on.
+void load_user_font(const RealModeRegs& r) {
+  const int count = uint16_t(r.ecx), first = uint16_t(r.edx), bytes = uint8_t(r.ebx >> 8);
+  const uint32_t table = uint32_t(r.es) * 16 + uint16_t(r.ebp);
+  for (int i = 0; i < count && first + i < 256; ++i)
+    for (int row = 0; row < kCharRows; ++row) {
+      const uint8_t* b = row < bytes ? lowmem(table + uint32_t(i * bytes + row)) : nullptr;
+      g_char_font[size_t((first + i) * kCharRows + row)] = b ? *b : 0;
+    }
+}
+
+// INT 10h AH=0Eh: writes the character at the cursor (keeping the cell's colour) and moves on; CR,
+// LF, backspace and bell act as the BIOS does them; a line past the last scrolls the page up.
+void teletype(uint8_t c) {
+  uint8_t* t = lowmem(kTextBase);
+  switch (c) {
+    case 7: return;
+    case 8: g_cursor_col = std::max(0, g_cursor_col - 1); return;
+    case 13: g_cursor_col = 0; return;
+    case 10: ++g_cursor_row; break;
+    default:
+      t[2 * (g_cursor_row * kTextCols + g_cursor_col)] = c;
+      if (++g_cursor_col < kTextCols) return;
+      g_cursor_col = 0;
+      ++g_cursor_row;
+  }
+  if (g_cursor_row < kTextRows) return;
+  g_cursor_row = kTextRows - 1;
+  std::memmove(t, t + 2 * kTextCols, size_t(2 * kTextCols * (kTextRows - 1)));
+  for (int x = 0; x < kTextCols; ++x) t[2 * ((kTextRows - 1) * kTextCols + x)] = ' ';
+}
+
 }  // namespace
 
 void display_reset() {
@@ -181,6 +221,8 @@ void display_reset() {
   std::fill(g_vram.begin(), g_vram.end(), 0);
   g_mode = find_mode(3);
   g_window_pos = 0;
+  g_char_font.fill(0);
+  g_cursor_row = g_cursor_col = 0;
   g_dac_write = g_dac_write_comp = g_dac_read = g_dac_read_comp = 0;
   load_default_palette();
   display_text_clear();
@@ -192,6 +234,24 @@ void display_int10(RealModeRegs& r) {
   uint8_t ah = uint8_t(ax >> 8), al = uint8_t(ax);
   if (ah == 0x00) {
     set_mode(al & 0x7F, (al & 0x80) != 0);
+    return;
+  }
+  if (ah == 0x02) {   // set the cursor: DH row, DL column
+    g_cursor_row = std::min<int>(uint8_t(r.edx >> 8), kTextRows - 1);
+    g_cursor_col = std::min<int>(uint8_t(r.edx), kTextCols - 1);
+    return;
+  }
+  if (ah == 0x03) {   // read the cursor: DH row, DL column; CX its shape
+    r.edx = (r.edx & 0xFFFF0000u) | uint32_t(g_cursor_row << 8) | uint32_t(g_cursor_col);
+    r.ecx = (r.ecx & 0xFFFF0000u) | 0x0607u;
+    return;
+  }
+  if (ah == 0x0E) {
+    if (g_mode->number == 3) teletype(uint8_t(r.eax));
+    return;
+  }
+  if (ax == 0x1110 || ax == 0x1100) {
+    load_user_font(r);
     return;
   }
   if (ah == 0x0F) {
@@ -278,13 +338,15 @@ void display_text_clear() {
 void display_snapshot_rgb(uint8_t* out, int* width, int* height) {
   auto scale = [](uint8_t v) { return uint8_t((v << 2) | (v >> 4)); };
   if (g_mode->number == 3) {
-    // Text mode: each 8x16 cell in its background colour (glyphs are not drawn).
+    // Text mode: each 8x16 cell in its background colour, the glyph's pixels in its foreground.
     const uint8_t* t = lowmem(kTextBase);
     *width = 640; *height = 400;
     for (int y = 0; y < 400; ++y)
       for (int x = 0; x < 640; ++x) {
-        uint8_t attr = t[2 * ((y / 16) * 80 + x / 8) + 1];
-        const auto& c = g_dac[(attr >> 4) & 7];
+        const size_t cell = size_t(2 * ((y / 16) * 80 + x / 8));
+        const uint8_t attr = t[cell + 1];
+        const uint8_t bits = g_char_font[size_t(t[cell] * kCharRows + y % 16)];
+        const auto& c = g_dac[(bits << (x % 8)) & 0x80 ? attr & 15 : (attr >> 4) & 7];
         uint8_t* p = out + 3 * (y * 640 + x);
         p[0] = scale(c[0]); p[1] = scale(c[1]); p[2] = scale(c[2]);
       }

@@ -10,7 +10,10 @@
 
 constexpr uint32_t kVramSize = 2u * 1024 * 1024;
 
-// INT 10h: AH=00h set mode (AL, bit 7 keeps memory), AH=0Fh get mode, AX=4F00h controller info
+// INT 10h: AH=00h set mode (AL, bit 7 keeps memory), AH=02h/03h set/read the text cursor (DH row,
+// DL column), AH=0Eh teletype output of AL in text mode, AX=1110h load CX text glyphs of BH bytes
+// from ES:BP for the codes from DX on (the text mode draws no glyph until a program loads some),
+// AH=0Fh get mode, AX=4F00h controller info
 // (ES:DI), 4F01h mode info (CX, ES:DI), 4F02h set mode (BX, bit 15 keeps memory), 4F03h current
 // mode, 4F05h window control (BH=0 set, 1 get; BL=window; DX=position). Registers are updated in
 // place as the BIOS would. ES:DI buffers are read through lowmem().

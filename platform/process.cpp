@@ -3,6 +3,7 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -92,8 +93,12 @@ void process_forward_signals() {
 
 int process_signal_received() { return signal_received; }
 
-int process_run(const std::string& program, const std::vector<std::string>& args,
-                const char* dos_workdir) {
+namespace {
+
+// Starts `program` as process_run describes; the child's standard input, output and error are
+// `stdio_fd` when it is not -1, ours otherwise. Returns the child's id, or -1.
+pid_t spawn_program(const std::string& program, const std::vector<std::string>& args,
+                    const char* dos_workdir, int stdio_fd) {
   std::string exe;
   if (!find_program(program, exe)) return -1;
 
@@ -134,6 +139,8 @@ int process_run(const std::string& program, const std::vector<std::string>& args
   sigemptyset(&none);
   sigfillset(&all);
   int rc = posix_spawn_file_actions_addchdir_np(&actions, workdir.c_str());
+  for (int fd = 0; fd < 3 && rc == 0 && stdio_fd >= 0; ++fd)
+    rc = posix_spawn_file_actions_adddup2(&actions, stdio_fd, fd);
   if (rc == 0) rc = posix_spawnattr_setsigmask(&attr, &none);
   if (rc == 0) rc = posix_spawnattr_setsigdefault(&attr, &all);
   if (rc == 0) rc = posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
@@ -146,8 +153,11 @@ int process_run(const std::string& program, const std::vector<std::string>& args
   block_forwarded(false);
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return -1;
+  return rc == 0 ? pid : -1;
+}
 
+// Waits for the child's end and returns its exit code (128 + the signal that ended it), or -1.
+int wait_program(pid_t pid) {
   // Wait for the end without reaping, so that a signal passed on meanwhile can never reach
   // another process that got the id after it; then forget the id and reap.
   siginfo_t info;
@@ -164,4 +174,62 @@ int process_run(const std::string& program, const std::vector<std::string>& args
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
   return -1;
+}
+
+}  // namespace
+
+int process_run(const std::string& program, const std::vector<std::string>& args,
+                const char* dos_workdir) {
+  const pid_t pid = spawn_program(program, args, dos_workdir, -1);
+  return pid < 0 ? -1 : wait_program(pid);
+}
+
+bool process_start_piped(const std::string& program, const std::vector<std::string>& args,
+                         const char* dos_workdir, PipedProcess& child) {
+  // One connected pair of sockets: the child's end becomes its three standard streams (the
+  // originals close at its start); ours is read without waiting and written without SIGPIPE.
+  int ends[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
+  const pid_t pid = spawn_program(program, args, dos_workdir, ends[1]);
+  ::close(ends[1]);
+  if (pid < 0) {
+    ::close(ends[0]);
+    return false;
+  }
+  child.pid = pid;
+  child.fd = ends[0];
+  return true;
+}
+
+long process_read(PipedProcess& child, char* buffer, size_t size) {
+  if (child.fd < 0) return 0;
+  for (;;) {
+    const ssize_t n = ::recv(child.fd, buffer, size, MSG_DONTWAIT);
+    if (n >= 0) return long(n);
+    if (errno == EINTR) continue;
+    return errno == EAGAIN || errno == EWOULDBLOCK ? -1 : 0;
+  }
+}
+
+bool process_write(PipedProcess& child, const std::string& text) {
+  size_t done = 0;
+  while (child.fd >= 0 && done < text.size()) {
+    const ssize_t n = ::send(child.fd, text.data() + done, text.size() - done, MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += size_t(n);
+  }
+  return child.fd >= 0;
+}
+
+void process_close_input(PipedProcess& child) {
+  if (child.fd >= 0) ::shutdown(child.fd, SHUT_WR);
+}
+
+int process_wait(PipedProcess& child) {
+  if (child.fd >= 0) ::close(child.fd);
+  child.fd = -1;
+  const pid_t pid = pid_t(child.pid);
+  child.pid = -1;
+  return pid < 0 ? -1 : wait_program(pid);
 }

@@ -10,6 +10,28 @@
 int process_run(const std::string& program, const std::vector<std::string>& args,
                 const char* dos_workdir);
 
+// A program started by process_start_piped: its standard input, output and error all go through
+// `fd`, which this side holds.
+struct PipedProcess {
+  int pid = -1;
+  int fd = -1;
+};
+// Starts `program` as process_run does, but does not wait: what it reads comes from
+// process_write and what it writes (errors too) goes to process_read. False when it could not be
+// started.
+bool process_start_piped(const std::string& program, const std::vector<std::string>& args,
+                         const char* dos_workdir, PipedProcess& child);
+// What the program wrote since the last call, at most `size` bytes, without waiting: the count,
+// 0 once it has ended its output (at its end), -1 when nothing has come yet.
+long process_read(PipedProcess& child, char* buffer, size_t size);
+// Sends `text` to the program's input; false when it no longer takes it.
+bool process_write(PipedProcess& child, const std::string& text);
+// Ends the program's input: its next read finds the end.
+void process_close_input(PipedProcess& child);
+// Lets go of the program's streams, waits for its end and returns its exit code as process_run
+// does.
+int process_wait(PipedProcess& child);
+
 // From now on, SIGTERM, SIGINT and SIGHUP sent to this process are passed on to the child that
 // process_run is waiting for (and remembered), instead of ending this process and leaving the
 // child behind.

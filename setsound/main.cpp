@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   SetsoundHost host;
   host.interactive = ::isatty(0) == 1;
   // The device list is read only when it is shown.
-  if ((args.empty() && host.interactive) || (args.size() == 1 && args[0] == "--list"))
+  if ((args.empty() && host.interactive) || (args.size() == 1 && (args[0] == "--list" || args[0] == "--ask")))
     host.devices = sound_device_names();
   return setsound_main(args, host, std::cin, std::cout, std::cerr);
 }

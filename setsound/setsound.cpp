@@ -18,8 +18,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: setsound [--device NAME|default|none | --list]\n"
-    "  (no option)     lists the audio devices and asks which one the games use\n"
+    "usage: setsound [--device NAME|default|none | --list | --ask]\n"
+    "  (no option)     lists the audio devices and asks which one the games use (in a\n"
+    "                  terminal; otherwise writes the default device without asking)\n"
+    "  --ask           asks even when the input is not a terminal (for a program that\n"
+    "                  shows the question in its own window and passes the answer on)\n"
     "  --device NAME   writes dig.ini for that device; \"default\" is the system's default\n"
     "                  device, \"none\" plays without sound\n"
     "  --list          prints the choices, one a line\n";
@@ -77,13 +80,15 @@ int ask(const SetsoundHost& host, std::istream& in, std::ostream& out, std::ostr
     out << "\n";
   }
   for (;;) {
-    out << "Number (1-" << c.size() << "): " << std::flush;
+    out << "Number (1-" << c.size() << ", Enter alone for 1): " << std::flush;
     std::string line;
     if (!std::getline(in, line)) {
       out << "\n";
       err << "setsound: no choice made; dig.ini is unchanged\n";
       return 1;
     }
+    if (line.find_first_not_of(" \t\r") == std::string::npos)
+      return write_config(host, c.front(), out, err, true);   // Enter alone: the default device
     char* end = nullptr;
     long n = std::strtol(line.c_str(), &end, 10);
     while (end && (*end == ' ' || *end == '\t' || *end == '\r')) ++end;
@@ -137,6 +142,7 @@ int setsound_main(const std::vector<std::string>& args, const SetsoundHost& host
     if (!host.interactive) return write_config(host, "default", out, err);
     return ask(host, in, out, err);
   }
+  if (args.size() == 1 && args[0] == "--ask") return ask(host, in, out, err);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     out << kUsage;
     return 0;

@@ -1,8 +1,11 @@
 // setsound: chooses the audio device the games play through and writes it to "dig.ini" in the
 // current folder.
 //
-//   setsound                      lists the devices and "none", asks for a number (in a terminal;
-//                                 otherwise writes DEVICE=default without asking)
+//   setsound                      lists the devices and "none", asks for a number, Enter alone
+//                                 for the default (in a terminal; otherwise writes
+//                                 DEVICE=default without asking)
+//   setsound --ask                asks as above whatever the input is (the installer's window
+//                                 shows the question and passes the typed line on)
 //   setsound --device NAME|default|none
 //   setsound --list               prints the choices, one a line
 //

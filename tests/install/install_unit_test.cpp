@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/smallfont.h"
+#include "install/console.h"
 #include "install/copying.h"
 #include "install/directory.h"
 #include "install/draw.h"
@@ -19,6 +20,7 @@
 #include "platform/config.h"
 #include "platform/display.h"
 #include "platform/dosfs.h"
+#include "platform/lowmem.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -414,6 +416,52 @@ TEST(InstallFinish, ReadmeLinesAreExpandedFilteredAndCut) {
   LoadReadme("readme.txt");
   EXPECT_EQ(ReadmeLineCount, 0);
   FreeReadme();
+}
+
+// The text screen the installer leaves on shows what it prints, in its own glyphs: light grey on
+// black, a line end starting the next line at the left, the page scrolling up past its last line.
+TEST(InstallConsole, TheTextScreenShowsThePrintedLinesInTheInstallersGlyphs) {
+  RealModeRegs r{};
+  r.eax = 0x0003;
+  dpmi_real_int(0x10, r);
+  LoadTextFont();
+  const auto glyphs = TextFontGlyphs();
+  const std::string question = "Sound set-up: which audio device should the games play through?";
+  const std::string prompt = "Number (1-3, Enter alone for 1): ";
+  std::string printed = "c:\nType VORLIX to start the fun!\n";
+  for (int i = 0; i < 22; ++i) printed += "Line " + std::to_string(i) + "\n";
+  printed += question + "\n" + prompt;
+  testing::internal::CaptureStdout();
+  ConsolePrint(printed);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), printed);
+  std::vector<uint8_t> rgb(640 * 400 * 3);
+  int w = 0, h = 0;
+  display_snapshot_rgb(rgb.data(), &w, &h);
+  ASSERT_EQ(w, 640);
+  ASSERT_EQ(h, 400);
+  // 26 lines on a page of 25: the first has scrolled away.
+  auto row_text = [&](int row, const std::string& text) {
+    for (int col = 0; col < 80; ++col) {
+      const uint8_t c = col < int(text.size()) ? uint8_t(text[size_t(col)]) : ' ';
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x) {
+          const bool ink = (glyphs[size_t(c * 16 + y)] << x) & 0x80;
+          const uint8_t* p = &rgb[size_t(((row * 16 + y) * 640 + col * 8 + x) * 3)];
+          if (p[0] != (ink ? 0xAA : 0) || p[1] != p[0] || p[2] != p[0]) return false;
+        }
+    }
+    return true;
+  };
+  EXPECT_TRUE(row_text(0, "Type VORLIX to start the fun!"));
+  EXPECT_TRUE(row_text(22, "Line 21"));
+  EXPECT_TRUE(row_text(23, question));
+  EXPECT_TRUE(row_text(24, prompt));
+  // Every character the installer prints has ink of its own.
+  for (int c = '!'; c <= '{'; ++c) {
+    int ink = 0;
+    for (int y = 0; y < 16; ++y) ink += glyphs[size_t(c * 16 + y)] != 0;
+    EXPECT_GT(ink, 0) << char(c);
+  }
 }
 
 }  // namespace

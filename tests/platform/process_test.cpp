@@ -136,4 +136,33 @@ TEST_F(Process, RefusesWhatCannotStart) {
   }
 }
 
+// A piped program: it reads what is written to it, its output and errors come back in order, the
+// end of its input is seen as such, and its exit code comes through.
+TEST_F(Process, APipedProgramTakesItsInputAndGivesItsOutputBack) {
+  PipedProcess child;
+  ASSERT_TRUE(process_start_piped(
+      "sh", {"-c", "pwd; read a; echo \"got $a\"; echo oops >&2; read b || echo end; exit 5"}, "C:\\SUB",
+      child));
+  std::string got;
+  char buffer[64];
+  auto read_until = [&](const std::string& tail) {
+    for (int i = 0; i < 5000 && !got.ends_with(tail); ++i) {
+      const long n = process_read(child, buffer, sizeof buffer);
+      if (n > 0) got.append(buffer, size_t(n));
+      else if (n == 0) break;
+      else ::usleep(1000);
+    }
+  };
+  read_until("\n");
+  EXPECT_EQ(got, c + "/sub\n");
+  EXPECT_EQ(process_read(child, buffer, sizeof buffer), -1);   // nothing more until it is answered
+  EXPECT_TRUE(process_write(child, "7\n"));
+  process_close_input(child);
+  read_until("end\n");
+  EXPECT_EQ(got, c + "/sub\ngot 7\noops\nend\n");
+  EXPECT_EQ(process_wait(child), 5);
+  PipedProcess missing;
+  EXPECT_FALSE(process_start_piped("no-such-vorlix-program", {}, "C:\\", missing));
+}
+
 }  // namespace

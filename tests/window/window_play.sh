@@ -156,14 +156,50 @@ case $scenario in
     wait_for 120 test -f "$work/c/games/ip.dat" || fail "no ip.dat after the OK"
     sleep 2
     click 319 443
+    # Exit turns the window to the text screen, where the sound set-up asks its question: the
+    # installer waits for the answer there (the window stays), and the keys typed in the window
+    # show on it.
+    wait_out "^Number (1-" 60
+    grep -q "Type VORLIX to start the fun!" "$out" || fail "no closing line"
+    sleep 1
+    kill -0 "$pid" 2>/dev/null || fail "the installer ended without waiting for the answer"
+    window_id >/dev/null || fail "the window closed before the question"
+    text=$("$build/tests/window/winpeek" "$win" aaaaaa)
+    [ "$text" -gt 3000 ] || fail "the question is not drawn in the window ($text text pixels)"
+    asked=$("$build/tests/window/winpeek" "$win")
+    keys 7
+    wait_for 10 sh -c "[ \"\$('$build/tests/window/winpeek' $win)\" != $asked ]" || fail "a typed key does not show"
+    keys BackSpace
+    wait_for 10 sh -c "[ \"\$('$build/tests/window/winpeek' $win)\" = $asked ]" || fail "Backspace does not take it back"
+    # Enter alone chooses the system's default device.
+    keys Return
     finish
     [ "$code" -eq 0 ] || fail "exit code $code"
-    grep -q "Type VORLIX to start the fun!" "$out" || fail "no closing line"
+    grep -q "dig.ini written: DEVICE=default" "$out" || fail "no sound device chosen"
+    grep -q "^DEVICE=default" "$work/c/games/dig.ini" || fail "dig.ini: $(cat "$work/c/games/dig.ini")"
     printf '[DIRECTORY]\r\nc:\\games\r\n[CD DRIVE]\r\nD:\\\r\n' | cmp -s - "$work/c/games/ip.dat" ||
       fail "ip.dat: $(od -c "$work/c/games/ip.dat")"
     list=$(tr -d '\r' < "$work/cd/install.ini" | tr '\\' '/')
     [ -n "$list" ] || fail "the CD lists nothing to copy"
     for f in $list; do cmp -s "$work/cd/$f" "$work/c/games/$f" || fail "$f was not copied"; done
+    # The game from the install folder, as the closing line says: its drives from the drive
+    # table the installer left there, its sound from dig.ini. A click skips the intro; the first
+    # location is entered; F6 and the options screen's Quit end it.
+    launch "$work/c/games" VORLIX_TRACE=1 "$bin/vorlix"
+    sleep 3
+    home
+    click 320 240
+    wait_line "^Loc: [0-9]*, Func: 11," "$work/c/games/dlog.txt" 90
+    grep -q "^Loc: " "$work/c/games/dlog.txt" || fail "no location"
+    want=$(colour_of file/allo.bin file/allo.pal 630 470)
+    until=$((SECONDS + 90))
+    until keys F6 && wait_for 5 shows 630 470 "$want"; do
+      [ $SECONDS -ge $until ] && fail "F6 brought no options screen"
+    done
+    home 16
+    click 320 421
+    finish
+    [ "$code" -eq 0 ] || fail "exit code $code after the game's quit"
     ;;
   zeb)
     # F6 until the options screen is up: the game takes it only while the hero stands.

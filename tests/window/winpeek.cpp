@@ -1,6 +1,7 @@
 // winpeek: what a window of the X server shows, for the window tests.
 //   winpeek WINDOW            prints a hash of the window's whole picture
 //   winpeek WINDOW X Y        prints the colour at (X, Y) of the window as RRGGBB
+//   winpeek WINDOW RRGGBB     prints how many of the window's pixels have that colour
 // WINDOW is an X window id (decimal or 0x hex). Exit 1 when the window cannot be read.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -40,8 +41,8 @@ bool Grab(Display* d, Window w, Picture& p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 4) {
-    std::fprintf(stderr, "usage: winpeek WINDOW [X Y]\n");
+  if (argc < 2 || argc > 4) {
+    std::fprintf(stderr, "usage: winpeek WINDOW [X Y | RRGGBB]\n");
     return 2;
   }
   Display* d = XOpenDisplay(nullptr);
@@ -52,6 +53,14 @@ int main(int argc, char** argv) {
     uint64_t h = 1469598103934665603ull;   // FNV-1a
     for (uint8_t b : p.rgb) h = (h ^ b) * 1099511628211ull;
     std::printf("%016llx\n", (unsigned long long)h);
+    return 0;
+  }
+  if (argc == 3) {
+    const unsigned long want = std::strtoul(argv[2], nullptr, 16);
+    size_t n = 0;
+    for (size_t i = 0; i < p.rgb.size(); i += 3)
+      n += (unsigned long)(p.rgb[i] << 16 | p.rgb[i + 1] << 8 | p.rgb[i + 2]) == want;
+    std::printf("%zu\n", n);
     return 0;
   }
   const int x = std::atoi(argv[2]), y = std::atoi(argv[3]);
