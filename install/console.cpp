@@ -1,5 +1,6 @@
 #include "install/console.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -51,7 +52,8 @@ std::array<uint8_t, 256 * 16> TextFontGlyphs() {
       uint8_t bits = 0;
       for (int x = 0; x < width; ++x) {
         bool on = false;
-        for (int sx = x * ink / width; sx < (x + 1) * ink / width || sx == x * ink / width; ++sx) {
+        const int from = x * ink / width, to = std::max(from + 1, (x + 1) * ink / width);
+        for (int sx = from; sx < to; ++sx) {
           const uint8_t cell = cells[row * kSmallCols + sx];
           on |= cell == 1 || cell >= 4;   // the solid body and the strong edges
         }
@@ -126,8 +128,10 @@ int RunOnScreen(const std::string& program, const std::vector<std::string>& args
         ToScreen(echo);
       }
     }
-    // A closed window leaves the question unanswered: the program finds the end of its input.
+    // A closed window answers as Enter alone does (the program's default, which it also takes
+    // when nobody can be asked), and nothing more is typed.
     if (QuitRequested && input_open) {
+      process_write(child, "\n");
       process_close_input(child);
       input_open = false;
     }

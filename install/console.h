@@ -19,6 +19,6 @@ void ConsolePrint(const std::string& text);
 bool AnswerKey(std::string& answer, int key, std::string& echo);
 // Runs `program` with `args` in the DOS directory `dos_dir`: what it writes appears on the text
 // screen (and on standard output), and each line typed on the keyboard (shown as it is typed) is
-// its input. A closed window ends its input. Returns its exit code, or -1 when it could not be
-// started.
+// its input. A closed window sends an empty line and ends its input. Returns its exit code, or -1
+// when it could not be started.
 int RunOnScreen(const std::string& program, const std::vector<std::string>& args, const char* dos_dir);
