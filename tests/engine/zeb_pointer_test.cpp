@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/font.h"
 #include "engine/hero.h"
 #include "engine/inventory.h"
 #include "engine/location.h"
@@ -18,6 +19,7 @@
 #include "platform/mouse.h"
 #include "script/script.h"
 #include "tests/engine/zeb_location_fixture.h"
+#include "tools/mkcd/zeb_files.h"
 
 namespace {
 
@@ -226,6 +228,87 @@ TEST_F(PointerTest, APendingContinuationFreezesClicksButNotThePointer) {
   qelrep = 0;
   DoMouse();   // the press still held when the freeze ends is taken then
   EXPECT_EQ(TravOn, 0);
+}
+
+// The tones (1..6, 0 = no ink) of `word` written in the text font at num / den of its size,
+// nearest pixel: squeeze -1 scales the whole line at once; 0 and more scale each letter on its
+// own and set it that many pixels closer to the one before, over it. `width` x kGlyphRows * num
+// / den.
+std::vector<uint8_t> Written(const std::string& word, int num, int den, int squeeze, int& width) {
+  static constexpr uint8_t kTones[6] = {1, 2, 3, 4, 5, 6};
+  const int rows = kGlyphRows * num / den;
+  std::vector<int> at, full_at;   // each letter's pen, scaled and at full size
+  int pen = 0, full = 0;
+  width = 0;
+  for (char ch : word) {
+    at.push_back(pen);
+    full_at.push_back(full);
+    full += GlyphAdvance(uint8_t(ch));
+    width = pen + GlyphAdvance(uint8_t(ch)) * num / den;
+    pen = width - std::max(squeeze, 0);
+  }
+  if (squeeze < 0) width = full * num / den;
+  std::vector<uint8_t> out(size_t(width) * size_t(rows), 0);
+  for (size_t i = 0; i < word.size(); ++i) {
+    uint8_t cells[kGlyphRows * kGlyphCols] = {};
+    DrawGlyph(cells, kGlyphCols, kGlyphRows, kGlyphCols, 0, 0, kTones, uint8_t(word[i]));
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < width; ++x) {
+        // The letter's column under picture column x (of the line, or of the letter).
+        const int cx = squeeze < 0 ? x * den / num - full_at[i] : x < at[i] ? -1 : (x - at[i]) * den / num;
+        if (cx < 0 || cx >= GlyphAdvance(uint8_t(word[i]))) continue;
+        if (uint8_t t = cells[(y * den / num) * kGlyphCols + cx]) out[size_t(y) * size_t(width) + size_t(x)] = t;
+      }
+  }
+  return out;
+}
+
+// Whether `word` stands whole in the w x h picture, written in the text font at one of its sizes
+// (at least 8 rows high) and letter spacings: every inked cell of the word lies inside the
+// picture, each of the font's tones on one palette index of its own.
+bool ShowsWord(const uint8_t* picture, int w, int h, const std::string& word) {
+  for (int den = 1; den <= 5; ++den)
+    for (int num = 1; num <= den; ++num)
+      for (int squeeze = -1; squeeze <= 3; ++squeeze) {
+        int sw = 0;
+        const std::vector<uint8_t> text = Written(word, num, den, squeeze, sw);
+        const int sh = kGlyphRows * num / den;
+        if (sh < 8 || sw > w || sh > h) continue;
+        for (int oy = 0; oy + sh <= h; ++oy)
+          for (int ox = 0; ox + sw <= w; ++ox) {
+            int index[7] = {-1, -1, -1, -1, -1, -1, -1};
+            bool match = true;
+            for (int y = 0; y < sh && match; ++y)
+              for (int x = 0; x < sw && match; ++x) {
+                const uint8_t tone = text[size_t(y) * size_t(sw) + size_t(x)];
+                if (tone == 0) continue;
+                const int v = picture[size_t(oy + y) * size_t(w) + size_t(ox + x)];
+                if (v == 0 || (index[tone] >= 0 && index[tone] != v)) match = false;
+                for (int t = 1; t <= 6 && match; ++t)
+                  if (t != tone && index[t] == v) match = false;
+                index[tone] = v;
+              }
+            if (match) return true;
+          }
+      }
+  return false;
+}
+
+// The pointer of each verb names it as the verb panel does, whole, over something and over
+// nothing; both read back from the files the CD holds, as the start-up reads them.
+TEST_F(PointerTest, EachVerbPointerWritesItsPanelWordWhole) {
+  std::string error;
+  ASSERT_TRUE(mkcd_write_zeb_files(cd.dir.path, error)) << error;
+  for (const ResidentFile& r : kResidentFiles) read_file_bytes(CD(r.name), r.buffer, r.size);
+  static constexpr const char* kPanelWords[5] = {"LOOK", "TALK", "TAKE", "USE", "ATTACK"};   // by ModePos
+  for (int32_t pos = 0; pos < 5; ++pos) {
+    const std::string word = kPanelWords[pos];
+    EXPECT_TRUE(ShowsWord(Inter1Buffer.data(), 86, 215, word)) << "the panel lacks " << word;
+    for (int32_t offset : {kPointerPicture, 0}) {
+      const uint8_t* picture = PointBuffer.data() + 3500 * (pos + 1) + offset;
+      EXPECT_TRUE(ShowsWord(picture, 50, 35, word)) << word << (offset ? " over nothing" : " over something");
+    }
+  }
 }
 
 TEST_F(PointerTest, LargeMotionCountsClampAtTheEdgeInsteadOfWrapping) {

@@ -99,6 +99,40 @@ TEST(Screenprobe, TravelMapShowsNegativeMoneyAsZero) {
   EXPECT_NE(five, zero);
 }
 
+// The hall's entrance sign: the half under the mouse is the entrance that stands out, by far the
+// brighter of the two lines.
+TEST(Screenprobe, TheHallsEntranceUnderTheMouseIsTheLitOne) {
+  Probe p;
+  Input in;
+  in.click(320, 300, 2000).at(100, 300).wait(600).shot("left").at(500, 300).wait(600).shot("right");
+  in.click(500, 300, 2000).click(100, 300, 2000).click(40, 300, 2000);
+  RunResult r = p.run({"qelhits", "1", "10", "2", "0", "1"}, in, in.t + 500);
+  EXPECT_EQ(r.out, "qelhits 0 10\n\n") << r.err;
+  // Mean brightness (0..255) of a line of the sign.
+  auto brightness = [](const Image& shot, int x0, int y0, int w, int h) {
+    double sum = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) {
+        const uint8_t* px = shot.at(x, y);
+        sum += 0.30 * px[0] + 0.59 * px[1] + 0.11 * px[2];
+      }
+    return sum / (w * h);
+  };
+  struct Case {
+    const char* shot;
+    bool left_chosen;
+  };
+  for (const Case c : {Case{"left", true}, Case{"right", false}}) {
+    SCOPED_TRACE(c.shot);
+    Image img;
+    ASSERT_TRUE(read_png(p.dir.path + "/frames/" + c.shot + ".png", img));
+    ASSERT_EQ(img.width, 640);
+    const double left = brightness(img, 121, 347, 239, 47), right = brightness(img, 121, 406, 407, 48);
+    const double chosen = c.left_chosen ? left : right, other = c.left_chosen ? right : left;
+    EXPECT_GT(chosen, 1.5 * other) << "left line " << left << ", right line " << right;
+  }
+}
+
 TEST(Screenprobe, PhoneReachesKnownNumbers) {
   Probe p;
   auto keys = [](Input& in, const std::vector<std::pair<int, int>>& ks) {

@@ -5,13 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common/font.h"
 #include "engine/inventory.h"
+#include "engine/locfile.h"
 #include "platform/video.h"
+#include "tests/support/support.h"
 #include "tests/tools/video_dir.h"
 #include "tools/mkcd/inventory_files.h"
 #include "tools/mkcd/loc_lettering.h"
@@ -35,11 +41,6 @@ Span Bounds(const LocFloorArea& a) {
 
 bool Blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
-// Two boxes share at least an edge or a corner.
-bool Touch(const LocObject& a, const LocObject& b) {
-  return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
-}
-
 TEST(DemoDrawing, LetteringKeepsOutOfTheTextRowsInsideWhatItNamesAndApart) {
   for (const LocationSpec& s : demo_location_specs()) {
     SCOPED_TRACE("location " + std::to_string(s.number));
@@ -49,15 +50,23 @@ TEST(DemoDrawing, LetteringKeepsOutOfTheTextRowsInsideWhatItNamesAndApart) {
     for (size_t i = 0; i < labels.size(); ++i) {
       const LocLabel& l = labels[i];
       const std::string text = l.lines.empty() ? "" : l.lines[0];
-      EXPECT_GE(l.y0, kLetterTop) << text;
-      EXPECT_LE(l.y1, kLetterBottom) << text;
+      // An exit's label stands on its exit, in the lettering rows unless the exit has less than a
+      // line's height of them.
+      const Span a = l.kind == LocLabel::kExit ? Bounds(s.areas[size_t(l.owner)]) : Span{};
+      const bool no_room = l.kind == LocLabel::kExit && std::min(a.y1, kLetterBottom) - std::max(a.y0, kLetterTop) < kGlyphRows;
+      if (!no_room) {
+        EXPECT_GE(l.y0, kLetterTop) << text;
+        EXPECT_LE(l.y1, kLetterBottom) << text;
+      }
       int32_t widest = 0;
       for (const std::string& line : l.lines) widest = std::max(widest, loc_label_width(line, l.num, l.den));
       EXPECT_LE(widest, l.x1 - l.x0) << text;
       EXPECT_LE(int32_t(l.lines.size()) * loc_label_line_height(l.num, l.den), l.y1 - l.y0) << text;
       if (l.kind == LocLabel::kExit) {
-        const Span a = Bounds(s.areas[size_t(l.owner)]);
         EXPECT_TRUE(l.x0 >= a.x0 && l.x1 <= a.x1) << text << " beside its exit " << a.x0 << ".." << a.x1;
+        // So a click on the label leaves.
+        EXPECT_TRUE(l.y0 >= a.y0 && l.y1 <= a.y1) << text << " at rows " << l.y0 << ".." << l.y1
+                                                  << ", off its exit's rows " << a.y0 << ".." << a.y1;
         exits_labelled.insert(l.owner);
       } else if (l.kind == LocLabel::kObject) {
         // Inside the figure: the boxes of the owner's name.
@@ -81,15 +90,52 @@ TEST(DemoDrawing, LetteringKeepsOutOfTheTextRowsInsideWhatItNamesAndApart) {
   }
 }
 
+// On the location files as mkcd writes them onto the CD, read back through the engine's check of
+// a location file: the click-map cells of all objects that share a name join into one piece
+// (cells touching at a side or a corner), so a name the pointer shows stands for one figure.
 TEST(DemoDrawing, ObjectsOfOneNameAreOneFigure) {
-  for (const LocationSpec& s : demo_location_specs())
-    for (size_t i = 0; i < s.objects.size(); ++i)
-      for (size_t j = i + 1; j < s.objects.size(); ++j) {
-        const LocObject &a = s.objects[i], &b = s.objects[j];
-        if (Blank(a.name) || a.name != b.name) continue;
-        EXPECT_TRUE(Touch(a, b)) << "location " << s.number << ": objects " << i + 1 << " and " << j + 1
-                                 << " are both \"" << a.name << "\"";
+  TempDir dir;
+  std::string error;
+  ASSERT_TRUE(mkcd_write_zeb_locations(dir.path, error)) << error;
+  int32_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path + "/location")) {
+    const std::string name = entry.path().filename().string();
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    LocationFile file;
+    ASSERT_TRUE(ParseLocationFile(bytes.data(), bytes.size(), file, error)) << name << ": " << error;
+    ++files;
+    const uint8_t* click = bytes.data() + file.back_buffer + kClickAt;
+    std::map<std::string, std::set<uint8_t>> named;   // name -> its object numbers
+    for (int32_t k = 0; k < file.objects; ++k) {
+      const std::string object = file.object[size_t(k)].name.data();
+      if (!Blank(object)) named[object].insert(uint8_t(k + 1));
+    }
+    for (const auto& [object, numbers] : named) {
+      if (numbers.size() < 2) continue;
+      // Flood the first cell of the name through its touching cells; every cell must be reached.
+      std::vector<uint8_t> seen(320 * 240, 0);
+      std::vector<int32_t> todo;
+      int32_t cells = 0;
+      for (int32_t c = 0; c < 320 * 240; ++c)
+        if (numbers.count(click[c]) && cells++ == 0) todo.push_back(c), seen[size_t(c)] = 1;
+      int32_t reached = 0;
+      while (!todo.empty()) {
+        const int32_t c = todo.back();
+        todo.pop_back();
+        ++reached;
+        for (int32_t dy = -1; dy <= 1; ++dy)
+          for (int32_t dx = -1; dx <= 1; ++dx) {
+            const int32_t x = c % 320 + dx, y = c / 320 + dy;
+            if (x < 0 || x >= 320 || y < 0 || y >= 240) continue;
+            const int32_t n = y * 320 + x;
+            if (!seen[size_t(n)] && numbers.count(click[n])) seen[size_t(n)] = 1, todo.push_back(n);
+          }
       }
+      EXPECT_EQ(reached, cells) << name << ": the objects named \"" << object << "\" stand apart";
+    }
+  }
+  EXPECT_EQ(size_t(files), demo_location_specs().size());
 }
 
 TEST(DemoDrawing, EveryPocketsPanelsNameItsOwnItem) {

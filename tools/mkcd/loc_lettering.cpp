@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int32_t kScreenW = 640;
+constexpr int32_t kScreenW = 640, kScreenH = 480;
 
 struct Box {
   int32_t x0, y0, x1, y1;
@@ -121,7 +121,8 @@ std::vector<LocLabel> location_labels(const LocationSpec& s) {
     out.push_back(l);
     taken.push_back({l.x0, l.y0, l.x1, l.y1});
   };
-  // Exits: over the area's columns, as near its top as the lettering rows allow.
+  // Exits: on the area, so that a click on the label leaves: in its columns and rows, in the
+  // lettering rows where the area has room for it there, else lower (or higher) in its own rows.
   for (size_t a = 0; a < s.areas.size(); ++a) {
     const LocFloorArea& area = s.areas[a];
     if (area.label.empty() || area.polygon.empty()) continue;
@@ -130,9 +131,13 @@ std::vector<LocLabel> location_labels(const LocationSpec& s) {
       span.x0 = std::min(span.x0, p[0]), span.x1 = std::max(span.x1, p[0]);
       span.y0 = std::min(span.y0, p[1]), span.y1 = std::max(span.y1, p[1]);
     }
-    const Box room{std::max(span.x0, 0) + 2, kLetterTop, std::min(span.x1, kScreenW) - 2, kLetterBottom};
+    const int32_t x0 = std::max(span.x0, 0) + 2, x1 = std::min(span.x1, kScreenW) - 2;
+    const int32_t y0 = std::max(span.y0, 0) + 2, y1 = std::min(span.y1, kScreenH) - 2;
     LocLabel l{LocLabel::kExit, int32_t(a), {}, 1, 1, 0, 0, 0, 0};
-    if (Fit(area.label, room, area.waypoint_x, span.y0 + 2, true, taken, l)) keep(l);
+    if (Fit(area.label, {x0, std::max(y0, kLetterTop), x1, std::min(y1, kLetterBottom)}, area.waypoint_x, y0, true,
+            taken, l) ||
+        Fit(area.label, {x0, y0, x1, y1}, area.waypoint_x, y0, true, taken, l))
+      keep(l);
   }
   // Objects: inside the box, at its top; a figure of several touching boxes of one name is
   // labelled once, across the boxes when they stand side by side in one band.

@@ -1,7 +1,8 @@
 // The lettering the demo draws on a location picture: each exit's "TO n", each object's name and
 // the location's title. The game writes its own text over the picture (subtitle lines from the
 // top, dialogue choices from the bottom, the name under the pointer), so the demo's lettering
-// keeps to the rows between them, stays inside what it names and never overlaps other lettering.
+// keeps to the rows between them (but for an exit without room there, whose label stands on it
+// all the same), stays inside what it names and never overlaps other lettering.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -27,8 +28,8 @@ int32_t loc_label_line_height(int32_t num, int32_t den);
 int32_t loc_label_width(const std::string& text, int32_t num, int32_t den);
 
 // Where each exit, each named object and the title stand on the picture of `spec`. An exit's
-// label lies over its floor area's columns, an object's inside its box; an object whose box does
-// not reach into the lettering rows, or whose name is blank, has none. Objects of one name that
-// touch each other are one figure and get one label, which may run across boxes of the same
-// height side by side.
+// label lies on its floor area (in the lettering rows where the area has room for it there), an
+// object's inside its box; an object whose box does not reach into the lettering rows, or whose
+// name is blank, has none. Objects of one name that touch each other are one figure and get one
+// label, which may run across boxes of the same height side by side.
 std::vector<LocLabel> location_labels(const LocationSpec& spec);

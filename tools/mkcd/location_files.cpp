@@ -169,17 +169,9 @@ std::vector<uint8_t> Background(const LocationSpec& s, const std::vector<uint8_t
         bg[size_t(y) * kW + size_t(x)] = edge ? kOutline : fill;
       }
   }
-  for (const LocLabel& l : location_labels(s)) {
+  for (const LocLabel& l : location_labels(s))
     for (size_t k = 0; k < l.lines.size(); ++k)
       DrawText(bg, kW, kH, l.x0, l.y0 + int(k) * loc_label_line_height(l.num, l.den), l.lines[k], l.num, l.den, kText);
-    if (l.kind != LocLabel::kExit) continue;
-    // An exit whose floor lies below the label gets a line down to it.
-    int top = kH;
-    for (const auto& p : s.areas[size_t(l.owner)].polygon) top = std::min(top, int(p[1]));
-    const int x = (l.x0 + l.x1) / 2;
-    for (int y = l.y1 + 1; y < std::min(top, kH); ++y)
-      for (int dx = 0; dx < 2; ++dx) bg[size_t(y) * kW + size_t(x + dx)] = uint8_t(kText + 5);
-  }
   return bg;
 }
 

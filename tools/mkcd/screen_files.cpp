@@ -272,12 +272,13 @@ void TravelMap(Files& f) {
   append(lights, Sign(0));
   append(lights, Sign(1));
   f.add("hits/lights.bin", lights, 47952);
-  // The hall's entrance choice: the lit line is the entrance the mouse is over.
+  // The hall's entrance choice: images 1 and 2 are the entrances not chosen, drawn dim and sunk;
+  // images 3 and 4 the one the mouse is over, lit (bright and raised).
   std::vector<uint8_t> ps;
-  append(ps, Button(240, 47, kCyan, "LEFT ENTRANCE", false));
-  append(ps, Button(408, 48, kCyan, "RIGHT ENTRANCE", false));
-  append(ps, Button(240, 47, kYellow, "LEFT ENTRANCE", true));
-  append(ps, Button(408, 48, kYellow, "RIGHT ENTRANCE", true));
+  append(ps, Button(240, 47, kCyan, "LEFT ENTRANCE", true));
+  append(ps, Button(408, 48, kCyan, "RIGHT ENTRANCE", true));
+  append(ps, Button(240, 47, kYellow, "LEFT ENTRANCE", false));
+  append(ps, Button(408, 48, kYellow, "RIGHT ENTRANCE", false));
   f.add("hits/ps.bin", ps, 61728);
 
   // The title stands left of the tower block's circle and above the warehouse's.

@@ -12,16 +12,36 @@ namespace {
 // palette and in every location's (whose 208..255 are one grey ramp).
 constexpr int kPointerDark = 226, kPointerLight = 255;
 
-// A pointer picture: a white arrow edged in black from the top-left corner and a short name of
-// its verb; on-floor variants carry a dot beside the arrow.
+// Writes `label` with its top-left at (x, y) (nothing when `c` is null) in the text font at
+// num / den of its size, each letter scaled on its own and set `squeeze` pixels closer to the one
+// before, so that their outlines overlap; returns the width the letters take.
+int Letters(Canvas* c, int x, int y, const char* label, int num, int den, int squeeze) {
+  int pen = 0, right = 0;
+  for (const char* s = label; *s; ++s) {
+    const char letter[2] = {*s, 0};
+    if (c) c->text_scaled(x + pen, y, letter, num, den);
+    right = pen + GlyphAdvance(uint8_t(*s)) * num / den;
+    pen = right - squeeze;
+  }
+  return right;
+}
+
+// A pointer picture: a white arrow edged in black from the top-left corner and the name of its
+// verb as the verb panel writes it, whole: full size where it fits the picture's width, else at
+// two thirds, set closer where it must be; centred in the rows below the arrow. On-floor variants
+// carry a dot beside the arrow.
 Canvas Pointer(int ramp, const char* label, bool on_floor) {
   Canvas c(50, 35);
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x <= y / 2 + y / 4 && x < 12; ++x)
       c.put(x, y, x == 0 || x == y / 2 + y / 4 || y == 15 ? kPointerDark : kPointerLight);
   if (on_floor) c.fill(14, 2, 20, 8, zeb_ramp(ramp, 14));
-  if (Canvas::text_width(label) <= c.w - 2) c.text(2, 17, label);
-  else c.text_scaled(2, 20, label, 2, 3);
+  static constexpr int kSizes[][3] = {{1, 1, 0}, {2, 3, 0}, {2, 3, 1}, {2, 3, 2}};   // num, den, squeeze
+  for (const auto& s : kSizes)
+    if (Letters(nullptr, 0, 0, label, s[0], s[1], s[2]) <= c.w - 2) {
+      Letters(&c, 2, 17 + (kGlyphRows - kGlyphRows * s[0] / s[1]) / 2, label, s[0], s[1], s[2]);
+      break;
+    }
   return c;
 }
 
@@ -81,9 +101,9 @@ std::vector<ZebCdFile> zeb_resident_files() {
   // Pointer shapes, 1,750 bytes each: plain off and on the floor, then look, talk, pick up, use
   // and attack in pairs, then exit; the rest of the file is unused.
   struct Shape { int ramp; const char* label; };
-  static constexpr Shape kShapes[] = {{kBlue, "GO"},    {kBlue, "GO"},    {kCyan, "EYE"},
-                                      {kCyan, "EYE"},   {kPink, "SAY"},   {kPink, "SAY"},
-                                      {kGreen, "GET"},  {kGreen, "GET"},  {kOrange, "USE"},
+  static constexpr Shape kShapes[] = {{kBlue, "GO"},    {kBlue, "GO"},    {kCyan, "LOOK"},
+                                      {kCyan, "LOOK"},  {kPink, "TALK"},  {kPink, "TALK"},
+                                      {kGreen, "TAKE"}, {kGreen, "TAKE"}, {kOrange, "USE"},
                                       {kOrange, "USE"}, {kRed, "ATTACK"}, {kRed, "ATTACK"},
                                       {kYellow, "OUT"}};
   std::vector<uint8_t> point;
