@@ -34,8 +34,25 @@ constexpr int64_t kHorizonRow = 0x548000;  // 84.5 in 16.16
 struct Band {
   int32_t top, bottom;
 };
-Band ceilingBand{0, 0};
-Band floorBand{kViewRows, kViewRows};
+
+// A band's moves within one column are gathered and its rows are opened and closed once, when
+// the cast leaves the column: a row in the band at any moment of column c has pixel c drawn,
+// whether the band left it and took it back in between or not, and the runs of a row merge
+// (SetupFlatSpan), so a see-through wall in front of a farther one no longer closes and opens
+// every row between their edges at every column. That holds while no row is in both bands at
+// once (they share the row's run start); a frame in which the bands may meet is cast again
+// with every move made row by row.
+struct MovingBand {
+  Band band;
+  Band start;          // the band when the cast entered column `column`
+  int32_t lo, hi;      // every row the band held in that column
+  int column;
+};
+MovingBand ceilingBand{{0, 0}, {0, 0}, 0, 0, -1};
+MovingBand floorBand{{kViewRows, kViewRows}, {kViewRows, kViewRows}, kViewRows, kViewRows, -1};
+bool movesRowByRow = false;  // this frame's moves open and close rows at once
+bool bandsMayMeet = false;   // the frame is to be cast again row by row
+int32_t ceilingLowest = 0, floorHighest = kViewRows;  // the rows the bands reached this frame
 
 void CloseRow(int row, int c) {
   SetupFlatSpan(std::min(c, rowStart[row]), row, std::max(c, rowStart[row]));
@@ -62,18 +79,79 @@ void MoveBottomEdge(const Band& old, int32_t top, int32_t bottom, int c) {
 
 // The ceiling band moves its top edge first, the floor band its bottom edge (the order in which
 // the spans are queued).
-[[gnu::noinline]] void MoveBandEdges(Band& band, int32_t top, int32_t bottom, int c, bool bottomFirst) {
+void MoveBandEdges(Band& band, int32_t top, int32_t bottom, int c, bool bottomFirst) {
   const Band old = band;
   band = {top, bottom};
-  // With the span queue full the rows' run starts no longer matter: no span can be added.
-  if (spanCount >= kMaxSpans) return;
   if (bottomFirst) MoveBottomEdge(old, top, bottom, c);
   MoveTopEdge(old, top, bottom, c);
   if (!bottomFirst) MoveBottomEdge(old, top, bottom, c);
 }
 
-inline void MoveBand(Band& band, int32_t top, int32_t bottom, int c, bool bottomFirst) {
-  if (band.top != top || band.bottom != bottom) MoveBandEdges(band, top, bottom, c, bottomFirst);
+// Opens and closes the rows of the band's gathered column: a row that left the band closes, a
+// row that joined it opens, a row held only in between has its one pixel drawn.
+void SettleColumn(MovingBand& m) {
+  if (m.column < 0) return;
+  const int c = m.column;
+  m.column = -1;
+  const Band& a = m.start;
+  const Band& b = m.band;
+  auto settle = [&](int32_t from, int32_t to) {
+    for (int r = from; r < to; ++r) {
+      const bool before = r >= a.top && r < a.bottom, after = r >= b.top && r < b.bottom;
+      if (before && !after) {
+        CloseRow(r, c);
+      } else if (!before) {
+        OpenRow(r, c);
+        if (!after) CloseRow(r, c);
+      }
+    }
+  };
+  // Rows in the band both before and after the column stay open.
+  const int32_t keepTop = std::max(a.top, b.top), keepBottom = std::min(a.bottom, b.bottom);
+  if (keepTop < keepBottom) {
+    settle(m.lo, keepTop);
+    settle(keepBottom, m.hi);
+  } else {
+    settle(m.lo, m.hi);
+  }
+}
+
+void Include(MovingBand& m, const Band& b) {
+  if (b.top >= b.bottom) return;
+  if (m.lo >= m.hi) {
+    m.lo = b.top, m.hi = b.bottom;
+    return;
+  }
+  // Two bands apart cannot be gathered into one run of rows.
+  if (b.top > m.hi || b.bottom < m.lo) bandsMayMeet = true;
+  m.lo = std::min(m.lo, b.top);
+  m.hi = std::max(m.hi, b.bottom);
+}
+
+[[gnu::noinline]] void MoveBandEdges(MovingBand& m, int32_t top, int32_t bottom, int c, bool bottomFirst) {
+  if (movesRowByRow) {
+    MoveBandEdges(m.band, top, bottom, c, bottomFirst);
+    return;
+  }
+  if (m.column != c) {
+    SettleColumn(m);
+    m.start = m.band;
+    m.lo = m.hi = 0;
+    Include(m, m.band);
+    m.column = c;
+  }
+  m.band = {top, bottom};
+  Include(m, m.band);
+  if (bottomFirst) {
+    floorHighest = std::min(floorHighest, top < bottom ? top : floorHighest);
+  } else {
+    ceilingLowest = std::max(ceilingLowest, top < bottom ? bottom : ceilingLowest);
+  }
+  if (ceilingLowest > floorHighest) bandsMayMeet = true;
+}
+
+inline void MoveBand(MovingBand& m, int32_t top, int32_t bottom, int c, bool bottomFirst) {
+  if (m.band.top != top || m.band.bottom != bottom) MoveBandEdges(m, top, bottom, c, bottomFirst);
 }
 
 // Screen row (16.16) of a height seen at whole distance p: 84.5 + 512 (H - height) / p, computed
@@ -155,6 +233,45 @@ struct SliceMemo {
 };
 std::array<SliceMemo, kMaxLines> sliceMemo;
 
+// A row's floor or ceiling set-up: the same for every run of the row in one frame, so it is
+// worked out at the row's first run and kept until the queues are reset.
+struct FlatRow {
+  const uint8_t* texels;
+  const uint8_t* colours;
+  int32_t uStep, vStep, u, v;  // u and v at column 0
+};
+std::array<FlatRow, kViewRows> flatRow;
+// The record of each row's last run this frame, or -1 (the row's set-up is not worked out yet).
+std::array<int32_t, kViewRows> lastSpan;
+
+const FlatRow& RowSetup(int row) {
+  FlatRow& f = flatRow[size_t(row)];
+  int32_t h, level, texture;
+  if (row < 84) {
+    h = WrapSub(WrapAdd(eyeHeightFixed, 64 * kFixOne), ceilingLevel);
+    texture = ceilingTexture;
+    level = 10 + ((84 - row) >> 2);
+  } else {
+    h = WrapAdd(WrapSub(eyeHeightFixed, floorLevel), 32 * kFixOne);
+    texture = floorTexture;
+    level = 10 + ((row - 84) >> 2);
+  }
+  level = std::clamp(level, 0, 31);
+  const int32_t dist = FixMul(RowDistance[row], h);
+  const int32_t half = FixMul(RowHalfWidth[row], h);
+  const int32_t cs = CosTable[playerAngle & kAngleMask];
+  const int32_t sn = SinTable[playerAngle & kAngleMask];
+  const int32_t cx = WrapAdd(WrapShl(playerXFixed, 1), FixMul(dist, cs));
+  const int32_t cy = WrapAdd(WrapShl(playerYFixed, 1), FixMul(dist, sn));
+  const int32_t uA = WrapSub(cx, FixMul(WrapNeg(half), sn));
+  const int32_t vA = WrapAdd(cy, FixMul(WrapNeg(half), cs));
+  const int32_t uB = WrapSub(cx, FixMul(half, sn));
+  const int32_t vB = WrapAdd(cy, FixMul(half, cs));
+  f = {textureData[texture & 0xFF], lightTable.data() + 256 * level,
+       FixMul(WrapSub(uB, uA), Reciprocal[320]), FixMul(WrapSub(vB, vA), Reciprocal[320]), uA, vA};
+  return f;
+}
+
 }  // namespace
 
 void ResetFrameQueues() {
@@ -163,13 +280,22 @@ void ResetFrameQueues() {
   columnTop.fill(0);
   columnBottom.fill(kViewRows);
   rowStart.fill(319);
-  ceilingBand = {0, 0};
-  floorBand = {kViewRows, kViewRows};
+  lastSpan.fill(-1);
+  ceilingBand = {{0, 0}, {0, 0}, 0, 0, -1};
+  floorBand = {{kViewRows, kViewRows}, {kViewRows, kViewRows}, kViewRows, kViewRows, -1};
+  bandsMayMeet = false;
+  ceilingLowest = 0;
+  floorHighest = kViewRows;
 }
 
-void CloseOpenRuns() {
-  for (int r = ceilingBand.top; r < ceilingBand.bottom; ++r) CloseRow(r, 0);
-  for (int r = floorBand.top; r < floorBand.bottom; ++r) CloseRow(r, 0);
+void CastRowByRow(bool on) { movesRowByRow = on; }
+
+bool CloseOpenRuns() {
+  SettleColumn(ceilingBand);
+  SettleColumn(floorBand);
+  for (int r = ceilingBand.band.top; r < ceilingBand.band.bottom; ++r) CloseRow(r, 0);
+  for (int r = floorBand.band.top; r < floorBand.band.bottom; ++r) CloseRow(r, 0);
+  return !bandsMayMeet || movesRowByRow;
 }
 
 void DrawWallSlice() {
@@ -210,38 +336,32 @@ void DrawSpriteSlice() {
   QueueSlice(s, objFrame[hitId] & 0xFF);
 }
 
+// A span's texel at column x is the row's value at column 0 stepped x times (x0 * step is
+// FixMul(x0 << 16, step) exactly), whatever column the span starts at: so a run that touches or
+// overlaps the row's last one is drawn by widening that record, with the same pixels. The runs
+// of a row come right to left as the columns are cast, so after merging a row's records are
+// apart from one another: at most 160 a row, and the queue never fills.
 void SetupFlatSpan(int x0, int row, int x1) {
+  int32_t& last = lastSpan[size_t(row)];
+  const FlatRow& f = last >= 0 ? flatRow[size_t(row)] : RowSetup(row);
+  if (last >= 0) {
+    SpanRecord& rec = spanRecords[size_t(last)];
+    const int a = rec.x, b = rec.x + rec.count - 1;
+    if (x1 + 1 >= a && x0 <= b + 1) {
+      x0 = std::min(x0, a);
+      x1 = std::max(x1, b);
+      rec.x = uint16_t(x0);
+      rec.count = uint16_t(x1 - x0 + 1);
+      rec.u = WrapAdd(f.u, FixMul(x0 * kFixOne, f.uStep));
+      rec.v = WrapAdd(f.v, FixMul(x0 * kFixOne, f.vStep));
+      return;
+    }
+  }
   if (spanCount >= kMaxSpans) return;
-  int32_t h, level, texture;
-  if (row < 84) {
-    h = WrapSub(WrapAdd(eyeHeightFixed, 64 * kFixOne), ceilingLevel);
-    texture = ceilingTexture;
-    level = 10 + ((84 - row) >> 2);
-  } else {
-    h = WrapAdd(WrapSub(eyeHeightFixed, floorLevel), 32 * kFixOne);
-    texture = floorTexture;
-    level = 10 + ((row - 84) >> 2);
-  }
-  level = std::clamp(level, 0, 31);
-  const int32_t dist = FixMul(RowDistance[row], h);
-  const int32_t half = FixMul(RowHalfWidth[row], h);
-  const int32_t cs = CosTable[playerAngle & kAngleMask];
-  const int32_t sn = SinTable[playerAngle & kAngleMask];
-  const int32_t cx = WrapAdd(WrapShl(playerXFixed, 1), FixMul(dist, cs));
-  const int32_t cy = WrapAdd(WrapShl(playerYFixed, 1), FixMul(dist, sn));
-  int32_t uA = WrapSub(cx, FixMul(WrapNeg(half), sn));
-  int32_t vA = WrapAdd(cy, FixMul(WrapNeg(half), cs));
-  const int32_t uB = WrapSub(cx, FixMul(half, sn));
-  const int32_t vB = WrapAdd(cy, FixMul(half, cs));
-  const int32_t uStep = FixMul(WrapSub(uB, uA), Reciprocal[320]);
-  const int32_t vStep = FixMul(WrapSub(vB, vA), Reciprocal[320]);
-  if (x0 > 0) {
-    uA = WrapAdd(uA, FixMul(x0 * kFixOne, uStep));
-    vA = WrapAdd(vA, FixMul(x0 * kFixOne, vStep));
-  }
-  spanRecords[spanCount++] = {textureData[texture & 0xFF], lightTable.data() + 256 * level,
-                              uint16_t(x0), uint16_t(row), uint16_t(x1 - x0 + 1),
-                              uStep, vStep, uA, vA};
+  last = spanCount;
+  spanRecords[size_t(spanCount++)] = {f.texels, f.colours, uint16_t(x0), uint16_t(row), uint16_t(x1 - x0 + 1),
+                                      f.uStep, f.vStep, WrapAdd(f.u, FixMul(x0 * kFixOne, f.uStep)),
+                                      WrapAdd(f.v, FixMul(x0 * kFixOne, f.vStep))};
 }
 
 namespace {

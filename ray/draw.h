@@ -6,9 +6,9 @@
 #include "ray/level.h"
 
 constexpr int kMaxColumns = 5120;
-// Room for every floor and ceiling run a frame can make: a see-through grille seen across a room
-// closes and opens rows at every slice, over ten thousand runs a frame, and a run left out would
-// leave the pixels of an earlier frame in its row.
+// Room for every floor and ceiling run a frame can make: a run that touches its row's last one
+// widens that record, so a row holds at most 160 records apart from one another (167 x 160
+// below this), and a run left out would leave the pixels of an earlier frame in its row.
 constexpr int kMaxSpans = 65536;
 constexpr int kViewRows = 167;
 
@@ -47,8 +47,12 @@ inline bool EndsColumn(int32_t lineFlags) {
 }
 // True when neither a column record nor a span can be queued any more this frame.
 inline bool FrameQueuesFull() { return columnCount >= kMaxColumns && spanCount >= kMaxSpans; }
-// Closes the rows of both bands still open at column 0.
-void CloseOpenRuns();
+// Closes the rows of both bands still open at column 0. False when the frame's floor and ceiling
+// rows may have met, which the gathered moves do not follow: the frame is to be cast again with
+// CastRowByRow(true).
+[[nodiscard]] bool CloseOpenRuns();
+// Makes every band move open and close its rows at once (slower; exact however the bands lie).
+void CastRowByRow(bool on);
 void DrawWallSlice();
 void DrawSpriteSlice();
 void SetupFlatSpan(int x0, int row, int x1);

@@ -277,7 +277,6 @@ void BuildGrid() {
 }
 
 void RenderView() {
-  ResetFrameQueues();
   const ViewBoxEntry& vb = ViewBox[playerAngle & kAngleMask];
   viewBoxMinX = vb.minX + playerX;
   viewBoxMinY = vb.minY + playerY;
@@ -285,10 +284,16 @@ void RenderView() {
   viewBoxMaxY = vb.maxY + playerY;
   // Stretches without lines or billboards are crossed without looking at their cells.
   FindBillboardBox();
-  for (castColumn = 319; castColumn >= 0; --castColumn)
-    CastViewRay<true>(WrapSub(ColumnAngle[size_t(castColumn)], playerAngle));
-  castColumn = 0;
-  CloseOpenRuns();
+  for (bool rowByRow : {false, true}) {
+    ResetFrameQueues();
+    CastRowByRow(rowByRow);
+    for (castColumn = 319; castColumn >= 0; --castColumn)
+      CastViewRay<true>(WrapSub(ColumnAngle[size_t(castColumn)], playerAngle));
+    castColumn = 0;
+    const bool done = CloseOpenRuns();
+    CastRowByRow(false);
+    if (done) break;
+  }
 }
 
 namespace {

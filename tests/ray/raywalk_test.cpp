@@ -214,16 +214,21 @@ TEST(RayViewCast, LeapingOverOpenStretchesKeepsThePicture) {
       const Frame leaping = Capture();
       // RenderView's steps with every column cast cell by cell.
       PlaceBillboards();
-      ResetFrameQueues();
       const ViewBoxEntry& vb = ViewBox[size_t(playerAngle)];
       viewBoxMinX = vb.minX + playerX;
       viewBoxMinY = vb.minY + playerY;
       viewBoxMaxX = vb.maxX + playerX;
       viewBoxMaxY = vb.maxY + playerY;
-      for (castColumn = 319; castColumn >= 0; --castColumn)
-        CastRay(WrapSub(ColumnAngle[size_t(castColumn)], playerAngle));
-      castColumn = 0;
-      CloseOpenRuns();
+      for (bool rowByRow : {false, true}) {
+        ResetFrameQueues();
+        CastRowByRow(rowByRow);
+        for (castColumn = 319; castColumn >= 0; --castColumn)
+          CastRay(WrapSub(ColumnAngle[size_t(castColumn)], playerAngle));
+        castColumn = 0;
+        const bool done = CloseOpenRuns();
+        CastRowByRow(false);
+        if (done) break;
+      }
       const Frame stepping = Capture();
       ASSERT_EQ(leaping.pixels, stepping.pixels) << p[0] << "," << p[1] << " angle " << angle;
       ASSERT_EQ(leaping.seen, stepping.seen) << p[0] << "," << p[1] << " angle " << angle;

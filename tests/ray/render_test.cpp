@@ -247,3 +247,41 @@ TEST_F(RayRender, CollisionRay) {
   EXPECT_EQ(CastCollisionRay(0), 0);
   EXPECT_EQ(hitDistance, 12345);
 }
+
+// A grille of see-through lines two units apart seen across a room closes and opens floor and
+// ceiling rows at nearly every slice, tens of thousands of runs a frame: none is left out of the
+// queue, and the moves gathered per column draw the same picture as moves made row by row.
+TEST_F(RayRender, AGrilleSeenAcrossARoomKeepsEveryFloorAndCeilingRun) {
+  RayLevelSpec s = ray_demo_level(0);
+  s.lines.clear();
+  s.vertices.clear();
+  s.objects.clear();
+  ray_level_add_box(s, 3800, 3800, 4500, 4500, 1);
+  for (int k = 0; k < 120; ++k) ray_level_add_line(s, 4150 + 2 * k, 3820, 4150 + 2 * k, 4480, 4, 0x0);
+  for (int k = 0; k < 60; ++k) ray_level_add_line(s, 3820, 3900 + 5 * k, 4130, 3900 + 5 * k, 4, 0x0);
+  ray_level_start(s, 4100, 4100, 0);
+  s.startXFixed += 0x8000;
+  s.startYFixed += 0x8000;
+  Load(s);
+  auto view = [](bool rowByRow) {
+    std::memset(backBuffer, 0, 64000);
+    ResetFrameQueues();
+    CastRowByRow(rowByRow);
+    for (castColumn = 319; castColumn >= 0; --castColumn)
+      CastRay(WrapSub(ColumnAngle[size_t(castColumn)], playerAngle));
+    castColumn = 0;
+    EXPECT_TRUE(CloseOpenRuns());
+    CastRowByRow(false);
+    EXPECT_LT(spanCount, kMaxSpans);
+    DrawFlatSpans();
+    DrawColumns();
+    return std::vector<uint8_t>(backBuffer, backBuffer + 320 * kViewRows);
+  };
+  for (int32_t angle = 0; angle < 2048; angle += 64) {
+    SCOPED_TRACE(angle);
+    playerAngle = angle;
+    viewAngleFixed = angle << 16;
+    const auto gathered = view(false);
+    EXPECT_EQ(gathered, view(true));
+  }
+}
