@@ -403,15 +403,8 @@ bool loadgame(const char* name) {
     Report("File Load Error: " + path + ": " + error);
     return false;
   }
-  // The location on screen says goodbye before the saved state replaces its flags; the change to
-  // the saved location then sends no second leaving event.
-  Func = 12;
-  Object = Ewes = 0;
-  CallFunc(Loc, 12, 0, 0);
-  doscript = 0;
-  Func = 0;
-  noleaving = 1;
-
+  // The saved state replaces the location too: the location change at the end of the pass sends
+  // its leaving event to the saved location, as when the game left it, with the saved flags.
   WorkoutCharOffsets();
   ApplyImage(image, false);
   HotSpot = Hspot;

@@ -76,9 +76,9 @@ extern std::string SaveFileReason;
 // the previous save is left as it was, the message is kept in SaveFileMessage (and written to
 // stderr) with the reason in SaveFileReason, and false is returned: the game goes on.
 bool savegame(const char* name);
-// Reads the save of that name. A good file: the location on screen gets its leaving event, the
-// file is applied, and the frame loop is asked to enter the saved location (gameset = 1) without
-// a second leaving event. A bad or missing file (a value outside what the game writes, or a
+// Reads the save of that name. A good file is applied (the saved location becomes Loc), and the
+// frame loop is asked to enter the saved location (gameset = 1): that change sends its leaving
+// event to the saved location, not to the one on screen. A bad or missing file (a value outside what the game writes, or a
 // position that the saved location's file cannot enter) changes nothing and returns false with
 // the message in SaveFileMessage.
 bool loadgame(const char* name);

@@ -55,7 +55,7 @@ struct SaveTest : ::testing::Test {
     dosfs_set_write_limit(-1);
     ResetStoryFlags();
     WorkoutCharOffsets();
-    gameset = noleaving = 0;
+    gameset = 0;
     Loc = Room = 22;
     Hspot = 3;
     Dir = 39;
@@ -110,7 +110,9 @@ TEST_F(SaveTest, SaveFileHoldsTheRecordsAtTheirOffsetsAndTheHandoffFileIsItsMidd
   EXPECT_EQ(At(handoff, 1652), 2);
 }
 
-TEST_F(SaveTest, SaveThenLoadRestoresTheGameAndTheOnScreenLocationSaysGoodbyeOnce) {
+// The load only applies the file and asks for the location change: the leaving event is that
+// change's, sent to the location the load put into Loc.
+TEST_F(SaveTest, SaveThenLoadRestoresTheGameAndLeavesTheLocationChangeToTheFrameLoop) {
   const SaveImage saved = CaptureSave();
   ASSERT_TRUE(savegame("ROUND"));
   // Play on elsewhere: every value changes.
@@ -129,16 +131,13 @@ TEST_F(SaveTest, SaveThenLoadRestoresTheGameAndTheOnScreenLocationSaysGoodbyeOnc
   doomend = 0;
 
   ASSERT_TRUE(loadgame("round"));
-  EXPECT_EQ(CallFuncCount, 1);
-  EXPECT_EQ(CallFuncRecord[0].Loc, 7);
-  EXPECT_EQ(CallFuncRecord[0].Func, 12);
+  EXPECT_EQ(CallFuncCount, 0);
   const SaveImage loaded = CaptureSave();
   EXPECT_EQ(loaded.values, saved.values);
   EXPECT_EQ(loaded.trailer, saved.trailer);
   EXPECT_EQ(TIMES_USED, 6);
   EXPECT_EQ(CHANGECLICKAREA[31 - 1].cell, 320 * 100 + 50);
   EXPECT_EQ(gameset, 1);
-  EXPECT_EQ(noleaving, 1);
   EXPECT_EQ(RoomNum, 22);
   EXPECT_EQ(HotSpot, 3);
   EXPECT_EQ(Direction, 39);
