@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/dosfs.h"
+#include "platform/replace_file.h"
 
 namespace {
 
@@ -54,14 +55,7 @@ bool WriteInstallInfo(const std::string& dos_name, const std::string& install_di
 }
 
 bool WriteWholeFile(const std::string& dos_name, const std::string& text) {
-  std::string temporary;
-  DosFile* f = dos_fcreate_new(dos_name + ".$$$", temporary);
-  if (!f) return false;
-  const bool written = dos_fwrite(text.data(), 1, text.size(), f) == text.size();
-  const bool closed = dos_fclose(f) == 0;
-  if (written && closed && dos_rename(temporary.c_str(), dos_name.c_str())) return true;
-  dos_remove(temporary.c_str());
-  return false;
+  return replace_file(dos_name, text) == WriteFault::kNone;
 }
 
 const char* InstallInfoMessage(InstallInfoResult result) {

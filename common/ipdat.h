@@ -21,10 +21,9 @@ const char* InstallInfoMessage(InstallInfoResult result);
 // The file's bytes for an install directory and a CD path.
 std::string InstallInfoText(const std::string& install_dir, const std::string& cd_path);
 
-// Writes `text` into the file `dos_name` whole or not at all: the text goes to a temporary beside
-// it (the name with ".$$$" added, or a fresh name when that one is taken; never through a link),
-// which replaces the file only once every byte is written and the temporary closed. On any
-// failure the temporary is removed, an older file stays as it was, and the result is false.
+// Writes `text` into the file `dos_name` whole or not at all (replace_file: through a temporary
+// beside it, flushed to the disk before it replaces the file). On any failure an older file stays
+// as it was and the result is false.
 bool WriteWholeFile(const std::string& dos_name, const std::string& text);
 
 // Writes the install file `dos_name` whole or not at all, as WriteWholeFile.

@@ -40,7 +40,6 @@ int32_t roomdelaytimer = 0;
 int32_t RoomChange = 0;
 int32_t RoomNum = 0, HotSpot = 0, Direction = 0, Speed = 0;
 float speeds = 0.0f;
-int32_t noleaving = 0;
 int32_t noanimprint = 0;
 int32_t closeit = 0;
 std::array<char, 32> fBuff{};
@@ -166,11 +165,11 @@ void GotoRoom(int32_t room, int32_t hotsp, int32_t direction, int32_t speed) {
   }
   setsmackflag = 0;
 
-  // The old location says goodbye while everything of it is still there.
+  // The location in Loc says goodbye before anything of it is freed: the one on screen, or after
+  // a load the saved one, which the load put into Loc.
   Func = 12;
   Object = Ewes = 0;
-  if (noleaving == 0) CallFunc(Loc, 12, 0, 0);
-  noleaving = 0;
+  CallFunc(Loc, 12, 0, 0);
   doscript = 0;
   reset_exit_points();
   Func = 0;

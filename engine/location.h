@@ -23,7 +23,6 @@ extern int32_t RoomNum, HotSpot, Direction, Speed;   // what theroomdelay passes
 extern float speeds;
 extern int32_t noanimprint;      // 1: a video was just played into the location
 extern int32_t closeit;
-extern int32_t noleaving;        // 1: the next location change sends no leaving event (a load sent it)
 extern std::array<char, 32> fBuff;   // the location file name
 
 void GotoRoom(int32_t room, int32_t hotsp, int32_t direction, int32_t speed);

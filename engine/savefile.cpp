@@ -14,6 +14,7 @@
 #include "engine/text.h"
 #include "engine/verbs.h"
 #include "platform/dosfs.h"
+#include "platform/replace_file.h"
 #include "script/script.h"
 
 int32_t Room = 0, Hspot = 0, Dir = 0, Speedok = 0;
@@ -249,16 +250,6 @@ void Report(const std::string& message) {
   std::fprintf(stderr, "zeb: %s\n", message.c_str());
 }
 
-// Why a file could not be written, in a word or two for the player: its folder missing, the
-// folder or the file in the way read-only (or on a read-only drive), else a full disk.
-const char* WhyNotWritten(const std::string& path) {
-  const std::string folder = path.substr(0, path.rfind('\\'));
-  if (!dos_exists(folder.c_str())) return "no folder";
-  if (!dos_writable(folder.c_str())) return "read-only";
-  if (dos_exists(path.c_str()) && !dos_writable(path.c_str())) return "read-only";
-  return "disk full";
-}
-
 // The saved position must be one the location change can enter (the hotspot a waypoint of the
 // saved location's file), checked while nothing has changed yet.
 bool CheckSavedEntry(const SaveImage& image, std::string& error) {
@@ -282,32 +273,6 @@ void ShowLine(const char* line) {
 }
 
 }  // namespace
-
-bool WriteFileSafely(const std::string& path, const std::string& bytes, std::string& error) {
-  const size_t dot = path.rfind('.');
-  const std::string wanted = path.substr(0, dot) + ".TMP";
-  std::string temp;
-  DosFile* f = dos_fcreate_new(wanted, temp);
-  if (!f) {
-    error = "cannot create " + wanted;
-    return false;
-  }
-  // On the disk before the rename, so a crash leaves the old file or the new one, never a hole.
-  const bool written = dos_fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() &&
-                       dos_fcommit(f) == 0;
-  const bool closed = dos_fclose(f) == 0;
-  if (!written || !closed) {
-    dos_remove(temp.c_str());
-    error = "cannot write " + temp + " (disk full or read-only?)";
-    return false;
-  }
-  if (!dos_rename(temp.c_str(), path.c_str())) {
-    dos_remove(temp.c_str());
-    error = "cannot replace " + path;
-    return false;
-  }
-  return true;
-}
 
 SaveImage CaptureSave() {
   SaveImage image;
@@ -415,8 +380,9 @@ bool savegame(const char* name) {
   const std::string folder = path.substr(0, path.rfind('\\'));
   if (!dos_exists(folder.c_str())) dos_mkdir(folder.c_str());
   std::string error;
-  if (!WriteFileSafely(path, EncodeSave(CaptureSave(), false), error)) {
-    SaveFileReason = WhyNotWritten(path);
+  if (const WriteFault fault = replace_file(path, EncodeSave(CaptureSave(), false), &error);
+      fault != WriteFault::kNone) {
+    SaveFileReason = write_fault_reason(fault);
     Report("Save Error: " + error + " (" + SaveFileReason + ")");
     return false;
   }
@@ -437,15 +403,8 @@ bool loadgame(const char* name) {
     Report("File Load Error: " + path + ": " + error);
     return false;
   }
-  // The location on screen says goodbye before the saved state replaces its flags; the change to
-  // the saved location then sends no second leaving event.
-  Func = 12;
-  Object = Ewes = 0;
-  CallFunc(Loc, 12, 0, 0);
-  doscript = 0;
-  Func = 0;
-  noleaving = 1;
-
+  // The saved state replaces the location too: the location change at the end of the pass sends
+  // its leaving event to the saved location, as when the game left it, with the saved flags.
   WorkoutCharOffsets();
   ApplyImage(image, false);
   HotSpot = Hspot;
@@ -460,8 +419,9 @@ bool loadgame(const char* name) {
 
 bool doomsave() {
   std::string error;
-  if (WriteFileSafely(kHandoffFile, EncodeSave(CaptureSave(), true), error)) return true;
-  const char* why = WhyNotWritten(kHandoffFile);
+  const WriteFault fault = replace_file(kHandoffFile, EncodeSave(CaptureSave(), true), &error);
+  if (fault == WriteFault::kNone) return true;
+  const char* why = write_fault_reason(fault);
   std::fprintf(stderr, "zeb: %s (%s)\n", error.c_str(), why);
   char line[kTextBuffer];
   std::snprintf(line, sizeof line, "No 3D section: the game could not be written (%s)", why);

@@ -9,8 +9,8 @@
 // loads with those at their new-game values; bytes after the records that do not start with the
 // trailer's tag are ignored.
 //
-// Writing goes to a temporary file that replaces the old one only when every byte reached the
-// disk. Reading checks the whole file (size, every range, the trailer) before anything changes.
+// Writing replaces the old file whole or not at all (platform/replace_file.h). Reading checks
+// the whole file (size, every range, the trailer) before anything changes.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -66,14 +66,9 @@ bool SaveNameOk(std::string_view name);
 // "SAVE\<NAME>.ZEB" for a good name, "" otherwise.
 std::string SaveFilePath(std::string_view name);
 
-// Writes `bytes` to a new temporary file beside `path` (a DOS path; never through a link or over
-// an entry already there), flushes it to the disk, then puts it in the place of `path`. The old
-// file stays untouched unless every write and the close succeeded; false with a message
-// otherwise.
-bool WriteFileSafely(const std::string& path, const std::string& bytes, std::string& error);
-
 // The message of the last failed savegame or loadgame, and why the last save could not be written
-// in a word or two ("disk full", "read-only", "no folder"), for the options screen to show.
+// in a word or two (write_fault_reason: "disk full" only when the system said so, "read-only",
+// "no folder", "not a folder", "cannot replace", "cannot write"), for the options screen to show.
 extern std::string SaveFileMessage;
 extern std::string SaveFileReason;
 
@@ -81,9 +76,9 @@ extern std::string SaveFileReason;
 // the previous save is left as it was, the message is kept in SaveFileMessage (and written to
 // stderr) with the reason in SaveFileReason, and false is returned: the game goes on.
 bool savegame(const char* name);
-// Reads the save of that name. A good file: the location on screen gets its leaving event, the
-// file is applied, and the frame loop is asked to enter the saved location (gameset = 1) without
-// a second leaving event. A bad or missing file (a value outside what the game writes, or a
+// Reads the save of that name. A good file is applied (the saved location becomes Loc), and the
+// frame loop is asked to enter the saved location (gameset = 1): that change sends its leaving
+// event to the saved location, not to the one on screen. A bad or missing file (a value outside what the game writes, or a
 // position that the saved location's file cannot enter) changes nothing and returns false with
 // the message in SaveFileMessage.
 bool loadgame(const char* name);

@@ -13,6 +13,7 @@
 #include "platform/config.h"
 #include "platform/dosfs.h"
 #include "platform/memory.h"
+#include "platform/replace_file.h"
 
 float FilesTotal = 0, FilesDone = 0;
 
@@ -83,10 +84,10 @@ bool ReadListEntry(DosFile* list, std::string& name) {
 
 int32_t ProgressBarEnd(float done, float total) { return int32_t(done / total * 319.0f + 162.0f); }
 
-// Copies one listed file into the install directory through a temporary beside it (a new file,
-// its name with ".$$$" added), which replaces the destination only once every byte is written and
-// the file closed. A read error, a full disk or a failed close so leaves an older file as it was and no
-// half-written one that a later start would take for installed; the temporary is removed.
+// Copies one listed file into the install directory whole or not at all (replace_file.h): a read
+// error, a full disk or a failed flush leaves an older file as it was and no half-written one that
+// a later start would take for installed, and removes the temporary; so does a later copy of an
+// earlier one that an interrupted installation left behind.
 void CopyInstallFile(const std::string& source, const std::string& name) {
   FilesDone += 1;
   const std::string destination = InstallDir + "\\" + name;
@@ -94,38 +95,33 @@ void CopyInstallFile(const std::string& source, const std::string& name) {
   if (!buffer) FailInstall("Memory allocation error at 1\n");
   const int in = dos_open(source.c_str(), DOS_O_RDONLY | DOS_O_BINARY);
   if (in < 0) FailInstall("ERROR: File not found: \"" + source + "\" !\n");
-  const std::string cannot_create = "Cannot create file " + destination + "!\n";
-  // A folder or a read-only file of that name is never replaced.
-  const int attributes = dos_getattr(destination.c_str());
-  if (attributes >= 0 && (attributes & 0x11)) FailInstall(cannot_create);
-  // The copy goes to a new file beside the destination, never through a link planted there.
-  std::string temporary;
-  DosFile* out = dos_fcreate_new(destination + ".$$$", temporary);
-  if (!out) FailInstall(cannot_create);
+  // A folder, a link or a read-only file of that name is never replaced.
+  FileReplacement out;
+  if (!out.open(destination)) FailInstall("Cannot create file " + destination + "!\n");
+  bool read_failed = false;
   for (;;) {
     const long n = dos_read(in, buffer, kChunk);
     if (n < 0) {
-      dos_fclose(out);
-      dos_remove(temporary.c_str());
-      FailInstall("ERROR: Could not read file: \"" + source + "\" !\n");
+      read_failed = true;
+      break;
     }
-    const size_t m = dos_fwrite(buffer, 1, size_t(n), out);
-    if (m != size_t(n)) {
-      dos_fclose(out);
-      dos_remove(temporary.c_str());
-      DiskFull("");
-    }
+    if (!out.write(buffer, size_t(n))) break;
     ShowFrame();
-    if (size_t(n) < kChunk) break;
+    if (size_t(n) < kChunk) {
+      out.commit();
+      break;
+    }
   }
   dos_close(in);
-  if (dos_fclose(out) != 0) {
-    dos_remove(temporary.c_str());
-    DiskFull("");
-  }
-  if (!dos_rename(temporary.c_str(), destination.c_str())) {
-    dos_remove(temporary.c_str());
-    FailInstall(cannot_create);
+  // The process ends below, past the replacement's destructor: the temporary goes first.
+  out.abandon();
+  if (read_failed) FailInstall("ERROR: Could not read file: \"" + source + "\" !\n");
+  switch (out.fault()) {
+    case WriteFault::kNone: break;
+    case WriteFault::kDiskFull: DiskFull("");
+    case WriteFault::kCannotReplace:
+    case WriteFault::kReadOnly: FailInstall("Cannot create file " + destination + "!\n");
+    default: FailInstall("Cannot write file " + destination + "!\n");
   }
   platform_free(buffer);
   DrawProgress();

@@ -214,6 +214,8 @@ size_t host_write(int fd, const uint8_t* data, size_t n) {
     done += size_t(r);
   }
   written_total += int64_t(done);
+  // The limit stands for a full disk and fails as one does.
+  if (done == allowed && allowed < n) errno = ENOSPC;
   return done;
 }
 
@@ -806,6 +808,8 @@ DosFile* dos_fcreate_new(const std::string& wanted, std::string& used) {
   }
   return nullptr;
 }
+
+int dos_fileno(DosFile* f) { return valid_file(f) ? f->fd : -1; }
 
 int dos_fcommit(DosFile* f) {
   if (!valid_file(f)) return -1;

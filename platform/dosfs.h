@@ -28,7 +28,8 @@ std::string dosfs_drive_table();
 bool dosfs_resolve(const char* dos_path, std::string& host_path);
 
 // Fails every write after this many bytes in all (VORLIX_WRITE_AFTER); -1 = never. Counting
-// starts at the call. A write that crosses the limit is cut short.
+// starts at the call. A write that crosses the limit is cut short, with errno ENOSPC as a full
+// disk sets it.
 void dosfs_set_write_limit(int64_t bytes);
 
 // Makes every drive report this many bytes free (VORLIX_DISK_FREE); -1 = the host's own figure.
@@ -74,6 +75,8 @@ int dos_fclose(DosFile* f);
 // reused. When `wanted` is taken, the last two characters of its name become 01, 02, .. 99 until
 // a name is free. `used` gets the DOS path created. nullptr (errno set) when nothing was created.
 DosFile* dos_fcreate_new(const std::string& wanted, std::string& used);
+// The host descriptor of an open file (for the platform's own modules); -1 for none.
+int dos_fileno(DosFile* f);
 // Flushes what was written to the disk itself (so a rename after it never exposes a file whose
 // bytes are not stored yet); -1 on failure.
 int dos_fcommit(DosFile* f);

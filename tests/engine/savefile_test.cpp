@@ -55,7 +55,7 @@ struct SaveTest : ::testing::Test {
     dosfs_set_write_limit(-1);
     ResetStoryFlags();
     WorkoutCharOffsets();
-    gameset = noleaving = 0;
+    gameset = 0;
     Loc = Room = 22;
     Hspot = 3;
     Dir = 39;
@@ -110,7 +110,9 @@ TEST_F(SaveTest, SaveFileHoldsTheRecordsAtTheirOffsetsAndTheHandoffFileIsItsMidd
   EXPECT_EQ(At(handoff, 1652), 2);
 }
 
-TEST_F(SaveTest, SaveThenLoadRestoresTheGameAndTheOnScreenLocationSaysGoodbyeOnce) {
+// The load only applies the file and asks for the location change: the leaving event is that
+// change's, sent to the location the load put into Loc.
+TEST_F(SaveTest, SaveThenLoadRestoresTheGameAndLeavesTheLocationChangeToTheFrameLoop) {
   const SaveImage saved = CaptureSave();
   ASSERT_TRUE(savegame("ROUND"));
   // Play on elsewhere: every value changes.
@@ -129,16 +131,13 @@ TEST_F(SaveTest, SaveThenLoadRestoresTheGameAndTheOnScreenLocationSaysGoodbyeOnc
   doomend = 0;
 
   ASSERT_TRUE(loadgame("round"));
-  EXPECT_EQ(CallFuncCount, 1);
-  EXPECT_EQ(CallFuncRecord[0].Loc, 7);
-  EXPECT_EQ(CallFuncRecord[0].Func, 12);
+  EXPECT_EQ(CallFuncCount, 0);
   const SaveImage loaded = CaptureSave();
   EXPECT_EQ(loaded.values, saved.values);
   EXPECT_EQ(loaded.trailer, saved.trailer);
   EXPECT_EQ(TIMES_USED, 6);
   EXPECT_EQ(CHANGECLICKAREA[31 - 1].cell, 320 * 100 + 50);
   EXPECT_EQ(gameset, 1);
-  EXPECT_EQ(noleaving, 1);
   EXPECT_EQ(RoomNum, 22);
   EXPECT_EQ(HotSpot, 3);
   EXPECT_EQ(Direction, 39);
@@ -308,23 +307,34 @@ TEST_F(SaveTest, SaveAndLoadFindAUsersCopyInAnyCase) {
   EXPECT_EQ(zebmoney, 5);
 }
 
-// A link planted where the temporary goes is neither followed nor reused: the file it points to
-// keeps its bytes and the save or hand-off still lands in its place.
-TEST_F(SaveTest, APlantedLinkAsTheTemporaryIsNotFollowed) {
-  struct Case { std::string dos_path, host_file, temporary; bool handoff; };
-  const Case cases[] = {{"SAVE\\LINK.ZEB", "SAVE/LINK.ZEB", "SAVE/LINK.TMP", false},
-                        {kHandoffFile, "sound/vek_dont.wav", "sound/vek_dont.TMP", true}};
+// Temporaries that interrupted writes left beside a save and the hand-off file (files, links to a
+// file outside, dangling links, in any case spelling) take every name a temporary can have: the
+// next save and hand-off remove them all, follow none of the links, and land in place.
+TEST_F(SaveTest, StaleTemporariesAreRemovedAndTheSaveAndHandoffLandOverThem) {
   const std::string outside = dir.sub("outside") + "/victim";
+  write_text(outside, "precious");
+  struct Case { const char* dos_path; std::string folder, name; bool handoff; };
+  const Case cases[] = {{"SAVE\\STALE.ZEB", dir.path + "/SAVE", "STALE.ZEB", false},
+                        {kHandoffFile, dir.path + "/sound", "vek_dont.wav", true}};
   for (const Case& c : cases) {
-    write_text(outside, "precious");
-    fs::create_symlink(outside, dir.path + "/" + c.temporary);
-    const std::string bytes = EncodeSave(CaptureSave(), c.handoff);
-    std::string error;
-    ASSERT_TRUE(WriteFileSafely(c.dos_path, bytes, error)) << c.dos_path << ": " << error;
-    EXPECT_EQ(read_text(outside), "precious") << c.dos_path;
-    EXPECT_EQ(File(c.host_file), bytes) << c.dos_path;
-    EXPECT_TRUE(fs::is_symlink(dir.path + "/" + c.temporary)) << c.dos_path;
+    for (int i = 0; i < 100; ++i) {
+      std::string name = c.name + (i == 0 ? std::string(".$$$") : ".$" + std::to_string(i / 10) + std::to_string(i % 10));
+      if (i % 2) name = std::string(1, char(std::tolower(static_cast<unsigned char>(name[0])))) + name.substr(1);
+      const std::string path = c.folder + "/" + name;
+      if (i % 3 == 0) fs::create_symlink(outside, path);
+      else if (i % 3 == 1) fs::create_symlink(dir.path + "/nowhere", path);
+      else write_text(path, "half a save");
+    }
   }
+  ASSERT_TRUE(savegame("STALE")) << SaveFileMessage;
+  ASSERT_TRUE(doomsave());
+  for (const Case& c : cases) {
+    EXPECT_EQ(File(c.folder.substr(dir.path.size() + 1) + "/" + c.name), EncodeSave(CaptureSave(), c.handoff));
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(c.folder)) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{c.name}) << c.folder;
+  }
+  EXPECT_EQ(read_text(outside), "precious");
 }
 
 // The edges of what the game writes load: the slider's ends and their display times, the last
@@ -396,18 +406,58 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldSaveAndTheGameGoesOn) {
   dosfs_set_write_limit(100);
   EXPECT_FALSE(savegame("KEEP"));
   EXPECT_NE(SaveFileMessage.find("Save Error"), std::string::npos);
-  EXPECT_EQ(SaveFileReason, "disk full");
   EXPECT_EQ(File("SAVE/KEEP.ZEB"), old);
-  EXPECT_FALSE(fs::exists(dir.path + "/SAVE/KEEP.TMP"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path + "/SAVE"), fs::directory_iterator()), 1);
   EXPECT_EQ(zebmoney, 999);
 }
 
-// Why a save or the hand-off file could not be written, in a word or two; the old file stays.
+// Why a save or the hand-off file could not be written, in a word or two, on screen and on
+// stderr: "disk full" only for a full disk. The old file stays, and once the fault is mended
+// the next write succeeds.
 TEST_F(SaveTest, AWriteThatFailsSaysWhyAndTheHandoffFailureIsALineOnScreen) {
   ASSERT_TRUE(savegame("KEEP"));
   doomsave();
   const std::string old_save = File("SAVE/KEEP.ZEB"), old_handoff = File("sound/vek_dont.wav");
   zebmoney = 999;
+  const std::string save = dir.path + "/SAVE", sound = dir.path + "/sound";
+  const std::string aside = dir.sub("aside");
+  // Moves both folders aside and puts `make(path)` in their place; the mend moves them back.
+  auto replace_folders = [&](const std::function<void(const std::string&)>& make) {
+    fs::rename(save, aside + "/SAVE");
+    fs::rename(sound, aside + "/sound");
+    make(save);
+    make(sound);
+  };
+  auto restore_folders = [&] {
+    fs::remove_all(save);
+    fs::remove_all(sound);
+    fs::rename(aside + "/SAVE", save);
+    fs::rename(aside + "/sound", sound);
+  };
+  // Moves both files aside and puts `make(path)` in their place; the mend moves them back.
+  const std::string files[] = {save + "/KEEP.ZEB", sound + "/vek_dont.wav"};
+  auto replace_files = [&](const std::function<void(const std::string&)>& make) {
+    for (const std::string& f : files) {
+      fs::rename(f, aside + "/" + fs::path(f).filename().string());
+      make(f);
+    }
+  };
+  auto restore_files = [&] {
+    for (const std::string& f : files) {
+      fs::remove_all(f);
+      fs::rename(aside + "/" + fs::path(f).filename().string(), f);
+    }
+  };
+  auto permissions = [&](fs::perm_options how) {
+    fs::permissions(save, fs::perms::owner_write, how);
+    fs::permissions(sound, fs::perms::owner_write, how);
+  };
+  // Every name a temporary of both files can take, as folders: nothing can clear them.
+  auto temporaries = [&](const std::function<void(const std::string&)>& each) {
+    for (const std::string& f : files)
+      for (int i = 0; i < 100; ++i)
+        each(f + (i == 0 ? std::string(".$$$") : ".$" + std::to_string(i / 10) + std::to_string(i % 10)));
+  };
   struct Case {
     const char* what;
     std::function<void()> fault, mend;
@@ -415,26 +465,43 @@ TEST_F(SaveTest, AWriteThatFailsSaysWhyAndTheHandoffFailureIsALineOnScreen) {
   };
   const Case cases[] = {
       {"full disk", [] { dosfs_set_write_limit(100); }, [] { dosfs_set_write_limit(-1); }, "disk full"},
-      {"read-only folders",
-       [this] {
-         fs::permissions(dir.path + "/SAVE", fs::perms::owner_write, fs::perm_options::remove);
-         fs::permissions(dir.path + "/sound", fs::perms::owner_write, fs::perm_options::remove);
-       },
-       [this] {
-         fs::permissions(dir.path + "/SAVE", fs::perms::owner_write, fs::perm_options::add);
-         fs::permissions(dir.path + "/sound", fs::perms::owner_write, fs::perm_options::add);
-       },
-       "read-only"},
+      {"read-only folders", [&] { permissions(fs::perm_options::remove); },
+       [&] { permissions(fs::perm_options::add); }, "read-only"},
+      {"the folders are files", [&] { replace_folders([](const std::string& p) { write_text(p, "x"); }); },
+       restore_folders, "not a folder"},
+      {"the folders are missing", [&] { replace_folders([](const std::string&) {}); }, restore_folders,
+       "no folder"},
+      {"the files are folders", [&] { replace_files([](const std::string& p) { fs::create_directory(p); }); },
+       restore_files, "cannot replace"},
+      {"the files are links",
+       [&] { replace_files([&](const std::string& p) { fs::create_symlink(aside + "/" + fs::path(p).filename().string(), p); }); },
+       restore_files, "cannot replace"},
+      {"every temporary name taken", [&] { temporaries([](const std::string& p) { fs::create_directory(p); }); },
+       [&] { temporaries([](const std::string& p) { fs::remove(p); }); }, "cannot write"},
   };
   for (const Case& c : cases) {
     c.fault();
-    EXPECT_FALSE(savegame("KEEP")) << c.what;
-    EXPECT_EQ(SaveFileReason, c.reason) << c.what;
+    ::testing::internal::CaptureStderr();
+    // A missing save folder is made again, so that save goes through; the hand-off's is not.
+    const bool saved = savegame("KEEP");
     StringsOff();
     EXPECT_FALSE(doomsave()) << c.what;
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    if (std::string(c.reason) == "no folder") {
+      EXPECT_TRUE(saved) << c.what;
+      fs::remove_all(save);
+    } else {
+      EXPECT_FALSE(saved) << c.what;
+      EXPECT_EQ(SaveFileReason, c.reason) << c.what;
+      EXPECT_NE(SaveFileMessage.find(std::string("(") + c.reason + ")"), std::string::npos) << SaveFileMessage;
+    }
     EXPECT_EQ(std::string(TextSlots[0].buffer.data()),
               std::string("No 3D section: the game could not be written (") + c.reason + ")");
     EXPECT_NE(TextSlots[0].timer, 0) << c.what;
+    EXPECT_NE(err.find(std::string("(") + c.reason + ")\n"), std::string::npos) << c.what << ": " << err;
+    if (std::string(c.reason) != "disk full") {
+      EXPECT_EQ(err.find("disk full"), std::string::npos) << err;
+    }
     c.mend();
     EXPECT_EQ(File("SAVE/KEEP.ZEB"), old_save) << c.what;
     EXPECT_EQ(File("sound/vek_dont.wav"), old_handoff) << c.what;
@@ -442,6 +509,7 @@ TEST_F(SaveTest, AWriteThatFailsSaysWhyAndTheHandoffFailureIsALineOnScreen) {
   EXPECT_EQ(zebmoney, 999);
   EXPECT_TRUE(doomsave());
   EXPECT_NE(File("sound/vek_dont.wav"), old_handoff);
+  EXPECT_TRUE(savegame("KEEP"));
 }
 
 // The return from the 3D section without a readable hand-off file ends zeb with a code of its own.

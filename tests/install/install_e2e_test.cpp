@@ -492,4 +492,37 @@ TEST(InstallE2e, ARoomCheckCountsTheFullestMomentInTheListsOrder) {
   }
 }
 
+// Temporaries that interrupted installations left beside the files they copied (files, links to
+// a file outside, in any case spelling, under every name a temporary takes) are gone after a
+// complete reinstall, and no link among them was followed.
+TEST(InstallE2e, AReinstallRemovesTheTemporariesOfInterruptedOnes) {
+  InstallCd t;
+  ASSERT_EQ(t.Run(InstallAndExit()).out, "c:" + kClosing);
+  const std::string vorlix = t.c + "/vorlix";
+  write_text(t.dir.path + "/outside", "precious");
+  std::vector<std::string> names = {"ip.dat", "DRIVES.CFG"};
+  const std::string list = read_text(t.cd + "/install.ini");
+  for (size_t p = 0, e; (e = list.find("\r\n", p)) != std::string::npos; p = e + 2) {
+    std::string name = list.substr(p, e - p);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    names.push_back(name);
+  }
+  int planted = 0;
+  for (const std::string& name : names)
+    for (const char* suffix : {".$$$", ".$01", ".$99"}) {
+      const std::string path = vorlix + "/" + name + suffix;
+      if (planted++ % 2) fs::create_symlink(t.dir.path + "/outside", path);
+      else write_text(path, "half a file");
+    }
+  Script again;
+  again.click(kMenuInstall).click(kDialogOk).click(kAskOk).click(kExit);
+  RunResult r = t.Run(again);
+  EXPECT_EQ(r.out, "c:" + kClosing);
+  std::vector<std::string> left;
+  for (const auto& e : fs::recursive_directory_iterator(vorlix))
+    if (e.path().filename().string().find(".$") != std::string::npos) left.push_back(e.path().string());
+  EXPECT_TRUE(left.empty()) << left.size() << " of " << planted << ", first " << left[0];
+  EXPECT_EQ(read_text(t.dir.path + "/outside"), "precious");
+}
+
 }  // namespace

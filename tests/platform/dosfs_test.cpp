@@ -1,6 +1,8 @@
 // dosfs: DOS paths, drives and files over a small host tree in a temporary folder.
 #include "platform/dosfs.h"
 
+#include "platform/replace_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -382,6 +384,27 @@ TEST_F(DosFs, CreateNewTakesAFreshNameOverLinksAndLeftovers) {
   dosfs_set_drive_read_only(3, true);
   EXPECT_EQ(dos_fcreate_new("D:\\new.tmp", used), nullptr);
   EXPECT_FALSE(fs::exists(d + "/new.tmp"));
+}
+
+// A replacement leaves alone the temporary of another one still being written (it clears only
+// leftovers), so both land in turn; a full disk is told from other failures.
+TEST_F(DosFs, AReplacementLeavesATemporaryBeingWrittenAlone) {
+  FileReplacement first;
+  ASSERT_TRUE(first.open("SAVE\\GAME1.ZEB")) << first.detail();
+  ASSERT_TRUE(first.write("first", 5));
+  EXPECT_EQ(replace_file("SAVE\\GAME1.ZEB", "second"), WriteFault::kNone);
+  EXPECT_EQ(get(c + "/save/game1.zeb"), "second");
+  ASSERT_TRUE(first.commit()) << first.detail();
+  EXPECT_EQ(get(c + "/save/game1.zeb"), "first");
+  EXPECT_EQ(names_in(c + "/save"), std::vector<std::string>{"game1.zeb"});
+
+  dosfs_set_write_limit(3);
+  std::string detail;
+  EXPECT_EQ(replace_file("SAVE\\GAME1.ZEB", "third", &detail), WriteFault::kDiskFull);
+  EXPECT_NE(detail.find("No space left"), std::string::npos) << detail;
+  EXPECT_STREQ(write_fault_reason(WriteFault::kDiskFull), "disk full");
+  EXPECT_EQ(get(c + "/save/game1.zeb"), "first");
+  EXPECT_EQ(names_in(c + "/save"), std::vector<std::string>{"game1.zeb"});
 }
 
 TEST_F(DosFs, DiskFreeIsTheHostsFigureUnlessFaked) {

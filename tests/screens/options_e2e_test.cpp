@@ -206,6 +206,55 @@ TEST(OptionsScreen, ASavedGameLoadsBackInAnotherRun) {
   EXPECT_LT(first, loaded);
 }
 
+// Saves the game writes with both sliders at either end load back: each is taken through the
+// options screen and loaded in a new run, which enters the saved location.
+TEST(OptionsScreen, SavesWithTheSlidersAtEitherEndLoadBack) {
+  ZebCd cd;
+  Script save;
+  auto save_as = [&](const std::string& name) {
+    save.click(320, kSaveY).wait(1500);
+    for (char c : name) save.key(std::string(1, c));
+    save.click(kOkX, kOkY).wait(1500);
+  };
+  save.drag(250, 254, 380).drag(250, 300, 380);   // 23 steps right: the top
+  save_as("high");
+  save.drag(630, 254, -620).drag(630, 300, -620);   // 39 steps left: the bottom
+  save_as("low");
+  save.click(320, kQuitY);
+  RunResult r = cd.zeb({"10"}, save.text);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const struct {
+    const char* file;
+    int32_t delayskip, delay_on, sfvol;
+  } cases[] = {{"HIGH", 10, 450, 250}, {"LOW", 0, 950, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string bytes = read_text(cd.install + "/save/" + c.file + ".ZEB");
+    ASSERT_GE(bytes.size(), 1716u);
+    EXPECT_EQ(Le32(bytes, 748), c.delayskip);
+    EXPECT_EQ(Le32(bytes, 744), c.delay_on);
+    EXPECT_EQ(Le32(bytes, 740), c.sfvol);
+  }
+  // Each save, as the only one listed, loads in a run started elsewhere.
+  const std::string aside = cd.dir.sub("aside");
+  std::filesystem::rename(cd.install + "/save/LOW.ZEB", aside + "/LOW.ZEB");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    if (std::string(c.file) == "LOW") {
+      std::filesystem::remove(cd.install + "/save/HIGH.ZEB");
+      std::filesystem::rename(aside + "/LOW.ZEB", cd.install + "/save/LOW.ZEB");
+    }
+    std::filesystem::remove(cd.install + "/dlog.txt");
+    Script load;
+    load.click(320, kLoadY).wait(1500).click(300, 138).click(kOkX, kOkY).wait(2500);
+    r = cd.zeb({"5"}, load.text + F6Quit(load.t), {{"VORLIX_TRACE", "1"}});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err.find("File Load Error"), std::string::npos) << r.err;
+    const std::string trace = read_text(cd.install + "/dlog.txt");
+    EXPECT_NE(trace.find("Loc: 10, Func: 11,"), std::string::npos) << trace;
+  }
+}
+
 // A hand moving onto a row and clicking at once: steps of 5 pixels 60 times a second from
 // outside the list, the button pressed 5 ms after the last step and held 80 ms. The row under
 // the pointer is the one picked (OK then saves over that file).

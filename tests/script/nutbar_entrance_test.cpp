@@ -11,6 +11,7 @@
 
 #include "engine/calllib.h"
 #include "engine/daycycle.h"
+#include "engine/frameloop.h"
 #include "engine/hero.h"
 #include "engine/inventory.h"
 #include "engine/location.h"
@@ -212,6 +213,30 @@ TEST_F(Entrance, LeavingWithConversationOneUnansweredCountsItAsHeld) {
     EXPECT_EQ(HotSpot, 3);
     EXPECT_EQ(TALK_DEREK, talk_derek == 2 ? 3 : talk_derek);
   }
+}
+
+// A game saved at the door with conversation 1 offered and not answered, loaded in downtown: the
+// load's location change says goodbye to the saved location, whose leaving row counts the
+// conversation as held, so the next talk with Derek goes on with the bouncers' answer at once.
+TEST_F(Entrance, AGameSavedWithConversationOneUnansweredLoadsWithItHeld) {
+  AtTheDoor(0, 2);
+  scene.cd.dir.sub("SAVE");
+  ASSERT_TRUE(SeamSave("DEREK"));
+  Enter(7, 0, 37);
+  scene.Run();
+  ASSERT_EQ(Loc, 7);
+  TALK_DEREK = 0;
+  ASSERT_TRUE(SeamLoad("DEREK"));
+  transfer = 0;
+  CallFuncCount = 0;
+  scene.Run();
+  EXPECT_EQ(Loc, 37);
+  EXPECT_TRUE(Dispatched(37, 12, 0, 0)) << "the saved location's leaving event";
+  EXPECT_FALSE(Dispatched(7, 12, 0, 0)) << "the location on screen gets none";
+  EXPECT_EQ(TALK_DEREK, 3);
+  CallFuncCount = 0;
+  ActLong(scene, 5, 6);
+  EXPECT_TRUE(Dispatched(37, 13, 46, 6));
 }
 
 TEST_F(Entrance, TheArchesTwiceThenTheDefaultReply) {

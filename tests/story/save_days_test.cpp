@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/savefile.h"
 #include "tests/story/story_chain.h"
 #include "tests/support/support.h"
 #include "tools/walk/runner.h"
@@ -51,13 +52,28 @@ bool SplitDay(const std::string& text, DayWalk& out, std::string& error) {
   return true;
 }
 
+// Plays `text` (a save, a quit, a new start and a load in it: two runs) in an install of its own
+// named after `save`; every line must find its dispatch. Returns the install directory.
+std::string PlayTwoRuns(const std::string& text, const std::string& walk_path, const std::string& save) {
+  const WalkPrograms programs = ProgramsOfBuild(VORLIX_BIN_DIR);
+  DemoInstall demo;
+  std::string error;
+  EXPECT_TRUE(PrepareDemo(programs, std::string(STORY_RUNS) + "/save-" + save, STORY_CD, demo, error)) << error;
+  WalkResult result;
+  EXPECT_TRUE(RunWalkText(programs, demo, text, walk_path, demo.dir + "/frames", result, error)) << error;
+  EXPECT_TRUE(result.passed) << result.report;
+  EXPECT_EQ(result.runs.size(), 2u) << result.report;
+  return demo.install;
+}
+
 // Run 1 reaches the start of the day of `day_file` and saves there as `save`, then quits: with
 // `before` empty it plays the day's own opening (a new game), else the whole walk file `before`
 // (the day before, from its own start save). Run 2 starts at a quiet location, loads the game's
 // save and plays the day. The load itself checks the saved location's set-up, so the day goes on
 // from its first milestone, and the tool keeps the pockets it followed up to the save: those the
 // game really holds there, which a hand-written start state may order differently.
-void PlayDayFromTheGamesSave(const std::string& before, const std::string& day_file, const std::string& save) {
+void PlayDayFromTheGamesSave(const std::string& before, const std::string& day_file, const std::string& save,
+                             std::string* install = nullptr) {
   const std::string day_text = read_text(kWalks + day_file);
   ASSERT_FALSE(day_text.empty()) << day_file;
   DayWalk day;
@@ -73,19 +89,12 @@ void PlayDayFromTheGamesSave(const std::string& before, const std::string& day_f
   ASSERT_EQ(LastExpectedLoc(first_run), day.start_loc) << (before.empty() ? day_file : before);
 
   const std::string text = first_run + "save " + save + "\nquit\n" + "start 5\nload " + save + "\n" + day.day;
-  const WalkPrograms programs = ProgramsOfBuild(VORLIX_BIN_DIR);
-  DemoInstall demo;
-  ASSERT_TRUE(PrepareDemo(programs, std::string(STORY_RUNS) + "/save-" + save, STORY_CD, demo, error)) << error;
-  WalkResult result;
   // The walk path names the file run 1 plays, whose start state is written as its first load.
-  const std::string walk_path = before.empty() ? "" : kWalks + before;
-  ASSERT_TRUE(RunWalkText(programs, demo, text, walk_path, demo.dir + "/frames", result, error)) << error;
-  EXPECT_TRUE(result.passed) << result.report;
-  EXPECT_EQ(result.runs.size(), 2u) << result.report;
-
+  const std::string dir = PlayTwoRuns(text, before.empty() ? "" : kWalks + before, save);
   std::string file = save;
   for (char& c : file) c = char(std::toupper(static_cast<unsigned char>(c)));
-  EXPECT_TRUE(fs::exists(demo.install + "/save/" + file + ".ZEB")) << "the game's own save";
+  EXPECT_TRUE(fs::exists(dir + "/save/" + file + ".ZEB")) << "the game's own save";
+  if (install) *install = dir;
 }
 
 TEST(StorySaveDays, Day1FromASaveRightAfterTheNewGamesOpening) {
@@ -96,8 +105,25 @@ TEST(StorySaveDays, Day2FromASaveAtTheEndOfDay1) {
   PlayDayFromTheGamesSave("day1-town.walk", "day2.walk", "game-d2");
 }
 
+// Day 3 ends at the sewer pipe, where the game writes the hand-off file: it must pass the checks
+// of the return from the 3D section.
 TEST(StorySaveDays, Day3FromASaveAtTheEndOfDay2) {
-  PlayDayFromTheGamesSave("day2.walk", "day3.walk", "game-d3");
+  std::string install;
+  PlayDayFromTheGamesSave("day2.walk", "day3.walk", "game-d3", &install);
+  const std::string handoff = read_text(install + "/sound/vek_dont.wav");
+  SaveImage image;
+  std::string error;
+  EXPECT_TRUE(DecodeSave(reinterpret_cast<const uint8_t*>(handoff.data()), handoff.size(), true, image, error))
+      << error;
+}
+
+// The game's own save at the end of the hall's walk (its money spent, its counters as high as they
+// go there) loads back: a run started elsewhere loads it, and the load's line checks that the
+// saved location is entered.
+TEST(StorySaveDays, TheGamesSaveAtTheEndOfTheHallsWalkLoadsBack) {
+  const std::string walk = read_text(kWalks + "day1-hall.walk");
+  ASSERT_FALSE(walk.empty());
+  PlayTwoRuns(walk + "save game-h1\nquit\nstart 5\nload game-h1\n", "", "game-h1");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/startup.h"
 #include "engine/text.h"
 #include "platform/dosfs.h"
+#include "platform/replace_file.h"
 #include "script/storyflags.h"
 #include "tools/walk/options_input.h"
 
@@ -213,7 +214,7 @@ bool WriteState(const std::string& install_dir, const std::string& path, bool ha
     error = "the game would refuse this state: " + error;
     return false;
   }
-  return WriteFileSafely(path, bytes, error);
+  return replace_file(path, bytes, &error) == WriteFault::kNone;
 }
 
 }  // namespace
