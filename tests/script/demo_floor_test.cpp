@@ -3,16 +3,21 @@
 // location (the hero put at the walk-to point of the row's object when that point is floor, so
 // that an at-object guard lets the body run); after every pass of the frame loop the hero's
 // position, the entry point of a location just entered and the end point of a parked hero
-// animation are tested against the floor grid of the location file on the CD.
+// animation are tested against the floor grid of the location file on the CD. The same run notes
+// every room video and stamp the handlers open, with its place, for the place table of the CD's
+// room videos.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -34,9 +39,11 @@
 #include "script/storyflags.h"
 #include "tests/engine/zeb_fixture.h"
 #include "tests/script/seam.h"
+#include "tests/script/video_opens.h"
 #include "tests/support/support.h"
 #include "tools/mkcd/location_files.h"
 #include "tools/mkcd/script_files.h"
+#include "tools/mkcd/video_files.h"
 
 namespace {
 
@@ -71,7 +78,8 @@ struct FileFloor {
   }
 };
 
-struct DemoFloor : ::testing::Test {
+// Runs every location's rows once; the tests below read what the run found.
+struct DemoRun {
   std::optional<Scene> scene;
   std::map<int32_t, FileFloor> floors;
   std::vector<std::string> faults;   // in the order found, each once
@@ -92,8 +100,6 @@ struct DemoFloor : ::testing::Test {
     DelayOn = scene_delay;
   }
   int32_t scene_delay = 0;
-  void SetUp() override { Prepare(); }
-  void TearDown() override { sched_set_stop_ns(0); }
 
   const FileFloor& Floor(int32_t location) {
     auto it = floors.find(location);
@@ -136,9 +142,10 @@ struct DemoFloor : ::testing::Test {
     }
   }
 
-  // A new game's state, then a visit of `location` at its entry point 0.
-  void Visit(int32_t location) {
+  // A new game's state (on day `on_day`), then a visit of `location` at its entry point 0.
+  void Visit(int32_t location, int32_t on_day = 1) {
     scene->NewGame();
+    day = on_day;
     DelayOn = scene_delay;
     FIRST_TIME_AT_GHLOV = 0;
     Dialog = 0;
@@ -181,32 +188,136 @@ struct DemoFloor : ::testing::Test {
     doscript = 1;
     RunSampled();
   }
+
+  int32_t rows = 0;
+  std::string ended;   // a row that ended the program, with what it said
+  std::vector<VideoOpen> opens;
+
+  void RunAll() {
+    Prepare();
+    record_video_opens(&opens);
+    for (int32_t location = 0; location <= kLastRoom && ended.empty(); ++location) {
+      const LocationRows own = RowsOf(location);
+      for (const HandlerRow& row : own) {
+        if (row.Func == kUnwrittenKey) continue;
+        try {
+          RunRow(location, row);
+        } catch (const std::exception& e) {
+          // The engine has shut down. A hand-over to the 3D section (exit code 40 or 50) is the
+          // row's own end: the scene is set up again for the next row; anything else is a fault.
+          const std::string what = e.what();
+          if (what.find("exit code 40 ") == std::string::npos && what.find("exit code 50 ") == std::string::npos) {
+            ended = doing + " ended the program: " + what;
+            break;
+          }
+          Prepare();
+        }
+        ++rows;
+      }
+    }
+    // The set-ups once more on the later days, which open other videos.
+    for (int32_t on_day : {2, 3})
+      for (int32_t location = 0; location <= kLastRoom && ended.empty(); ++location) {
+        if (RowsOf(location).empty()) continue;
+        doing = "the set-up of location " + std::to_string(location) + " on day " + std::to_string(on_day);
+        sched_set_stop_ns(clock_now_ns() + 600'000'000'000ull);
+        try {
+          Visit(location, on_day);
+        } catch (const std::exception& e) {
+          ended = doing + " ended the program: " + e.what();
+        }
+      }
+    record_video_opens(nullptr);
+    sched_set_stop_ns(0);
+    scene.reset();
+  }
+
+  static const DemoRun& Once() {
+    static DemoRun* run = [] {
+      auto* r = new DemoRun;
+      r->RunAll();
+      return r;
+    }();
+    return *run;
+  }
 };
 
-TEST_F(DemoFloor, EveryPlaceAScriptLeavesTheHeroIsFloor) {
-  int32_t rows = 0;
-  for (int32_t location = 0; location <= kLastRoom; ++location) {
-    const LocationRows own = RowsOf(location);
-    if (own.empty()) continue;
-    for (const HandlerRow& row : own) {
-      if (row.Func == kUnwrittenKey) continue;
-      try {
-        RunRow(location, row);
-      } catch (const std::exception& e) {
-        // The engine has shut down. A hand-over to the 3D section (exit code 40 or 50) is the
-        // row's own end: the scene is set up again for the next row; anything else is a fault.
-        const std::string what = e.what();
-        if (what.find("exit code 40 ") == std::string::npos && what.find("exit code 50 ") == std::string::npos)
-          FAIL() << doing << " ended the program: " << what;
-        Prepare();
-      }
-      ++rows;
-    }
-  }
-  EXPECT_GT(rows, 2000);   // every location's rows ran
+TEST(DemoFloor, EveryPlaceAScriptLeavesTheHeroIsFloor) {
+  const DemoRun& run = DemoRun::Once();
+  ASSERT_TRUE(run.ended.empty()) << run.ended;
+  EXPECT_GT(run.rows, 2000);   // every location's rows ran
   std::string all;
-  for (const std::string& f : faults) all += f + "\n";
-  EXPECT_TRUE(faults.empty()) << faults.size() << " places off the floor:\n" << all;
+  for (const std::string& f : run.faults) all += f + "\n";
+  EXPECT_TRUE(run.faults.empty()) << run.faults.size() << " places off the floor:\n" << all;
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return s;
+}
+
+// Rows of the place table no handler row opens from a new game's visit (nor a set-up on day 2 or
+// 3): the state that opens each.
+struct Indirect {
+  const char* name;
+  const char* reason;
+};
+constexpr Indirect kOpenedIndirectly[] = {
+    {"smack/DT_awnb/awnb4.smk", "location 7's set-up once the bouncers have gone (BOUNCERS 0)"},
+    {"smack/DT_awnb/awnb5.smk", "location 7's set-up once the bouncers have gone (BOUNCERS 0)"},
+    {"smack/DT_awnb/awnb6.smk", "location 7's set-up once the bouncers have gone (BOUNCERS 0)"},
+    {"smack/DT_awnb/awnb7.smk", "location 7's set-up once the bouncers have gone (BOUNCERS 0)"},
+    {"smack/DT_awnb/awnb8.smk", "location 7's set-up once the bouncers have gone (BOUNCERS 0)"},
+    {"smack/GH_BR/CROPGBR2.smk", "the bedroom's set-up after the guitar was played once (TIMES_GUITAR 1)"},
+    {"smack/GH_BR/CROPGBR3.smk", "the bedroom's set-up after the guitar was played twice"},
+    {"smack/GH_LG2PF/cogs.smk", "location 90's set-up with the generator on (GEN_POWER)"},
+    {"smack/nbb_bar/pour.smk", "talking to the barmaid once the register is wet (REG_WET 1)"},
+    {"smack/NBB_E/leave.smk", "location 37's set-up without the bouncers (BOUNCERS not 1)"},
+    {"smack/NBB_STGC/cguitst2.smk", "location 42's set-up on the second visit (GIT_PLAY 1)"},
+    {"smack/TT_LL/hitdoor.smk", "using the lift on day 1 or 2 after the first try (LIFT_TT_LL 1)"},
+    {"smack/TT_LL/pd4stc.smk", "talking to the repairman, there on day 2"},
+    {"smack/TT_LL/pd2stc.smk", "talking to the repairman, there on day 2"},
+    {"smack/TT_LL/pd1stc.smk", "talking to the repairman again (TALK_TT_LL 1), day 2"},
+    {"smack/TT_LL/swap.smk", "talking to the repairman again (TALK_TT_LL 1), day 2"},
+    {"smack/TT_LL/twirl.smk", "talking to the repairman again (TALK_TT_LL 1), day 2"},
+    {"smack/TT_LL/ftot2sf.smk", "talking to the repairman again (TALK_TT_LL 1), day 2"},
+    {"smack/TT_LL/ftot4sf.smk", "talking to the repairman again (TALK_TT_LL 1), day 2"},
+    {"smack/TT_LL/enter.smk", "talking to the repairman again (TALK_TT_LL 1), day 2"},
+    {"smack/TT_LL/tot4sc.smk", "talking to the repairman, there on day 2"},
+    {"smack/TT_LL/tot1sc.smk", "talking to the repairman, there on day 2"},
+    {"smack/TT_LOV/tlvd6c.smk", "location 114's set-up on day 3 after the hero was thrown out (ZEB_EJECTED)"},
+    {"smack/TT_LOV/tlvd7.smk", "location 114's set-up on day 3 after the hero was thrown out (ZEB_EJECTED)"},
+};
+
+TEST(DemoRoomVideos, ThePlaceTableHoldsEveryVideoAndStampTheHandlersOpenWhereTheyOpenIt) {
+  const DemoRun& run = DemoRun::Once();
+  ASSERT_TRUE(run.ended.empty()) << run.ended;
+  using Key = std::tuple<std::string, int32_t, int32_t, int32_t>;
+  std::set<Key> table, opened;
+  for (const RoomVideoPlace& p : room_video_places()) table.insert({Lower(p.name), p.location, p.x, p.y});
+  std::string missing;
+  for (const VideoOpen& o : run.opens) {
+    const Key k{Lower(o.file), o.location, o.x, o.y};
+    if (!opened.insert(k).second || table.count(k)) continue;
+    const RoomVideoPlace* p = room_video_place(o.file);
+    missing += "  " + o.file + " in location " + std::to_string(o.location) + " at (" + std::to_string(o.x) + ", " +
+               std::to_string(o.y) + ")" +
+               (p ? ", the table has it in " + std::to_string(p->location) + " at (" + std::to_string(p->x) + ", " +
+                        std::to_string(p->y) + ")"
+                  : "") +
+               "\n";
+  }
+  EXPECT_TRUE(missing.empty()) << "opened by the handlers but not in the place table:\n" << missing;
+  std::set<std::string> indirect;
+  for (const Indirect& i : kOpenedIndirectly) indirect.insert(Lower(i.name));
+  std::string unopened;
+  for (const Key& k : table)
+    if (!opened.count(k) && !indirect.count(std::get<0>(k)))
+      unopened += "  " + std::get<0>(k) + " in location " + std::to_string(std::get<1>(k)) + "\n";
+  EXPECT_TRUE(unopened.empty()) << "in the place table but opened by no handler row:\n" << unopened;
+  // A file listed as opened indirectly that a row does open should leave the list.
+  for (const Indirect& i : kOpenedIndirectly)
+    for (const Key& k : opened) EXPECT_NE(std::get<0>(k), Lower(i.name)) << i.name << " is opened directly";
 }
 
 TEST(DemoLocations, EachHasTheEntryPointOfAStartFromTheCommandLineOnItsFloor) {

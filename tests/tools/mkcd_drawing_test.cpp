@@ -1,10 +1,13 @@
 // What the demo CD draws, checked over all of it: the lettering on the location pictures keeps out
 // of the game's text rows, stays inside what it names and apart; one name is one figure; the
-// pockets' panels name their own items; and a room video stopped on its last frame, decoded by
-// the video kit, leaves the location picture as it was.
+// pockets' panels name their own items; and each room video and stamp, decoded by the video kit,
+// shows the location picture but for a small badge that covers no lettering and no other video's
+// rectangle, and a video stopped on its last frame leaves the picture as it was.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -166,48 +169,111 @@ TEST(DemoDrawing, EveryPocketsPanelsNameItsOwnItem) {
 
 using RoomVideos = VideoDir;
 
-TEST_F(RoomVideos, AVideoStoppedOnItsLastFrameLeavesTheLocationPictureAsItWas) {
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return s;
+}
+
+struct Rect {
+  int32_t x0, y0, x1, y1;
+  bool Meets(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  bool Within(const Rect& o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
+};
+
+// Stamps the handlers draw at one place in two locations whose demo pictures differ there: they
+// show their first location's pixels, which in the second stand out of its picture.
+const std::set<std::pair<std::string, int32_t>> kShownInAnotherRoom = {
+    {"smack/nc_dfr/dfr20.smk", 123}, {"smack/nc_dfr/dfr23.smk", 123}, {"smack/nc_dfr/dfr25.smk", 123}};
+
+// Each room video and stamp shows the location picture but for a small badge, and a video's last
+// frame not even that. The badge covers no lettering and no other badge of the location, and lies
+// wholly inside or wholly outside every other video's or stamp's rectangle there (outside all of
+// them wherever its rectangle leaves room: videos of one rectangle share it), so no frame of
+// another video leaves a piece of it behind.
+// The places where the demo's rectangles nest too closely for the badges' rule (many videos of
+// one place in the street corner, 22, and the awning, 7): the counts may only fall.
+constexpr int32_t kBadgesPartlyInAnotherRectangle = 108, kBadgesMeetingAnother = 29, kVideosWithoutBadge = 20;
+
+TEST_F(RoomVideos, EachShowsThePictureButForABadgeThatNoOtherVideoCutsAndTheLastFrameNotEvenThat) {
   std::map<std::string, DemoVideo> videos;
-  for (const DemoVideo& d : demo_videos()) {
-    std::string key = d.name;
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    videos[key] = d;
-  }
-  int32_t checked = 0;
+  for (const DemoVideo& d : demo_videos()) videos[Lower(d.name)] = d;
+  std::map<int32_t, std::vector<LocLabel>> labels;
+  for (const LocationSpec& s : demo_location_specs()) labels[s.number] = location_labels(s);
+  // Every placed rectangle of each location, with its file.
+  std::map<int32_t, std::vector<std::pair<std::string, Rect>>> placed;
   for (const RoomVideoPlace& p : room_video_places()) {
-    std::string key = p.name;
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    auto at = videos.find(key);
+    auto at = videos.find(Lower(p.name));
     ASSERT_NE(at, videos.end()) << p.name << " is opened by location " << p.location << " but not on the CD";
-    const DemoVideo& d = at->second;
+    placed[p.location].push_back(
+        {at->first, {p.x, p.y, p.x + int32_t(at->second.width), p.y + int32_t(at->second.height)}});
+  }
+  int32_t checked = 0, clear = 0, cut = 0, crowded_badges = 0, bare = 0;
+  std::map<int32_t, std::vector<std::pair<std::string, Rect>>> badges;
+  for (const RoomVideoPlace& p : room_video_places()) {
+    const std::string key = Lower(p.name);
+    const DemoVideo& d = videos[key];
+    SCOPED_TRACE(std::string(p.name) + " in location " + std::to_string(p.location));
     const std::vector<uint8_t>& picture = demo_location_picture(p.location);
-    ASSERT_EQ(picture.size(), 640u * 480u) << p.name << ": no picture of location " << p.location;
+    ASSERT_EQ(picture.size(), 640u * 480u) << "no picture of location " << p.location;
     const std::vector<uint8_t> bytes = demo_video_bytes(d);
     if (bytes.empty()) continue;   // a size the encoder refuses: the CD holds an empty file, which draws nothing
     write("v.smk", bytes);
     Smack* s = SMACKOPEN("C:\\v.smk", 0xFE000, -1);
-    ASSERT_NE(s, nullptr) << p.name;
-    auto frame = [&](uint32_t n) {
-      std::vector<uint8_t> buf(size_t(s->Width) * s->Height, 0);
-      SMACKGOTO(s, n);
-      SMACKTOBUFFER(s, 0, 0, s->Width, s->Height, buf.data(), 0);
+    ASSERT_NE(s, nullptr);
+    std::vector<uint8_t> buf(size_t(s->Width) * s->Height, 0);
+    SMACKTOBUFFER(s, 0, 0, s->Width, s->Height, buf.data(), 0);
+    SMACKGOTO(s, 1);
+    // The box of the pixels that differ from the picture on the frames before the last (a
+    // stamp's only frame): the badge.
+    Rect badge{int32_t(d.width), int32_t(d.height), 0, 0};
+    int32_t last_wrong = 0;
+    for (uint32_t f = 1; f <= d.frames; ++f) {
       SMACKDOFRAME(s);
-      return buf;
-    };
-    const std::vector<uint8_t> last = frame(d.frames);
-    int32_t wrong = 0;
-    for (uint32_t y = 0; y < d.height; ++y)
-      for (uint32_t x = 0; x < d.width; ++x) {
-        const int32_t sx = p.x + int32_t(x), sy = p.y + int32_t(y);
-        if (sx < 0 || sx >= 640 || sy < 0 || sy >= 480) continue;
-        if (last[size_t(y) * d.width + x] != picture[size_t(sy) * 640 + size_t(sx)]) ++wrong;
-      }
-    EXPECT_EQ(wrong, 0) << p.name << " in location " << p.location;
-    EXPECT_TRUE(d.frames == 1 || frame(1) != last) << p.name << ": its first frame shows nothing moving";
+      SMACKNEXTFRAME(s);
+      const bool last = f == d.frames && d.frames > 1;
+      for (int32_t y = 0; y < int32_t(d.height); ++y)
+        for (int32_t x = 0; x < int32_t(d.width); ++x) {
+          const int32_t sx = p.x + x, sy = p.y + y;
+          if (sx < 0 || sx >= 640 || sy < 0 || sy >= 480) continue;
+          if (buf[size_t(y) * d.width + size_t(x)] == picture[size_t(sy) * 640 + size_t(sx)]) continue;
+          if (last) ++last_wrong;
+          else badge = {std::min(badge.x0, x), std::min(badge.y0, y), std::max(badge.x1, x + 1), std::max(badge.y1, y + 1)};
+        }
+    }
     SMACKCLOSE(s);
+    EXPECT_EQ(last_wrong, 0) << "the last frame leaves the picture changed";
     ++checked;
+    if (kShownInAnotherRoom.count({key, p.location})) continue;
+    if (badge.x0 >= badge.x1) {
+      ++bare;
+      continue;
+    }
+    EXPECT_LE(badge.x1 - badge.x0, 100) << "differs from the picture outside a small badge";
+    EXPECT_LE(badge.y1 - badge.y0, 40) << "differs from the picture outside a small badge";
+    const Rect on_screen{p.x + badge.x0, p.y + badge.y0, p.x + badge.x1, p.y + badge.y1};
+    for (const LocLabel& l : labels[p.location])
+      EXPECT_FALSE(on_screen.Meets({l.x0, l.y0, l.x1, l.y1})) << "its badge covers \"" << l.lines[0] << "\"";
+    bool outside_all = true, partly = false;
+    for (const auto& [other, r] : placed[p.location]) {
+      if (other == key || !on_screen.Meets(r)) continue;
+      outside_all = false;
+      if (!on_screen.Within(r)) partly = true;
+    }
+    clear += outside_all;
+    cut += partly;
+    bool crowded = false;
+    for (const auto& [other, b] : badges[p.location]) crowded |= other != key && on_screen.Meets(b);
+    crowded_badges += crowded;
+    badges[p.location].push_back({key, on_screen});
   }
-  EXPECT_GT(checked, 400);
+  EXPECT_GT(checked, 600);
+  std::printf("%d of %d badges lie outside every other rectangle of their location, %d partly in one, %d meet "
+              "another badge; %d videos have no room for a badge off the lettering\n",
+              int(clear), int(checked), int(cut), int(crowded_badges), int(bare));
+  // Where rectangles nest too closely for the rule, no more than today.
+  EXPECT_LE(cut, kBadgesPartlyInAnotherRectangle);
+  EXPECT_LE(crowded_badges, kBadgesMeetingAnother);
+  EXPECT_LE(bare, kVideosWithoutBadge);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
+#include <map>
 
 #include "common/font.h"
 #include "tools/mkcd/clubstreet_locations.h"
@@ -14,6 +16,7 @@
 #include "tools/mkcd/hall_ground_locations.h"
 #include "tools/mkcd/hall_upper_locations.h"
 #include "tools/mkcd/lab_locations.h"
+#include "tools/mkcd/loc_lettering.h"
 #include "tools/mkcd/location_files.h"
 #include "tools/mkcd/poolhall_locations.h"
 #include "tools/mkcd/mkcd.h"
@@ -104,8 +107,139 @@ std::vector<DemoVideo> demo_videos() {
 
 namespace {
 
-// A frame of a room video: the location picture under its rectangle; every frame but the last
-// also carries the video's name, "n/N" and a small mark that moves along the rectangle.
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return s;
+}
+
+// A room video's badge: its name over "n/N" (a stamp's: its name over the thing it shows), in the
+// font at two thirds, white on black, in a box of the video's own pixels. It covers no lettering
+// of the location and, where its rectangle has room, no other video's or stamp's rectangle there,
+// so that no other video's frame draws over it. Where rectangles share their room (videos of one
+// place, one after the other), it lies wholly inside or wholly outside each other rectangle and
+// apart from the other badges: another video's frames hide it whole or not at all, never leaving
+// a piece of it behind. Only where rectangles nest too closely for that does it keep just to the
+// lettering and the other badges, or at the last to the lettering alone.
+constexpr int kBadgeNum = 2, kBadgeDen = 3;
+constexpr int kBadgeLine = kGlyphRows * kBadgeNum / kBadgeDen;
+// Location pictures keep 162 black and 181 white in every palette.
+constexpr uint8_t kDark = 162, kLight = 181;
+
+struct Badge {
+  int x = 0, y = 0, w = 0, h = 0;   // in the video's pixels; w == 0: none
+  std::vector<std::string> lines;   // "#" stands for the frame count "n/N"
+};
+
+int BadgeTextWidth(const std::string& s) {
+  int n = 0;
+  for (char c : s) n += GlyphAdvance(uint8_t(c));
+  return n * kBadgeNum / kBadgeDen;
+}
+
+struct Rect {
+  int x0, y0, x1, y1;
+  bool Meets(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  bool Within(const Rect& o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
+};
+
+// The name of the object a stamp lies over most (what the stamp shows a state of), or "".
+std::string ObjectUnder(const LocationSpec& s, const Rect& r) {
+  std::string best;
+  long most = 0;
+  for (const LocObject& o : s.objects) {
+    if (o.name.find_first_not_of(' ') == std::string::npos) continue;
+    const long w = std::min(r.x1, o.x1) - std::max(r.x0, o.x0), h = std::min(r.y1, o.y1) - std::max(r.y0, o.y0);
+    if (w > 0 && h > 0 && w * h > most) most = w * h, best = o.name;
+  }
+  return best;
+}
+
+struct BadgePlanner {
+  std::map<std::string, DemoVideo> videos;
+  std::map<int32_t, const LocationSpec*> specs;
+  std::map<int32_t, std::vector<Rect>> lettering;
+  std::map<int32_t, std::vector<std::pair<std::string, Rect>>> rects, badges;
+  std::map<std::string, std::vector<const RoomVideoPlace*>> places;
+  std::map<std::string, Badge> out;
+
+  // Whether a badge at (x, y) of the video `key` fits at every place of it: inside the screen,
+  // off the lettering and the other badges, and (strictness 2) outside the other rectangles, or
+  // (1) wholly inside or outside each, or (0) anywhere else; (-1) off the lettering alone.
+  bool Fits(const std::string& key, const Badge& b, int x, int y, int strict) {
+    for (const RoomVideoPlace* p : places[key]) {
+      const Rect r{p->x + x, p->y + y, p->x + x + b.w, p->y + y + b.h};
+      if (r.x0 < 0 || r.y0 < 0 || r.x1 > 640 || r.y1 > 480) return false;
+      for (const Rect& t : lettering[p->location])
+        if (t.Meets(r)) return false;
+      for (const auto& [owner, t] : badges[p->location])
+        if (owner != key && strict >= 0 && t.Meets(r)) return false;
+      for (const auto& [owner, t] : rects[p->location])
+        if (owner != key && strict > 0 && t.Meets(r) && (strict == 2 || !r.Within(t))) return false;
+    }
+    return true;
+  }
+
+  void Place(const std::string& key, int strict) {
+    if (out.count(key)) return;
+    const DemoVideo& d = videos[key];
+    const std::vector<const RoomVideoPlace*>& at = places[key];
+    std::string name = d.name.substr(d.name.find_last_of('/') + 1);
+    name = name.substr(0, name.find('.'));
+    std::string shows;
+    if (d.frames == 1 && specs.count(at[0]->location)) {
+      const RoomVideoPlace& p = *at[0];
+      shows = ObjectUnder(*specs[p.location], {p.x, p.y, p.x + int(d.width), p.y + int(d.height)});
+      if (shows.size() > 12) shows.resize(12);
+    }
+    const std::string count = d.frames == 1 ? shows : "#";
+    const int count_w = d.frames == 1 ? BadgeTextWidth(shows)
+                                      : BadgeTextWidth(std::to_string(d.frames) + "/" + std::to_string(d.frames));
+    // Two lines where they fit, else the one that changes (a stamp: its name).
+    std::vector<std::vector<std::string>> choices = {{name, count}, {d.frames == 1 ? name : count}};
+    if (count.empty()) choices = {{name}};
+    for (const auto& lines : choices) {
+      Badge b;
+      b.lines = lines;
+      for (const std::string& l : lines) b.w = std::max(b.w, (l == "#" ? count_w : BadgeTextWidth(l)) + 4);
+      b.h = int(lines.size()) * kBadgeLine + 3;
+      for (int y = 0; y + b.h <= int(d.height); y += 2)
+        for (int x = 0; x + b.w <= int(d.width); x += 2)
+          if (Fits(key, b, x, y, strict)) {
+            b.x = x, b.y = y;
+            for (const RoomVideoPlace* p : at)
+              badges[p->location].push_back({key, {p->x + x, p->y + y, p->x + x + b.w, p->y + y + b.h}});
+            out[key] = b;
+            return;
+          }
+    }
+  }
+
+  BadgePlanner() {
+    for (const DemoVideo& d : demo_videos()) videos[Lower(d.name)] = d;
+    static const std::vector<LocationSpec> all = demo_location_specs();
+    for (const LocationSpec& s : all) specs[s.number] = &s;
+    for (const auto& [number, spec] : specs)
+      for (const LocLabel& l : location_labels(*spec)) lettering[number].push_back({l.x0, l.y0, l.x1, l.y1});
+    for (const RoomVideoPlace& p : room_video_places()) {
+      const std::string key = Lower(p.name);
+      auto v = videos.find(key);
+      if (v == videos.end()) continue;
+      places[key].push_back(&p);
+      rects[p.location].push_back({key, {p.x, p.y, p.x + int(v->second.width), p.y + int(v->second.height)}});
+    }
+    for (int strict : {2, 1, 0, -1})
+      for (const auto& [key, at] : places) Place(key, strict);
+  }
+};
+
+const Badge* BadgeOf(const std::string& name) {
+  static const std::map<std::string, Badge> badges = BadgePlanner().out;
+  auto at = badges.find(Lower(name));
+  return at == badges.end() ? nullptr : &at->second;
+}
+
+// A frame of a room video or stamp: the location picture under its rectangle; every frame but the
+// last (a stamp's only frame) also carries the badge.
 std::vector<uint8_t> RoomFrame(const DemoVideo& d, const RoomVideoPlace& p, const std::vector<uint8_t>& picture,
                                uint32_t f) {
   std::vector<uint8_t> px(size_t(d.width) * d.height, 0);
@@ -114,25 +248,27 @@ std::vector<uint8_t> RoomFrame(const DemoVideo& d, const RoomVideoPlace& p, cons
       const int32_t sx = p.x + int32_t(x), sy = p.y + int32_t(y);
       if (sx >= 0 && sx < 640 && sy >= 0 && sy < 480) px[size_t(y) * d.width + x] = picture[size_t(sy) * 640 + size_t(sx)];
     }
-  if (f + 1 == d.frames) return px;
-  // Location pictures keep 162 black and 181 white in every palette.
-  constexpr uint8_t kDark = 162, kLight = 181;
-  std::string name = d.name.substr(d.name.find_last_of('/') + 1);
-  name = name.substr(0, name.find('.'));
+  const Badge* b = BadgeOf(d.name);
+  if ((f + 1 == d.frames && d.frames > 1) || !b) return px;
+  Box(px, d.width, d.height, b->x, b->y, b->w, b->h, kDark);
   char count[32];
   std::snprintf(count, sizeof count, "%u/%u", f + 1, d.frames);
   const uint8_t tones[6] = {kDark, kLight, kLight, kLight, kLight, kLight};
-  for (const auto& [text, row] : {std::pair<std::string, int>{name, 2}, {count, 2 + kGlyphRows}}) {
-    int x = 2;
+  for (size_t k = 0; k < b->lines.size(); ++k) {
+    const std::string text = b->lines[k] == "#" ? count : b->lines[k];
+    std::vector<uint8_t> line(size_t(std::max(1, BadgeTextWidth(text) * kBadgeDen / kBadgeNum + 2)) * kGlyphRows, 0);
+    const int lw = int(line.size()) / kGlyphRows;
+    int pen = 0;
     for (char c : text) {
-      DrawGlyph(px.data(), int(d.width), int(d.height), int(d.width), x, row, tones, uint8_t(c));
-      x += GlyphAdvance(uint8_t(c));
+      DrawGlyph(line.data(), lw, kGlyphRows, lw, pen, 0, tones, uint8_t(c));
+      pen += GlyphAdvance(uint8_t(c));
     }
+    const int x0 = b->x + 2, y0 = b->y + 2 + int(k) * kBadgeLine;
+    for (int yy = 0; yy < kBadgeLine; ++yy)
+      for (int xx = 0; xx < BadgeTextWidth(text) && xx < b->w - 4; ++xx)
+        if (uint8_t c = line[size_t(yy * kBadgeDen / kBadgeNum) * size_t(lw) + size_t(xx * kBadgeDen / kBadgeNum)])
+          px[size_t(y0 + yy) * d.width + size_t(x0 + xx)] = c;
   }
-  const uint32_t travel = d.width > 8 ? d.width - 8 : 1;
-  const int mx = int((f * 4) % travel), my = int(d.height) - 10;
-  Box(px, d.width, d.height, mx, my, 8, 8, kLight);
-  Box(px, d.width, d.height, mx + 2, my + 2, 4, 4, kDark);
   return px;
 }
 
