@@ -36,6 +36,7 @@
 #include "platform/lowmem.h"
 #include "platform/platform.h"
 #include "platform/scheduler.h"
+#include "platform/window_picture.h"
 
 namespace {
 
@@ -154,14 +155,6 @@ bool gl_is_software() {
          lower.find("swrast") != std::string::npos;
 }
 
-// A 32-bit pixel of the window surface's format from 8-bit channels.
-struct Pixel32 {
-  int r = 16, g = 8, b = 0;
-  uint32_t operator()(uint32_t red, uint32_t green, uint32_t blue) const {
-    return red << r | green << g | blue << b;
-  }
-};
-
 // Linear blend of two 32-bit pixels with 8-bit channels, `w` of 256 towards `b`.
 inline uint32_t blend(uint32_t a, uint32_t b, uint32_t w) {
   uint32_t lo = (((a & 0x00FF00FFu) * (256 - w) + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
@@ -264,9 +257,6 @@ class SdlHost final : public Host {
     }
 #endif
     capture(true);
-    rgb_.resize(size_t(1280) * 1024 * 3);
-    shown_vram_.resize(size_t(1280) * 1024);
-    picture_.resize(size_t(1280) * 1024);
     start_ = std::chrono::steady_clock::now();   // time starts once the window is up
   }
 
@@ -321,7 +311,7 @@ class SdlHost final : public Host {
           } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                      e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                      e.window.event == SDL_WINDOWEVENT_RESIZED) {
-            must_present_ = true;
+            picture_.show_all();
             size_known_ = false;
           }
           break;
@@ -360,76 +350,34 @@ class SdlHost final : public Host {
   }
 
   void refresh() override {
-    // An unchanged picture (same mode, video memory and DAC) is not converted or shown again:
-    // that work is what an idle program would otherwise spend its time on. Otherwise only the
-    // band of rows that changed is converted and shown again.
-    const int mode = display_mode();
-    const bool text = mode == 3;
-    size_t visible = text ? 4000 : size_t(display_pitch()) * display_height();
-    const uint8_t* vram = text ? lowmem(0xB8000) : display_vram();
-    std::array<uint8_t, 768> dac;
-    for (int i = 0; i < 256; ++i) display_dac_get(i, &dac[3 * i], &dac[3 * i + 1], &dac[3 * i + 2]);
-    int w = text ? 0 : display_width(), h = text ? 0 : display_height();
-    const size_t pitch = text ? 0 : size_t(display_pitch());
-    bool full = must_present_ || text || mode != shown_mode_ || dac != shown_dac_ || w != tex_w_ ||
-                h != tex_h_;
-    int first = 0, last = h;   // the changed rows of the mode's picture
-    if (!full) {
-      while (first < h && std::equal(vram + first * pitch, vram + (first + 1) * pitch,
-                                     shown_vram_.begin() + ptrdiff_t(first * pitch)))
-        ++first;
-      if (first == h) return;
-      while (last > first && std::equal(vram + (last - 1) * pitch, vram + last * pitch,
-                                        shown_vram_.begin() + ptrdiff_t((last - 1) * pitch)))
-        --last;
-    }
-    must_present_ = false;
-    shown_mode_ = mode;
-    shown_dac_ = dac;
-    std::copy(vram, vram + visible, shown_vram_.begin());
-
-    // The picture in 32-bit pixels: the renderer's texture format, or the window surface's.
-    Pixel32 px;
+    // An unchanged picture (same mode, video memory or text screen, DAC) is not converted or
+    // shown again: that work is what an idle program would otherwise spend its time on.
+    // Otherwise only the band of rows that changed is converted and shown again.
+    Pixel32 px;   // the renderer's texture format, or the window surface's
     if (surface_mode_) {
       SDL_Surface* surface = SDL_GetWindowSurface(window_);
       if (!surface) return;
       px = Pixel32{surface->format->Rshift, surface->format->Gshift, surface->format->Bshift};
     }
-    if (text) {
-      display_snapshot_rgb(rgb_.data(), &w, &h);
-      first = 0;
-      last = h;
-    }
-    auto wide = [](uint8_t v) { return uint32_t((v << 2) | (v >> 4)); };
-    std::array<uint32_t, 256> colour;
-    for (int i = 0; i < 256; ++i) colour[i] = px(wide(dac[3 * i]), wide(dac[3 * i + 1]), wide(dac[3 * i + 2]));
-    for (int y = first; y < last; ++y) {
-      uint32_t* row = picture_.data() + size_t(y) * w;
-      if (!text) {
-        const uint8_t* line = vram + size_t(y) * pitch;
-        for (int x = 0; x < w; ++x) row[x] = colour[line[x]];
-      } else {
-        const uint8_t* line = rgb_.data() + size_t(y) * w * 3;
-        for (int x = 0; x < w; ++x) row[x] = px(line[3 * x], line[3 * x + 1], line[3 * x + 2]);
+    picture_.refresh(px, [&](const PictureRows& rows) {
+      const int w = picture_.width(), h = picture_.height();
+      const bool resized = w != tex_w_ || h != tex_h_;
+      tex_w_ = w;
+      tex_h_ = h;
+      if (surface_mode_) return present_surface(rows.full || resized, rows.first, rows.last);
+      if (!texture_ || resized) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     w, h);
+        if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
       }
-    }
-    const bool resized = w != tex_w_ || h != tex_h_;
-    tex_w_ = w;
-    tex_h_ = h;
-    if (surface_mode_) {
-      present_surface(full || resized, first, last);
-      return;
-    }
-    if (!texture_ || resized) {
-      if (texture_) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   w, h);
-      if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    }
-    if (!texture_) return;
-    SDL_Rect rows{0, first, w, last - first};
-    if (SDL_UpdateTexture(texture_, &rows, picture_.data() + size_t(first) * w, w * 4) != 0) return;
-    present();
+      if (!texture_) return false;
+      SDL_Rect band{0, rows.first, w, rows.last - rows.first};
+      if (SDL_UpdateTexture(texture_, &band, picture_.pixels() + size_t(rows.first) * w, w * 4) != 0)
+        return false;
+      present();
+      return true;
+    });
   }
 
   void shutdown() override {
@@ -526,15 +474,16 @@ class SdlHost final : public Host {
   }
 
   // The enlarged picture written into the window's surface: the rows of output that show the
-  // picture's rows first..last (all of it, with the black bars, when `full`).
-  void present_surface(bool full, int first, int last) {
+  // picture's rows first..last (all of it, with the black bars, when `full`). Returns whether the
+  // window shows them.
+  bool present_surface(bool full, int first, int last) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface || tex_w_ <= 0 || tex_h_ <= 0) return;
+    if (!surface || tex_w_ <= 0 || tex_h_ <= 0) return false;
     SDL_Rect dst = picture_rect();
     // The surface may be smaller or larger than the window really is; draw within both.
     dst.w = std::min(dst.w, surface->w - dst.x);
     dst.h = std::min(dst.h, surface->h - dst.y);
-    if (dst.w <= 0 || dst.h <= 0) return;
+    if (dst.w <= 0 || dst.h <= 0) return false;
     if (dst.w != layout_.w || dst.h != layout_.h || dst.x != layout_.x || dst.y != layout_.y ||
         tex_w_ != layout_src_w_ || tex_h_ != layout_src_h_) {
       layout_ = dst;
@@ -552,9 +501,9 @@ class SdlHost final : public Host {
       first = 0;
       last = tex_h_;
     }
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     auto scale_row = [&](int y, uint32_t* out) {
-      const uint32_t* in = picture_.data() + size_t(y) * tex_w_;
+      const uint32_t* in = picture_.pixels() + size_t(y) * tex_w_;
       if (cols_factor_ == 2) {   // the usual window: every pixel twice
         for (int x = 0; x < tex_w_; ++x) out[2 * x] = out[2 * x + 1] = in[x];
         return;
@@ -587,12 +536,10 @@ class SdlHost final : public Host {
       bottom = y + 1;
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    if (full) {
-      SDL_UpdateWindowSurface(window_);
-    } else if (top >= 0) {
-      SDL_Rect band{dst.x, dst.y + top, dst.w, bottom - top};
-      SDL_UpdateWindowSurfaceRects(window_, &band, 1);
-    }
+    if (full) return SDL_UpdateWindowSurface(window_) == 0;
+    if (top < 0) return true;
+    SDL_Rect band{dst.x, dst.y + top, dst.w, bottom - top};
+    return SDL_UpdateWindowSurfaceRects(window_, &band, 1) == 0;
   }
 
   // The title shows the host's keys while the pointer is captured (and what Alt+Enter would do),
@@ -751,7 +698,7 @@ class SdlHost final : public Host {
       } else {
         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        must_present_ = true;
+        picture_.show_all();
         size_known_ = false;   // the window may or may not have followed
         update_title();
       }
@@ -792,8 +739,7 @@ class SdlHost final : public Host {
   SDL_Texture* texture_ = nullptr;   // the mode's pixels
   SDL_Texture* sharp_ = nullptr;     // the same, enlarged by whole factors
   int tex_w_ = 0, tex_h_ = 0, sharp_w_ = 0, sharp_h_ = 0;
-  std::vector<uint8_t> rgb_, shown_vram_;
-  std::vector<uint32_t> picture_;     // the mode's picture in 32-bit pixels
+  WindowPicture picture_;             // the mode's picture in 32-bit pixels, and what was shown
   bool surface_mode_ = false;         // drawn into the window's surface, no renderer
   bool gl_rows_from_bottom_ = false;
   bool size_known_ = false;           // real_w_, real_h_ are current
@@ -803,9 +749,6 @@ class SdlHost final : public Host {
   std::vector<ScaleTap> cols_, rows_;
   int cols_factor_ = 0;               // the whole factor of the columns, 0 when not whole
   std::vector<uint32_t> line_a_, line_b_;
-  std::array<uint8_t, 768> shown_dac_{};
-  int shown_mode_ = -1;
-  bool must_present_ = true;
   bool focused_ = true;
   bool captured_ = false;
   bool recapture_on_focus_ = true;

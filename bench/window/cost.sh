@@ -68,6 +68,14 @@ start "$game" zeb 60
 measure "zeb, first-floor corridor (60), nothing moving"
 stop
 
+# Without a sound set-up file zeb waits at its notice, in text mode, for a key: a picture at rest
+# like the still room above, and no dearer.
+mv "$game/dig.ini" "$game/dig.ini.away"
+start "$game" zeb
+measure "zeb, sound set-up notice (text mode, waiting for a key)"
+stop
+mv "$game/dig.ini.away" "$game/dig.ini"
+
 start "$game" zeb 98
 measure "zeb, staircase (98), after arrival"
 t0=$(ticks)

@@ -2,6 +2,7 @@
 // sound set-up notice, the way out through F6, and a first picture that shows the pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -112,6 +113,33 @@ TEST(ZebE2E, FirstPictureShowsThePointerAndF6Quits) {
       ++checked;
     }
   EXPECT_GT(checked, 100);
+}
+
+// Above its name, the pointer draws nothing but its arrow in its own two tones (grey in every
+// location's palette): shots with the pointer at the start place and moved away differ there
+// only in grey pixels, in locations of differing palettes.
+TEST(ZebE2E, ThePointerDrawsOnlyGreyBesideItsArrowInEveryPalette) {
+  ZebCd cd;
+  for (const char* location : {"60", "63", "79", "82"}) {
+    SCOPED_TRACE(location);
+    RunResult r = cd.zeb({location}, "2500 shot here\n2600 move -200 100\n2900 shot away\n" + kF6);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    Image here, away;
+    ASSERT_TRUE(read_png(cd.dir.path + "/frames/here.png", here));
+    ASSERT_TRUE(read_png(cd.dir.path + "/frames/away.png", away));
+    int drawn = 0, coloured = 0;
+    std::string first;
+    for (int y = 223; y < 223 + 17; ++y)
+      for (int x = 296; x < 296 + 50; ++x) {
+        const uint8_t *a = here.at(x, y), *b = away.at(x, y);
+        if (std::equal(a, a + 3, b)) continue;
+        ++drawn;
+        if (a[0] == a[1] && a[1] == a[2]) continue;
+        if (!coloured++) first = std::to_string(x) + "," + std::to_string(y);
+      }
+    EXPECT_EQ(coloured, 0) << "the first at " << first;
+    EXPECT_GT(drawn, 40);   // the arrow is there
+  }
 }
 
 TEST(ZebE2E, ReturnFromTheThreeDSectionStartsAndRuns) {

@@ -375,6 +375,27 @@ TEST(OptionsScreen, ARightClickEndsTheCreditsAndTheMenuComesBack) {
   EXPECT_NE(text.find(" stop " + music[1].str() + "\n", size_t(music.position(0))), std::string::npos) << text;
 }
 
+// While the first caption stands, the credits area below the title (its last row is 190) around
+// the hang image's place (120, 190) is black: nothing hangs from the title into the empty area.
+TEST(OptionsScreen, TheCreditsAreaAboveTheFirstCaptionIsEmpty) {
+  ZebCd cd;
+  Script s;
+  s.click(320, kCreditsY).wait(3300).shot("caption").right().wait(2500).click(320, kQuitY);
+  RunResult r = cd.zeb({"10"}, s.text, {{"VORLIX_STOP_MS", "14000"}});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  Image shot;
+  ASSERT_TRUE(read_png(cd.dir.path + "/frames/caption.png", shot));
+  int lit = 0;
+  for (int y = 191; y < 290; ++y)
+    for (int x = 100; x < 160; ++x) lit += shot.at(x, y)[0] || shot.at(x, y)[1] || shot.at(x, y)[2];
+  EXPECT_EQ(lit, 0);
+  // The caption is up.
+  int caption = 0;
+  for (int y = 300; y < 368; ++y)
+    for (int x = 0; x < 640; ++x) caption += shot.at(x, y)[0] != 0;
+  EXPECT_GT(caption, 500);
+}
+
 // ---- The volume slider on the sound log ----
 
 TEST(OptionsScreen, TheVolumeSliderAtZeroSilencesEveryKindOfSoundAndTheRoomVideos) {

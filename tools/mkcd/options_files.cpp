@@ -253,19 +253,6 @@ Canvas CreditTitle() {
   return pic;
 }
 
-// The hang image: a hook on a chain, 16 x 47, in the picture's colours.
-Canvas Hook() {
-  Canvas c(16, 47);
-  for (int y = 0; y < 30; ++y) c.fill(7, y, 9, y + 1, y % 6 < 3 ? 20 : 26);
-  for (int y = 30; y < 47; ++y) {
-    c.put(7, y, 28);
-    c.put(8, y, 30);
-  }
-  c.fill(2, 42, 9, 44, 28);
-  c.fill(2, 36, 4, 44, 28);
-  return c;
-}
-
 // A small glyph (20 x 17) of the text font for code c in the credits inks.
 Canvas CreditGlyph(int c) {
   Canvas g(20, 17);
@@ -308,7 +295,9 @@ std::vector<uint8_t> CreditScript() {
 void Credits(Files& f) {
   f.list.push_back({"file/top1.pal", CreditPalette()});
   f.add("file/top1.bin", CreditTitle().px, size_t(kW * kH));
-  f.add("file/hang.bin", Hook().px, 16 * 47);
+  // The show keeps its hang image (16 x 47) drawn over the top edge of the scrolling area; the
+  // demo's title has nothing that would hang there, so the image is all transparent.
+  f.add("file/hang.bin", {}, 16 * 47);
   f.add("file/bf.bin", CreditFont(true), 98 * 1360);
   f.add("file/sf.bin", CreditFont(false), 92 * 340);
   f.list.push_back({"file/plimo", CreditScript()});

@@ -26,16 +26,19 @@ int Letters(Canvas* c, int x, int y, const char* label, int num, int den, int sq
   return right;
 }
 
-// A pointer picture: a white arrow edged in black from the top-left corner and the name of its
-// verb as the verb panel writes it, whole: full size where it fits the picture's width, else at
-// two thirds, set closer where it must be; centred in the rows below the arrow. On-floor variants
-// carry a dot beside the arrow.
-Canvas Pointer(int ramp, const char* label, bool on_floor) {
+// A pointer picture: an arrow edged in black from the top-left corner and the name of its verb as
+// the verb panel writes it, whole: full size where it fits the picture's width, else at two
+// thirds, set closer where it must be; centred in the rows below the arrow. The arrow is filled
+// white; where a click would find nothing (off the floor, nothing under a verb) only every other
+// pixel is, so the room shows through. The arrow has only the pointer's two tones, which read the
+// same in every location's palette.
+Canvas Pointer(int /* ramp: the verb's colour, unused */, const char* label, bool over_nothing) {
   Canvas c(50, 35);
   for (int y = 0; y < 16; ++y)
-    for (int x = 0; x <= y / 2 + y / 4 && x < 12; ++x)
-      c.put(x, y, x == 0 || x == y / 2 + y / 4 || y == 15 ? kPointerDark : kPointerLight);
-  if (on_floor) c.fill(14, 2, 20, 8, zeb_ramp(ramp, 14));
+    for (int x = 0; x <= y / 2 + y / 4 && x < 12; ++x) {
+      const bool edge = x == 0 || x == y / 2 + y / 4 || y == 15;
+      if (edge || !over_nothing || (x + y) % 2 == 0) c.put(x, y, edge ? kPointerDark : kPointerLight);
+    }
   static constexpr int kSizes[][3] = {{1, 1, 0}, {2, 3, 0}, {2, 3, 1}, {2, 3, 2}};   // num, den, squeeze
   for (const auto& s : kSizes)
     if (Letters(nullptr, 0, 0, label, s[0], s[1], s[2]) <= c.w - 2) {
@@ -108,7 +111,7 @@ std::vector<ZebCdFile> zeb_resident_files() {
                                       {kYellow, "OUT"}};
   std::vector<uint8_t> point;
   for (size_t i = 0; i < std::size(kShapes); ++i)
-    append(point, Pointer(kShapes[i].ramp, kShapes[i].label, i % 2 == 1 && i < 12));
+    append(point, Pointer(kShapes[i].ramp, kShapes[i].label, i == 0 || (i >= 2 && i < 12 && i % 2 == 1)));
   files.push_back({"gfx/mouse/point.bin", Pad(point, 24600)});
 
   // The verb panel: a face (eyes, mouth), two hands and the feet, each at the place where the
