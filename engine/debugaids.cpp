@@ -21,9 +21,10 @@ namespace {
 constexpr const char* kDebugLog = "debug.txt";
 
 // Appends one line; the first line of a run empties the file. The file is closed after every
-// line so that each line is on disk at once. A log that cannot be opened is skipped.
+// line so that each line is on disk at once. A log that cannot be opened (or is a link, never
+// followed) is skipped.
 void DebugLine(const char* line) {
-  DosFile* f = dos_fopen(kDebugLog, DEBUG_FILE_OPEN ? "at" : "wt");
+  DosFile* f = dos_fopen_no_link(kDebugLog, DEBUG_FILE_OPEN ? "at" : "wt");
   if (!f) return;
   DEBUG_FILE_OPEN = 1;
   dos_fputs(line, f);

@@ -1,5 +1,8 @@
 #include "engine/sound.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "engine/frameloop.h"
 #include "engine/heroanim.h"
 #include "engine/startup.h"
@@ -116,12 +119,16 @@ void StartOn(int32_t ch, int32_t slot, int32_t volume, int32_t loops, int32_t pa
 int32_t LoopChannel(int32_t channel) { return loopsoundset == 1 ? 0 : 3 + channel; }
 
 // How long a line that is not heard holds its channel: as long as its voice file would play, from
-// the file's header; with no file to measure, as long as its subtitle takes to type out and read.
+// the file's header; with no file to measure (missing, or a header that does not hold together),
+// as long as its subtitle takes to type out and read. Never longer than a minute, or the reading
+// time where that is longer, so that no header can hold a scene.
 uint64_t UnheardLengthNs(const char* file) {
+  constexpr uint64_t kMsNs = 1'000'000u, kLongestNs = 60'000 * kMsNs;
+  const uint64_t reading = uint64_t(std::max<int64_t>(SpeechReadingMs(), 0)) * kMsNs;
   uint64_t ns = 0;
   dos_chdir(cdpath.data());
-  if (sound_wave_file_length_ns(file, ns)) return ns;
-  return uint64_t(SpeechReadingMs()) * 1'000'000u;
+  if (!sound_wave_file_length_ns(file, ns)) return reading;
+  return std::min(ns, std::max(kLongestNs, reading));
 }
 
 // Starts a line that is not heard on a voice channel: watched by the finish check like a line
@@ -149,6 +156,10 @@ void initsound() {
   int32_t r = AIL_install_DIG_INI(&sdriver);
   if (r == SOUND_DIG_NOT_FOUND)
     end("Sound card specified in sound config file could not be found.\nRun SETSOUND.EXE to correct this problem.");
+  if (r == SOUND_DIG_NO_DEVICE) {
+    std::printf("No sound device was found: the game plays silent, with subtitles.\n");
+    std::fflush(stdout);
+  }
   if (r != SOUND_DIG_INSTALLED) {
     // No driver: silent, and the lines are shown as subtitles instead.
     pnosound = 1;

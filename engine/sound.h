@@ -6,7 +6,9 @@
 // (volume x factor) >> 9 with the kind's factor voicevol, sfvol or afvol (0..255).
 // Every operation does nothing while sound is off (pnosound = 1), except the voices: a line that
 // is not heard (sound off, a file that cannot be read or played) is queued, started and finished
-// like one that plays, holding its channel for as long as its voice file would play.
+// like one that plays, holding its channel for as long as its voice file would play (at most a
+// minute, or its subtitle's reading time where longer), or, with no length to be had from the
+// file's header, for its subtitle's typing and reading time.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -245,7 +245,7 @@ bool valid_file(const DosFile* f) {
 // Opens a file as the C runtime does. With `exclusive` the file must not exist yet under any
 // case spelling and is created without following a link of that name.
 DosFile* open_host(const char* dos_path, bool rd, bool wr, bool create, bool trunc, bool append,
-                   bool text, bool exclusive = false) {
+                   bool text, bool exclusive = false, bool no_link = false) {
   std::string host;
   bool found = false;
   if (!resolve(dos_path, host, &found)) {
@@ -292,6 +292,7 @@ DosFile* open_host(const char* dos_path, bool rd, bool wr, bool create, bool tru
   if (trunc) flags |= O_TRUNC;
   if (append) flags |= O_APPEND;
   if (exclusive) flags |= O_CREAT | O_EXCL | O_NOFOLLOW;
+  if (no_link) flags |= O_NOFOLLOW;
   int fd = ::open(host.c_str(), flags, 0644);
   if (fd < 0) return nullptr;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -768,7 +769,9 @@ bool dos_writable(const char* dos_path) {
 
 // ---- buffered files ---------------------------------------------------------------------------
 
-DosFile* dos_fopen(const char* dos_path, const char* mode) {
+namespace {
+
+DosFile* open_with_mode(const char* dos_path, const char* mode, bool no_link) {
   if (!mode) return nullptr;
   bool rd = false, wr = false, create = false, trunc = false, append = false, text = true;
   switch (mode[0]) {
@@ -783,7 +786,15 @@ DosFile* dos_fopen(const char* dos_path, const char* mode) {
     else if (*m == 't') text = true;
     else return nullptr;
   }
-  return open_host(dos_path, rd, wr, create, trunc, append, text);
+  return open_host(dos_path, rd, wr, create, trunc, append, text, false, no_link);
+}
+
+}  // namespace
+
+DosFile* dos_fopen(const char* dos_path, const char* mode) { return open_with_mode(dos_path, mode, false); }
+
+DosFile* dos_fopen_no_link(const char* dos_path, const char* mode) {
+  return open_with_mode(dos_path, mode, true);
 }
 
 DosFile* dos_fcreate_new(const std::string& wanted, std::string& used) {

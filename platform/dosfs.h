@@ -69,6 +69,9 @@ bool dos_writable(const char* dos_path);
 // default). Writes beyond the write limit fail short.
 struct DosFile;
 DosFile* dos_fopen(const char* dos_path, const char* mode);
+// As dos_fopen, but a link in the file's own place is never followed: the open fails (ELOOP)
+// and the link's target stays as it was. For logs written where others may plant a link.
+DosFile* dos_fopen_no_link(const char* dos_path, const char* mode);
 int dos_fclose(DosFile* f);
 // Creates a new file to write a replacement into, binary and write-only: exclusively and never
 // through a link, so an entry already there (a planted link, a leftover) is neither followed nor

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -146,18 +147,38 @@ void quit_audio_subsystem() {
   g_audio_subsystem = false;
 }
 
-// Opens the device (null = the default one). False when it cannot be had.
+void drop_alsa_error(const char*, int, const char*, int, const char*, ...) {}
+
+// The ALSA library, which SDL loads for its ALSA audio driver, prints its own errors on stderr
+// (eight lines on a machine without a sound card, before the program can say anything). Before
+// SDL's audio starts, the library (when the system has it) is loaded here and given a handler
+// that drops them; it stays loaded, so SDL's own load of it finds the same library, handler and
+// all. The program says itself what a missing device means for it.
+void quiet_audio_libraries() {
+  static const bool done = [] {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return false;
+    auto set_handler = reinterpret_cast<int (*)(Handler)>(::dlsym(alsa, "snd_lib_error_set_handler"));
+    if (set_handler) set_handler(drop_alsa_error);
+    return true;
+  }();
+  (void)done;
+}
+
+// Opens the device (null = the default one). False when it cannot be had; the reason is logged
+// for a device asked for by name (for the default one the caller tells what no device means).
 bool open_mixer(const char* device) {
   if (!g_audio_subsystem) {
+    quiet_audio_libraries();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      platform_log("no audio: %s", SDL_GetError());
+      if (device) platform_log("no audio: %s", SDL_GetError());
       return false;
     }
     g_audio_subsystem = true;
   }
   if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, device, 0) != 0) {
-    platform_log("cannot open the audio device \"%s\": %s", device ? device : "default",
-                 Mix_GetError());
+    if (device) platform_log("cannot open the audio device \"%s\": %s", device, Mix_GetError());
     quit_audio_subsystem();
     return false;
   }
@@ -250,7 +271,7 @@ int32_t install_device(const std::string& device, SoundDriver* driver) {
                (g_backend_choice == SoundBackend::ByHost && !host().headless());
   if (mixer) {
     if (!open_mixer(device.empty() ? nullptr : device.c_str()))
-      return device.empty() ? SOUND_DIG_NONE : SOUND_DIG_NOT_FOUND;
+      return device.empty() ? SOUND_DIG_NO_DEVICE : SOUND_DIG_NOT_FOUND;
   } else if (!device.empty()) {
     return SOUND_DIG_NOT_FOUND;   // the virtual device is the only one
   }
@@ -310,23 +331,18 @@ bool read_wave_header(uint64_t size, Read read, WaveInfo& out, uint32_t& frames_
   return have_fmt && have_data;
 }
 
-}  // namespace
-
-bool sound_parse_wave(const uint8_t* data, size_t size, WaveInfo& out) {
-  uint32_t frames_per_block = 0;
-  auto read = [data, size](uint64_t pos, size_t n, uint8_t* dest) {
-    if (pos > size || n > size - pos) return false;
-    std::memcpy(dest, data + pos, n);
-    return true;
-  };
-  if (!data || !read_wave_header(size, read, out, frames_per_block)) return false;
+// The checks the player makes on a header read by read_wave_header: a known format with its
+// sample size, 1..8 channels, a rate of 1..384000, a block size for ADPCM; fills in the length
+// in frames of the data present, and `frames_per_block` (1 for PCM).
+bool playable_header(WaveInfo& out, uint32_t& frames_per_block) {
   if (out.channels < 1 || out.channels > 8 || out.rate < 1 || out.rate > 384000) return false;
   switch (out.format) {
     case 1: {   // PCM
       if (out.bits != 8 && out.bits != 16 && out.bits != 24 && out.bits != 32) return false;
       uint32_t frame = uint32_t(out.channels) * out.bits / 8;
       out.frames = out.data_size / frame;
-      break;
+      frames_per_block = 1;
+      return true;
     }
     case 2: case 17: {   // ADPCM: whole blocks of a known number of frames
       if (out.bits != 4 || out.block_align == 0) return false;
@@ -337,12 +353,37 @@ bool sound_parse_wave(const uint8_t* data, size_t size, WaveInfo& out) {
       }
       if (frames_per_block == 0) return false;
       out.frames = uint64_t(out.data_size / out.block_align) * frames_per_block;
-      break;
+      return true;
     }
     default:
       return false;
   }
-  return true;
+}
+
+// Whether a playable header's block align and byte rate agree with its format, channels and
+// rate: a PCM block is one frame, and a second holds `rate` frames' worth of blocks (writers
+// round that figure for ADPCM, so 1% either way is taken).
+bool rates_agree(const WaveInfo& w, uint32_t frames_per_block) {
+  uint64_t block = w.block_align;
+  if (w.format == 1) {
+    block = uint64_t(w.channels) * w.bits / 8;
+    if (w.block_align != block) return false;
+  }
+  const uint64_t stated = uint64_t(w.byte_rate) * frames_per_block;   // both x frames per block
+  const uint64_t implied = uint64_t(w.rate) * block;
+  return stated * 100 >= implied * 99 && stated * 100 <= implied * 101 + 100 * uint64_t(frames_per_block);
+}
+
+}  // namespace
+
+bool sound_parse_wave(const uint8_t* data, size_t size, WaveInfo& out) {
+  uint32_t frames_per_block = 0;
+  auto read = [data, size](uint64_t pos, size_t n, uint8_t* dest) {
+    if (pos > size || n > size - pos) return false;
+    std::memcpy(dest, data + pos, n);
+    return true;
+  };
+  return data && read_wave_header(size, read, out, frames_per_block) && playable_header(out, frames_per_block);
 }
 
 bool sound_wave_file_length_ns(const char* filename, uint64_t& ns) {
@@ -358,8 +399,8 @@ bool sound_wave_file_length_ns(const char* filename, uint64_t& ns) {
   uint32_t frames_per_block = 0;
   const bool ok = size > 0 && read_wave_header(uint64_t(size), read, info, frames_per_block);
   dos_fclose(f);
-  if (!ok || info.byte_rate == 0) return false;
-  ns = sound_length_ns(info.data_size, info.byte_rate, 1);
+  if (!ok || !playable_header(info, frames_per_block) || !rates_agree(info, frames_per_block)) return false;
+  ns = sound_length_ns(info.frames, info.rate, 1);
   return true;
 }
 
@@ -389,6 +430,7 @@ std::vector<std::string> sound_device_names() {
   std::string error;
   if (platform_config_load(cfg, error) && cfg.host == HostKind::Headless) return names;
   bool started = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+  if (!started) quiet_audio_libraries();
   if (!started && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return names;
   int n = SDL_GetNumAudioDevices(0);
   for (int i = 0; i < n; ++i)

@@ -42,20 +42,23 @@ enum : int32_t {
 
 // AIL_install_DIG_INI results. The file is our own format, one setting a line:
 //   DEVICE=none         no sound wanted                          -> SOUND_DIG_NONE (silent)
-//   DEVICE=default      the host's default audio device          -> 0, or SOUND_DIG_NONE when
-//                       the host has no audio device at all (a run without sound, as "none")
+//   DEVICE=default      the host's default audio device          -> 0, or SOUND_DIG_NO_DEVICE
+//                       when the host has no audio device that opens (a run without sound)
 //   DEVICE=<name>       that audio device by name                -> 0, or SOUND_DIG_NOT_FOUND
 // Blank lines, "; comments" and "[sections]" are skipped, the key and "none"/"default" are
 // matched in any case, surrounding blanks are ignored; the last DEVICE line counts. A file with
 // no DEVICE line (a foreign or broken file) means the default device. Under the headless host
 // the only device is the virtual one, "default"; any other name is not found.
 // The callers: zeb plays silent on 1 and on any result but 0 and 2, and ends on 2; ray prints a
-// notice on 1 and 2 and plays silent on every result but 0.
+// notice on 1 and 2 and plays silent on every result but 0. Nothing is printed here for a
+// default device that is missing (the audio libraries' own messages are kept out too): the
+// caller says what that means for it.
 enum : int32_t {
   SOUND_DIG_INSTALLED = 0,
   SOUND_DIG_NO_FILE = 1,        // no "dig.ini" in the current DOS directory (or unreadable)
   SOUND_DIG_NOT_FOUND = 2,      // the configured device cannot be opened
   SOUND_DIG_NONE = 3,           // configured for no sound
+  SOUND_DIG_NO_DEVICE = 4,      // the default device wanted, and the host has none that opens
 };
 
 // The sound set-up: the host's audio output devices by name, as a "DEVICE=" line can name them
@@ -124,9 +127,11 @@ constexpr uint32_t kSoundDelayUnitMs = 16;
 void AIL_delay(int32_t units);
 
 // How long a WAVE file would play, read from its header alone (nothing is loaded or played): the
-// data chunk's size, cut to the bytes the file holds, over the header's byte rate, in ns. False
-// when the file cannot be opened or its header does not say (no RIFF WAVE, no "fmt " or "data"
-// chunk, a byte rate of 0).
+// frames of the data chunk, cut to the bytes the file holds, over the rate, in ns. False when
+// the file cannot be opened or its header does not say: no RIFF WAVE, no "fmt " or "data" chunk,
+// a header the player refuses (format, channels, rate, sample size, block size), or a block
+// align and byte rate that disagree with the format, channels and rate (a damaged header, whose
+// length cannot be trusted).
 bool sound_wave_file_length_ns(const char* filename, uint64_t& ns);
 
 // Size of a DOS file, -1 when it cannot be opened.

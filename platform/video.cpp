@@ -19,6 +19,7 @@ extern "C" {
 #include "platform/dosfs.h"
 #include "platform/lowmem.h"
 #include "platform/memory.h"
+#include "platform/platform.h"
 #include "platform/sound.h"
 
 namespace {
@@ -291,27 +292,40 @@ bool rewind(Smack& s) {
 }
 
 // SMK2 header: signature, width, height, frames, frame rate (ms when positive, 10 us units when
-// negative, 100 ms when 0), flags (bit 0: a ring frame follows the last). Refused: a size of 0
-// or above kMaxSide, a period above 10 s, and frame tables (a size and a type per frame) that
-// do not fit in the file.
-bool read_header(const std::string& path, uint32_t& width, uint32_t& height, uint32_t& frames,
+// negative, 100 ms when 0), flags (bit 0: a ring frame follows the last), ..., the size of the
+// decoding trees at 52. Then a size (4 bytes, the low two bits flags) and a type (1 byte) per
+// frame, the trees, and the frames back to back. Read through the DOS file layer, so that only a
+// regular file is opened. Refused: a size of 0 or above kMaxSide, a period above 10 s, frame
+// tables that do not fit in the file, and trees or a frame that reach past its end (the demuxer
+// would allocate what they claim).
+bool read_header(const char* dos_path, uint32_t& width, uint32_t& height, uint32_t& frames,
                  uint64_t& period_ns) {
-  FILE* f = std::fopen(path.c_str(), "rb");
+  DosFile* f = dos_fopen(dos_path, "rb");
   if (!f) return false;
   uint8_t h[kHeaderSize];
-  bool ok = std::fread(h, 1, sizeof h, f) == sizeof h && std::fseek(f, 0, SEEK_END) == 0;
-  long file_size = ok ? std::ftell(f) : -1;
-  std::fclose(f);
-  if (!ok || file_size < 0 || std::memcmp(h, "SMK2", 4) != 0) return false;
-  width = get32(h + 4);
-  height = get32(h + 8);
-  frames = get32(h + 12);
-  int64_t rate = int32_t(get32(h + 16));
-  period_ns = rate > 0 ? uint64_t(rate) * kMs : rate < 0 ? uint64_t(-rate) * 10'000 : 100 * kMs;
-  uint64_t table_frames = uint64_t(frames) + (get32(h + 20) & 1);
-  uint64_t tables_end = kHeaderSize + table_frames * 5;
-  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+  const long file_size = dos_filelength(f);
+  bool ok = file_size >= 0 && dos_fread(h, 1, sizeof h, f) == sizeof h && std::memcmp(h, "SMK2", 4) == 0;
+  if (ok) {
+    width = get32(h + 4);
+    height = get32(h + 8);
+    frames = get32(h + 12);
+    int64_t rate = int32_t(get32(h + 16));
+    period_ns = rate > 0 ? uint64_t(rate) * kMs : rate < 0 ? uint64_t(-rate) * 10'000 : 100 * kMs;
+    const uint64_t table_frames = uint64_t(frames) + (get32(h + 20) & 1);
+    const uint64_t tables_end = kHeaderSize + table_frames * 5;
+    ok = width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
          period_ns <= kMaxPeriodNs && tables_end <= uint64_t(file_size);
+    // Where each frame ends: after the tables and the trees, the sizes added up in order.
+    uint64_t end = tables_end + get32(h + 52);
+    uint8_t size[4];
+    for (uint64_t i = 0; ok && i < table_frames; ++i) {
+      ok = dos_fread(size, 1, 4, f) == 4;
+      end += get32(size) & ~3u;
+    }
+    ok = ok && end <= uint64_t(file_size);
+  }
+  dos_fclose(f);
+  return ok;
 }
 
 bool sound_on() { return g_sound_driver != 0 && sound_driver_installed(); }
@@ -412,7 +426,7 @@ Smack* SMACKOPEN(const char* dos_path, uint32_t, int32_t) {
   std::string host;
   uint32_t width = 0, height = 0, frames = 0;
   uint64_t period = 0;
-  if (!dos_path || !dosfs_resolve(dos_path, host) || !read_header(host, width, height, frames, period))
+  if (!dos_path || !read_header(dos_path, width, height, frames, period) || !dosfs_resolve(dos_path, host))
     return nullptr;
   void* mem = g_alloc(sizeof(Smack));
   if (!mem) return nullptr;
@@ -439,9 +453,11 @@ Smack* SMACKOPEN(const char* dos_path, uint32_t, int32_t) {
     destroy(s);
     return nullptr;
   }
-  if (g_lite_starts > 0 && g_sound_driver == 0 && !s->state->tracks.empty() &&
-      sound_install_default_device())
-    g_sound_driver = 1;   // the light start's first video with sound opens the default device
+  if (g_lite_starts > 0 && g_sound_driver == 0 && !s->state->tracks.empty()) {
+    // The light start's first video with sound opens the default device.
+    if (sound_install_default_device()) g_sound_driver = 1;
+    else platform_log("no sound device was found: the video plays silent");
+  }
   g_open.push_back(s);
   return s;
 }

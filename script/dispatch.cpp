@@ -86,7 +86,7 @@ void dlog(const char* x) {
 
 DosFile* open_debug_file() {
   if (opfdebug != nullptr) dos_fclose(opfdebug);
-  opfdebug = dos_fopen("dlog.txt", "w");
+  opfdebug = dos_fopen_no_link("dlog.txt", "w");
   return opfdebug;
 }
 

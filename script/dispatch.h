@@ -47,7 +47,8 @@ int32_t DispatchRows(LocationRows rows, int32_t Func, int32_t Ewes, int32_t Obje
 extern DosFile* opfdebug;
 extern std::array<char, 256> dbgbuf;
 void dlog(const char* x);
-// Opens (and empties) "dlog.txt" in the current directory for the trace.
+// Opens (and empties) "dlog.txt" in the current directory for the trace; a link of that name is
+// not followed (the trace is then not written).
 DosFile* open_debug_file();
 void close_debug_file();
 

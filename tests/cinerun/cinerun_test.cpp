@@ -1,10 +1,12 @@
 // cinerun end to end under the headless host: what it prints, its exit codes, which frame is on
 // the screen at which virtual time, in which mode, with which palette, and the text mode after.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -144,6 +146,24 @@ TEST(Cinerun, ExitCodesAndMessages) {
     RunResult r = cd.run(c.args);
     EXPECT_EQ(r.exit_code, c.code) << r.err;
     EXPECT_EQ(r.out.substr(0, c.out.size()), c.out);
+  }
+}
+
+// A video that is no regular file (a FIFO would block the open for good, a folder) or whose
+// frame table claims more than the file holds (one frame listed at 976 MB in a 3 KB file, from
+// the fuzz seeds) is refused at once: its path, then exit 1.
+TEST(Cinerun, RefusesAVideoThatIsNoRegularFileOrClaimsMoreThanItHolds) {
+  CinerunCd cd;
+  write_text(cd.cd + "/past_end.smk",
+             read_text(std::string(VORLIX_SOURCE_DIR) + "/fuzz/smk/seeds/frame_past_end.smk"));
+  ASSERT_EQ(::mkfifo((cd.cd + "/fifo.smk").c_str(), 0644), 0);
+  std::filesystem::create_directory(cd.cd + "/folder.smk");
+  for (const char* video : {"past_end.smk", "fifo.smk", "folder.smk"}) {
+    SCOPED_TRACE(video);
+    Env env = {{"VORLIX_DRIVES", cd.drives}, {"VORLIX_STOP_MS", "5000"}};
+    RunResult r = run_program(built("cinerun"), {video}, env, cd.install, 20);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_EQ(r.out, "D:\\" + std::string(video) + "\n");
   }
 }
 

@@ -65,6 +65,14 @@ struct ZebSound : ::testing::Test {
     std::string error;
     ASSERT_TRUE(mkcd_write_file(tmp.path, name, wav_make(s), error)) << error;
   }
+  // `sound` with its header's byte rate spoiled to 1 (by it, 300 ms would last 0.9 hours).
+  void WavOfByteRate1(const std::string& name, const WavSound& sound) {
+    std::vector<uint8_t> bytes = wav_make(sound);
+    bytes[28] = 1;
+    bytes[29] = bytes[30] = bytes[31] = 0;
+    std::string error;
+    ASSERT_TRUE(mkcd_write_file(tmp.path, name, bytes, error)) << error;
+  }
   // The log without the times, and the times alone.
   std::vector<std::string> Log() {
     std::vector<std::string> lines;
@@ -84,6 +92,26 @@ struct ZebSound : ::testing::Test {
     check_sample_repeat();
     if (voiceoff == 1) stopthevoice();
     clock_delay_ms(20);
+  }
+  // Queues `file` as a line with "Hello" on show and a continuation waiting for it; the pass
+  // (20 ms each, the line starting at pass 0) at which the continuation becomes due, -1 when not
+  // within `limit` passes.
+  int DuePass(const char* file, int limit) {
+    std::snprintf(TextSlots[0].buffer.data(), kTextBuffer, "Hello");
+    TextSlots[0].text = TextSlots[0].buffer.data();
+    TextSlots[0].timer = 900;
+    TextSlots[0].typed = 0;
+    PlaySnd(file, 1, 1, 200);
+    qelrep = 1;
+    qelrepn = 1;
+    qelrepgo = 0;
+    int due = -1;
+    for (int pass = 0; pass < limit && due < 0; ++pass) {
+      Pass();
+      if (qelrepgo == 1) due = pass;
+    }
+    qelrep = 0;
+    return due;
   }
   int32_t Loaded() {
     int32_t n = 0;
@@ -135,8 +163,9 @@ TEST_F(ZebSound, QueuedLinesPlayInTurnAndTheFinishCheckReportsThem) {
 }
 
 // A continuation waiting for a voice runs at the line's second silent check. A line that is not
-// heard takes as long as its file would play (its header says), or with no length to be had, as
-// long as its subtitle takes to type out and read; the queue goes on meanwhile.
+// heard (no file, or one the player refuses) takes as long as its subtitle takes to type out and
+// read; the queue goes on meanwhile. A byte rate that disagrees with the rest of the header does
+// not keep the player from playing the samples, for as long as they last.
 TEST_F(ZebSound, AContinuationWaitingForALineRunsWhenItEndsOrWouldHaveEnded) {
   write_text(tmp.path + "/wavs/junk.wav", "not a wave file");
   WavSound w;
@@ -145,40 +174,59 @@ TEST_F(ZebSound, AContinuationWaitingForALineRunsWhenItEndsOrWouldHaveEnded) {
   floating[20] = 3;   // a format the kit does not play
   std::string error;
   ASSERT_TRUE(mkcd_write_file(tmp.path, "wavs/float.wav", floating, error)) << error;
+  WavOfByteRate1("wavs/rate1.wav", w);
   // "Hello": 5 typewriter steps of 40 ms, then 1.5 s and 5 x 50 ms: 1950 ms.
-  std::snprintf(TextSlots[0].buffer.data(), kTextBuffer, "Hello");
-  TextSlots[0].text = TextSlots[0].buffer.data();
   struct Case {
     const char* file;
     int passes;   // the pass at which the continuation becomes due (a pass is 20 ms)
-  } cases[] = {{"C:\\wavs\\1.wav", 6}, {"C:\\wavs\\float.wav", 16}, {"C:\\wavs\\none.wav", 99},
-               {"C:\\wavs\\junk.wav", 99}};
+  } cases[] = {{"C:\\wavs\\1.wav", 6},     {"C:\\wavs\\float.wav", 99}, {"C:\\wavs\\none.wav", 99},
+               {"C:\\wavs\\junk.wav", 99}, {"C:\\wavs\\rate1.wav", 16}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    TextSlots[0].timer = 900;
-    TextSlots[0].typed = 0;
-    PlaySnd(c.file, 1, 1, 200);
-    qelrep = 1;
-    qelrepn = 1;
-    qelrepgo = 0;
-    int due = -1;
-    for (int pass = 0; pass < 200 && due < 0; ++pass) {
-      Pass();
-      if (qelrepgo == 1) due = pass;
-    }
-    // The line starts at pass 0; it is over from the pass after its length, and its end is
-    // reported one pass later.
-    EXPECT_EQ(due, c.passes);
+    // The line is over from the pass after its length, and its end is reported one pass later.
+    EXPECT_EQ(DuePass(c.file, 200), c.passes);
     EXPECT_EQ(soundlist[0].ch, kQueueFree);
     EXPECT_EQ(soundplay, 0);
-    qelrep = 0;
   }
   EXPECT_EQ(Loaded(), 0);
-  // Only the line that plays is heard.
+  // Only the lines that play are heard.
   for (const std::string& line : Log())
     if (line.rfind("start", 0) == 0) {
-      EXPECT_EQ(line.find("start 5 C:\\wavs\\1.wav"), 0u) << line;
+      EXPECT_TRUE(line.find("start 5 C:\\wavs\\1.wav") == 0 || line.find("start 5 C:\\wavs\\rate1.wav") == 0)
+          << line;
     }
+}
+
+// Without sound every line is unheard: it takes its file's length, but never more than a minute,
+// or its reading time where that is longer; a damaged header gives the reading time.
+TEST_F(ZebSound, WithoutSoundALineTakesItsFilesLengthAtMostAMinuteOrItsReadingTime) {
+  ShutdownSoundKit();
+  write_text(tmp.path + "/dig.ini", "DEVICE=none\n");
+  initsound();
+  ASSERT_EQ(pnosound, 1);
+  WavSound w;
+  w.rate = 1000;
+  w.length_ms = 100'000;
+  std::string error;
+  ASSERT_TRUE(mkcd_write_file(tmp.path, "wavs/100s.wav", wav_make(w), error)) << error;
+  WavOfByteRate1("wavs/rate1.wav", w);
+  struct Case {
+    const char* file;
+    int pause;    // typewriter steps of pause still to come (40 ms each)
+    int passes;   // as above
+  } cases[] = {{"C:\\wavs\\1.wav", 0, 6},
+               {"C:\\wavs\\rate1.wav", 0, 99},
+               {"C:\\wavs\\none.wav", 0, 99},
+               {"C:\\wavs\\100s.wav", 0, 3001},
+               // A reading time of 1950 ms + 2000 x 40 ms = 81.95 s, longer than the minute.
+               {"C:\\wavs\\100s.wav", 2000, 4099}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.file << " pause " << c.pause);
+    TextPause = c.pause;
+    EXPECT_EQ(DuePass(c.file, 6000), c.passes);
+    EXPECT_EQ(soundplay, 0);
+  }
+  TextPause = 0;
 }
 
 TEST_F(ZebSound, EffectsTakeAFinishedChannelElseTheQuietestBelowThemNeverTheLoop) {
@@ -371,6 +419,34 @@ TEST_F(ZebSound, AConfiguredCardThatCannotBeFoundEndsTheProgram) {
   // The message goes to stdout; the program ends through its shutdown path with code 0.
   EXPECT_EXIT(initsound(), testing::ExitedWithCode(0), "");
   pnosound = 0;
+}
+
+// The default device wanted and no audio device on the host: the game says once that it plays
+// silent with subtitles, and does so; a game set up for no sound says nothing.
+TEST_F(ZebSound, WithoutAnAudioDeviceTheGameSaysOnceThatItPlaysSilentWithSubtitles) {
+  struct Case {
+    const char* dig;
+    const char* out;
+  } cases[] = {{"DEVICE=default\n", "No sound device was found: the game plays silent, with subtitles.\n"},
+               {"DEVICE=none\n", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dig);
+    ShutdownSoundKit();
+    write_text(tmp.path + "/dig.ini", c.dig);
+    sound_select_backend(SoundBackend::Mixer);
+    ::setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    pnosound = text_on = texton = 0;
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    initsound();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ::unsetenv("SDL_AUDIODRIVER");
+    EXPECT_EQ(out, c.out);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(pnosound, 1);
+    EXPECT_EQ(text_on, 1);
+  }
 }
 
 }  // namespace

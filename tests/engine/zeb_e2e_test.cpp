@@ -81,6 +81,18 @@ TEST(ZebE2E, WithoutSoundSetUpTheNoticeWaitsForAKeyThenTheGameRuns) {
   EXPECT_EQ(r.out.find("Thanks"), std::string::npos);
 }
 
+// The dispatch trace is not written through a link planted in its place: the link's target is
+// left as it was, and the game runs.
+TEST(ZebE2E, TheTraceIsNotWrittenThroughAPlantedLink) {
+  ZebCd cd;
+  write_text(cd.dir.path + "/precious", "precious");
+  std::filesystem::create_symlink(cd.dir.path + "/precious", cd.install + "/dlog.txt");
+  RunResult r = cd.zeb({}, "", {{"VORLIX_TRACE", "1"}});
+  EXPECT_EQ(r.exit_code, 124) << r.err;   // still playing when the run is stopped
+  EXPECT_EQ(read_text(cd.dir.path + "/precious"), "precious");
+  EXPECT_TRUE(std::filesystem::is_symlink(cd.install + "/dlog.txt"));
+}
+
 TEST(ZebE2E, FirstPictureShowsThePointerAndF6Quits) {
   ZebCd cd;
   RunResult r = cd.zeb({"0x0A"}, "2500 shot first\n" + kF6);

@@ -354,6 +354,27 @@ TEST_F(DosFs, CreateReusesAnEntryOtherwiseKeepsTheGivenCase) {
     EXPECT_EQ(e.path().filename().string().find('\\'), std::string::npos) << e.path();
 }
 
+// A log opened without following links: a link in its place, to a file or to nowhere, is not
+// opened and its target stays as it was (not emptied, not created); a plain file is opened.
+TEST_F(DosFs, OpenWithoutLinksLeavesALinksTargetAlone) {
+  put(root + "/outside", "precious");
+  fs::create_symlink(root + "/outside", c + "/dlog.txt");
+  fs::create_symlink(root + "/nowhere", c + "/debug.txt");
+  for (const char* mode : {"w", "a", "r+"}) {
+    SCOPED_TRACE(mode);
+    EXPECT_EQ(dos_fopen_no_link("DLOG.TXT", mode), nullptr);
+    EXPECT_EQ(dos_fopen_no_link("debug.txt", mode), nullptr);
+  }
+  EXPECT_EQ(get(root + "/outside"), "precious");
+  EXPECT_FALSE(fs::exists(root + "/nowhere"));
+  EXPECT_TRUE(fs::is_symlink(c + "/dlog.txt"));
+  DosFile* f = dos_fopen_no_link("save\\game1.zeb", "w");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(dos_fwrite("new", 1, 3, f), 3u);
+  EXPECT_EQ(dos_fclose(f), 0);
+  EXPECT_EQ(get(c + "/save/game1.zeb"), "new");
+}
+
 // A new file for a replacement never goes through a link or into an entry already there, in any
 // case spelling; it takes the next free numbered name instead, and gives up when none is free.
 TEST_F(DosFs, CreateNewTakesAFreshNameOverLinksAndLeftovers) {

@@ -267,8 +267,9 @@ TEST_F(Sound, MalformedAndTruncatedFilesNeverCrashAndEndAtOnce) {
   }
 }
 
-// A file's length from its header alone: data size over byte rate, cut to the bytes present; a
-// chunk before "fmt " is stepped over; a format the kit cannot play still has a length.
+// A file's length from its header alone: its frames over its rate, cut to the bytes present; a
+// chunk before "fmt " is stepped over. A header the player refuses, or whose block align and
+// byte rate disagree with its format, channels and rate (damaged), gives no length.
 TEST_F(Sound, AFilesLengthComesFromItsHeaderWithoutPlayingIt) {
   const std::vector<uint8_t> good = wave_100ms();   // 8000 bytes a second
   auto with = [&](size_t at, uint32_t value, size_t width = 4) {
@@ -282,6 +283,25 @@ TEST_F(Sound, AFilesLengthComesFromItsHeaderWithoutPlayingIt) {
   listed.insert(listed.end(), {'a', 'b', 'c', 'd', 'e', 0});   // odd length: one pad byte
   listed.insert(listed.end(), good.begin() + 12, good.end());
   set32(listed, 4, uint32_t(listed.size() - 8));
+  // IMA ADPCM, mono, 10100 Hz: two blocks of 256 bytes, 505 frames each (100 ms); the rate's
+  // worth of blocks is exactly 5120 bytes a second.
+  auto adpcm = [](uint32_t byte_rate) {
+    std::vector<uint8_t> v = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
+    put32(v, 20);
+    put16(v, 17);
+    put16(v, 1);
+    put32(v, 10100);
+    put32(v, byte_rate);
+    put16(v, 256);
+    put16(v, 4);
+    put16(v, 2);
+    put16(v, 505);
+    v.insert(v.end(), {'d', 'a', 't', 'a'});
+    put32(v, 512);
+    v.resize(v.size() + 512, 0x11);
+    set32(v, 4, uint32_t(v.size() - 8));
+    return v;
+  };
   struct Case {
     const char* what;
     std::vector<uint8_t> bytes;   // empty: no file
@@ -291,9 +311,17 @@ TEST_F(Sound, AFilesLengthComesFromItsHeaderWithoutPlayingIt) {
       {"cut inside the samples", std::vector<uint8_t>(good.begin(), good.begin() + 44 + 400), 50},
       {"data size past the end", with(40, 0xFFFFFFFFu), 100},
       {"a chunk before fmt", listed, 100},
-      {"floating point", with(20, 3, 2), 100},
-      {"twice the byte rate", with(28, 16000), 50},
+      {"byte rate rounded by writer", with(28, 8001), 100},
+      {"16-bit stereo", wave(8000, 800, 16, 2), 100},
+      {"floating point", with(20, 3, 2), -1},
+      {"no channels", with(22, 0, 2), -1},
+      {"no rate", with(24, 0), -1},
+      {"twice the byte rate", with(28, 16000), -1},
+      {"byte rate 1", with(28, 1), -1},
       {"no byte rate", with(28, 0), -1},
+      {"block align of two frames", with(32, 2, 2), -1},
+      {"ADPCM", adpcm(5120), 100},
+      {"ADPCM, byte rate 1", adpcm(1), -1},
       {"not WAVE", with(8, 'X', 1), -1},
       {"header alone", std::vector<uint8_t>(good.begin(), good.begin() + 12), -1},
       {"no file", {}, -1},
@@ -586,6 +614,32 @@ TEST_F(Sound, TheMixerBackEndKeepsTheSameStatusesAndFreesTheProgramsBuffer) {
   EXPECT_EQ(AIL_sample_status(h), SOUND_DONE);
   AIL_shutdown();
   EXPECT_FALSE(sound_mixer_open());
+}
+
+// With no audio device that opens, "DEVICE=default" is a run without sound, told apart from
+// "none" so that the program can say so; the audio libraries print nothing of their own (ALSA's
+// error lines are kept out: with a configuration that defines no device it cannot open one).
+TEST_F(Sound, WithoutAnAudioDeviceTheDefaultIsNoDeviceAndTheLibrariesPrintNothing) {
+  write("empty.conf", "");
+  const std::string empty_conf = dir + "/empty.conf";
+  sound_select_backend(SoundBackend::Mixer);
+  write("dig.ini", "DEVICE=default\r\n");
+  for (const char* driver : {"no_such_driver", "alsa"}) {
+    SCOPED_TRACE(driver);
+    ::setenv("SDL_AUDIODRIVER", driver, 1);
+    ::setenv("ALSA_CONFIG_PATH", empty_conf.c_str(), 1);
+    SoundDriver d = 1;
+    ::testing::internal::CaptureStderr();
+    const int32_t r = AIL_install_DIG_INI(&d);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ::unsetenv("SDL_AUDIODRIVER");
+    ::unsetenv("ALSA_CONFIG_PATH");
+    EXPECT_EQ(r, SOUND_DIG_NO_DEVICE);
+    EXPECT_EQ(d, 0);
+    EXPECT_EQ(err, "");
+    EXPECT_FALSE(sound_driver_installed());
+    AIL_shutdown();
+  }
 }
 
 }  // namespace

@@ -334,6 +334,18 @@ TEST_F(Video, JunkAndTruncatedFilesGiveNullNeverACrash) {
   std::vector<uint8_t> many_frames = good;   // frame tables far beyond the end of the file
   many_frames[14] = 0x10;
   bad.push_back(many_frames);
+  std::vector<uint8_t> frame_past_end = good;   // the first frame listed at 976 MB
+  frame_past_end[107] = 0x3D;
+  bad.push_back(frame_past_end);
+  std::vector<uint8_t> last_frame_past_end = good;   // the last frame 4 bytes longer than the file holds
+  uint32_t last_size = 0;
+  std::memcpy(&last_size, last_frame_past_end.data() + 104 + 8, 4);
+  last_size += 4;
+  std::memcpy(last_frame_past_end.data() + 104 + 8, &last_size, 4);
+  bad.push_back(last_frame_past_end);
+  std::vector<uint8_t> trees_past_end = good;   // decoding trees of 1 GB
+  trees_past_end[55] = 0x40;
+  bad.push_back(trees_past_end);
   for (size_t i = 0; i < bad.size(); ++i) {
     write("bad.smk", bad[i]);
     EXPECT_EQ(SMACKOPEN("C:\\bad.smk", 0, -1), nullptr) << i;
