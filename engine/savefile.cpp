@@ -26,10 +26,9 @@ namespace {
 
 // Positions of the values that are checked, in int32 units of a save.
 enum : int32_t {
-  kLocAt = 0, kHspotAt = 1, kRoomAt = 2, kDirAt = 3, kSpeedAt = 4,
+  kHspotAt = 1, kRoomAt = 2, kDirAt = 3, kSpeedAt = 4,
   kPocketsAt = 5, kTrackerAt = kPocketsAt + kPockets, kLifeAt = kTrackerAt + kItemEntries,
   kLocObjectsAt = kLifeAt + kItemEntries, kEngineAt = kLocObjectsAt + kItemEntries,
-  kTextOnAt = kEngineAt + 4, kTextonAt = kEngineAt + 5, kSfvolAt = kEngineAt + 6,
   kFlagsAt = kEngineAt + 10, kCode1At = kFlagsAt + kSavedFlagRecords, kDoomendAt = kCode1At + 1,
 };
 static_assert(kDoomendAt == kSaveValues - 1);

@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/handoff.h"
+
 // The position a loaded save file holds.
 extern int32_t Room, Hspot, Dir, Speedok;
 // The options screen's text-speed slider position (saved with the game).
@@ -28,7 +30,6 @@ constexpr int32_t kHandoffFirst = 5;          // a hand-off file starts with sav
 constexpr int32_t kHandoffValues = 423;       // ... and stops before doomend
 constexpr size_t kSaveFileBytes = 4 * size_t(kSaveValues);         // 1,716
 constexpr size_t kHandoffFileBytes = 4 * size_t(kHandoffValues);   // 1,692
-constexpr char kHandoffFile[] = "sound\\vek_dont.wav";
 
 // The trailer: tag "VXTR", version, count of int32 values that follow, then the values: the 48
 // click-region records {cell, location}, the story flags without a record (AM_SOUND aside), the
@@ -86,8 +87,6 @@ bool loadgame(const char* name);
 // a line on screen says that the 3D section cannot start and why (stderr has the details), and
 // false is returned: the game goes on where it is, so that the player can try again.
 bool doomsave();
-// zeb's exit code when the return from the 3D section cannot read the hand-off file.
-constexpr int32_t kExitHandoffUnreadable = 41;
 // Reads the hand-off file back (location 1's set-up after a "doomend" start): the story, the
 // inventory, the money and the settings, never the position or doomend. A missing or bad file
 // ends the program with "File Load Error" and exit code kExitHandoffUnreadable, after a line on

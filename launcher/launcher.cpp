@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "common/handoff.h"
 #include "platform/config.h"
 #include "platform/dosfs.h"
 #include "platform/process.h"
@@ -12,9 +13,6 @@ namespace {
 
 // zeb's hand-overs to the 3D sections and the 3D sections' results.
 constexpr int kZebToSewers = 40, kZebToWarehouse = 50;
-// zeb back from the 3D section could not read the hand-off file.
-constexpr int kZebHandoffUnreadable = 41;
-constexpr char kHandoffFile[] = "sound\\vek_dont.wav";
 constexpr int kRayWon = 114, kRayRestart = 111, kRayExitDoor = 3;
 constexpr int kNotStarted = 127, kBadSetUp = 2;
 
@@ -24,7 +22,7 @@ LaunchStep Ray(const char* level) { return {"ray", {level}}; }
 }  // namespace
 
 std::string EndMessage(const LaunchStep& last, int code) {
-  if (last.program != "zeb" || code != kZebHandoffUnreadable) return "";
+  if (last.program != "zeb" || code != kExitHandoffUnreadable) return "";
   std::string file;
   if (!dosfs_resolve(kHandoffFile, file)) file = kHandoffFile;
   return "vorlix: the story could not go on after the 3D section: " + file +

@@ -168,6 +168,7 @@ bool set_mode(uint16_t number, bool keep_memory) {
   window_flush();
   const size_t shown = g_mode->number == 3 ? 0 : size_t(g_mode->width) * size_t(g_mode->height);
   const bool drawn = std::any_of(g_vram.begin(), g_vram.begin() + long(shown), [](uint8_t v) { return v != 0; });
+  if (g_mode_log.size() == kDisplayModeLogSize) g_mode_log.erase(g_mode_log.begin());
   g_mode_log.push_back({m->number, drawn});
   g_mode = m;
   g_window_pos = 0;

@@ -5,6 +5,7 @@
 // window A at A0000h whose position counts in granularity units (VORLIX_GRAN_KB, 64 by default).
 // A write through the window lands in video memory at position x granularity + offset.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -45,13 +46,15 @@ void display_dac_get(int index, uint8_t* r, uint8_t* g, uint8_t* b);
 // (6-bit values scaled to 8-bit), width x height x 3 bytes. Text mode gives a rendered console.
 void display_snapshot_rgb(uint8_t* out_rgb, int* width, int* height);
 
-// Every mode set since the last reset, in order, with whether the picture it replaced showed
-// anything (a byte of the old graphics mode's picture other than 0): what a program showed in a
-// mode stays known after it has left it.
+// The last kDisplayModeLogSize mode sets since the last reset, in order, with whether the picture
+// each replaced showed anything (a byte of the old graphics mode's picture other than 0): what a
+// program showed in a mode stays known after it has left it. Older entries are dropped, so that a
+// long run does not keep every mode change it made.
 struct DisplayModeSet {
   int number;
   bool replaced_drawn;
 };
+inline constexpr size_t kDisplayModeLogSize = 64;
 const std::vector<DisplayModeSet>& display_mode_log();
 
 // Text console: programs' text printed while a mode is up also goes to stdout.

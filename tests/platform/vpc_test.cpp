@@ -428,6 +428,20 @@ TEST_F(Display, ModeSetClearsMemoryUnlessAskedToKeepIt) {
   EXPECT_EQ(uint8_t(int10(0x0F00).eax), 0x13);
 }
 
+// A program that changes modes all its life keeps only the last mode sets, the newest last.
+TEST_F(Display, TheModeLogKeepsOnlyTheLastModeSets) {
+  for (int i = 0; i < 1000; ++i) int10(i % 2 ? 0x0003 : 0x0013);
+  int10(0x0013);   // over text mode: nothing drawn
+  lowmem(0xA0000)[100] = 9;
+  int10(0x0093);   // over the drawn 13h picture
+  const std::vector<DisplayModeSet>& log = display_mode_log();
+  ASSERT_EQ(log.size(), kDisplayModeLogSize);
+  EXPECT_EQ(log[log.size() - 3].number, 0x03);
+  EXPECT_FALSE(log[log.size() - 2].replaced_drawn);
+  EXPECT_EQ(log.back().number, 0x13);
+  EXPECT_TRUE(log.back().replaced_drawn);
+}
+
 TEST_F(Display, DacIndicesAdvanceAfterThreeComponentsAndKeepSixBits) {
   port_out8(0x3C8, 10);
   for (uint8_t v : {1, 2, 3, 255, 5, 6}) port_out8(0x3C9, v);
