@@ -2,7 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 
 #include "platform/dosfs.h"
 
@@ -40,20 +40,57 @@ bool parse_switch(const char* name, bool& out, std::string& error) {
 
 }  // namespace
 
-bool platform_read_drive_table(const std::string& folder, std::string& table) {
-  std::ifstream in(folder + "/" + kDriveTableFile, std::ios::binary);
-  if (!in) return false;
-  std::string line;
-  std::getline(in, line);
+namespace {
+
+// The longest drive table line read: two or three folder paths fit many times over; a longer line
+// is no drive table, and reading on would take whatever the file holds.
+constexpr int kMaxDriveTableLine = 4096;
+
+// Reads the first line of `folder`'s drive table file into `table` (line end and surrounding
+// blanks dropped); `found` tells whether there is such a file. It is read through the DOS file
+// layer (drive C: set to `folder` while it reads), so that only a regular file is opened and a
+// pipe or a device never blocks or floods the start. False with a message for a file that is
+// there but cannot be read, is no regular file, or whose line is too long.
+bool read_drive_table(const std::string& folder, std::string& table, bool& found, std::string& error) {
+  found = false;
+  if (!dosfs_init("", folder, error)) return false;
+  DosFile* f = dos_fopen(kDriveTableFile, "rb");
+  if (!f) {
+    if (errno == ENOENT) return true;
+    found = true;
+    error = errno == EISDIR ? "not a regular file" : "cannot be read";
+    return false;
+  }
+  found = true;
+  std::string line(kMaxDriveTableLine + 2, '\0');
+  const bool read = dos_fgets(line.data(), int(line.size()), f) != nullptr;
+  const bool failed = dos_ferror(f) != 0;
+  dos_fclose(f);
+  if (failed) {
+    error = "cannot be read";
+    return false;
+  }
+  line.resize(read ? std::strlen(line.c_str()) : 0);
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  else if (line.size() > kMaxDriveTableLine) {
+    error = "its line is longer than " + std::to_string(kMaxDriveTableLine) + " characters";
+    return false;
+  }
   const size_t first = line.find_first_not_of(" \t\r");
   const size_t last = line.find_last_not_of(" \t\r");
   table = first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
   return true;
 }
 
+}  // namespace
+
 bool platform_init_drives(const PlatformConfig& cfg, const std::string& cwd, std::string& error) {
   std::string table = cfg.drives;
-  const bool from_file = !cfg.drives_set && platform_read_drive_table(cwd, table);
+  bool from_file = false;
+  if (!cfg.drives_set && !read_drive_table(cwd, table, from_file, error)) {
+    error = std::string(kDriveTableFile) + ": " + error;
+    return false;
+  }
   if (dosfs_init(table, cwd, error)) return true;
   error = (from_file ? std::string(kDriveTableFile) : std::string("VORLIX_DRIVES")) + ": " + error;
   return false;
@@ -70,7 +107,7 @@ bool platform_config_load(PlatformConfig& cfg, std::string& error) {
       return false;
     }
   }
-  if (const char* v = std::getenv("VORLIX_DRIVES")) {
+  if (const char* v = env("VORLIX_DRIVES")) {
     cfg.drives = v;
     cfg.drives_set = true;
   }

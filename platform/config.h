@@ -9,7 +9,7 @@ enum class HostKind { Sdl, Headless };
 struct PlatformConfig {
   HostKind host = HostKind::Sdl;        // VORLIX_HOST=sdl|headless
   std::string drives;                   // VORLIX_DRIVES="C=/dir/a;D=/dir/b"
-  bool drives_set = false;
+  bool drives_set = false;              // VORLIX_DRIVES set and not empty
   std::string input;                    // VORLIX_INPUT: input script (headless)
   std::string frames;                   // VORLIX_FRAMES: folder for shots
   int64_t stop_ms = -1;                 // VORLIX_STOP_MS: end after N ms of virtual time
@@ -31,13 +31,11 @@ struct PlatformConfig {
 // without VORLIX_DRIVES. VORLIX_DRIVES, when set, wins over it.
 inline constexpr const char kDriveTableFile[] = "drives.cfg";
 
-// Reads the first line of `folder`'s drive table file into `table` (line end and surrounding
-// blanks dropped). Returns false when there is no such file.
-bool platform_read_drive_table(const std::string& folder, std::string& table);
-
 // Sets up the drives (dosfs_init) for a program started in `cwd`: from VORLIX_DRIVES when it is
-// set, else from the drive table file in `cwd`, else drive C: is `cwd`. Returns false with a
-// message naming where the bad table came from.
+// set (and not empty), else from the first line of the drive table file in `cwd` (line end and
+// surrounding blanks dropped), else drive C: is `cwd`. Only a regular drive table file is read,
+// and only its first 4,096 characters. Returns false with a message naming where the bad table
+// came from.
 bool platform_init_drives(const PlatformConfig& cfg, const std::string& cwd, std::string& error);
 
 // Reads the environment. Returns false and fills `error` when a value is malformed.

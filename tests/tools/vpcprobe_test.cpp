@@ -1,9 +1,15 @@
 // The virtual PC end to end: vpcprobe under the headless host, as outside checks run it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
+#include <functional>
 
 #include "tests/support/support.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -111,6 +117,52 @@ TEST(Vpcprobe, TheDriveTableFileOfTheCurrentFolderUnlessVorlixDrivesIsSet) {
   write_text(dir.path + "/drives.cfg", " C=" + dir.path + " \n");
   r = probe(dir, "13h", "100 quit\n");
   EXPECT_EQ(r.exit_code, 124) << r.err;
+  // An empty VORLIX_DRIVES is no table: the file's is taken, as every empty variable is unset.
+  write_text(dir.path + "/drives.cfg", "C=" + dir.path + "/missing\n");
+  r = probe(dir, "13h", "100 quit\n", {{"VORLIX_DRIVES", ""}});
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_NE(r.err.find("drives.cfg: drive table: folder"), std::string::npos) << r.err;
+}
+
+// A drive table file that is no regular file, or a line longer than any table, is refused at once
+// with what is wrong: a pipe would block the start for good and a device would be read until
+// memory runs out. A line of 4,096 characters is still read.
+TEST(Vpcprobe, OnlyARegularDriveTableFileOfOneLineIsRead) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& file, const std::string& folder)> make;
+    int code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a pipe", [](const std::string& file, const std::string&) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+       2, "drives.cfg: not a regular file"},
+      {"a link to a device",
+       [](const std::string& file, const std::string&) { ASSERT_EQ(::symlink("/dev/zero", file.c_str()), 0); },
+       2, "drives.cfg: not a regular file"},
+      {"a folder", [](const std::string& file, const std::string&) { fs::create_directory(file); },
+       2, "drives.cfg: not a regular file"},
+      {"a line one too long",
+       [](const std::string& file, const std::string& folder) {
+         std::string line = "C=" + folder;
+         write_text(file, line + std::string(4097 - line.size(), ' ') + "\n");
+       },
+       2, "drives.cfg: its line is longer than 4096 characters"},
+      {"a line of 4096 characters",
+       [](const std::string& file, const std::string& folder) {
+         std::string line = "C=" + folder;
+         write_text(file, line + std::string(4096 - line.size(), ' ') + "\n");
+       },
+       124, ""},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    c.make(dir.path + "/drives.cfg", dir.path);
+    write_text(dir.path + "/input.txt", "100 quit\n");
+    RunResult r = run_program(built("vpcprobe"), {"13h"}, {{"VORLIX_INPUT", dir.path + "/input.txt"}}, dir.path, 20);
+    EXPECT_EQ(r.exit_code, c.code) << c.what << ": " << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << ": " << r.err;
+  }
 }
 
 TEST(Vpcprobe, HardwareFailureSwitches) {
