@@ -16,6 +16,8 @@ constexpr int kZebToSewers = 40, kZebToWarehouse = 50;
 constexpr int kRayWon = 114, kRayRestart = 111, kRayExitDoor = 3;
 constexpr int kNotStarted = 127, kBadSetUp = 2;
 
+void (*g_before_step)(const LaunchStep&) = nullptr;
+
 LaunchStep Zeb(std::vector<std::string> args) { return {"zeb", std::move(args)}; }
 LaunchStep Ray(const char* level) { return {"ray", {level}}; }
 
@@ -29,6 +31,8 @@ std::string EndMessage(const LaunchStep& last, int code) {
          (dos_exists(kHandoffFile) ? " is damaged" : " is missing") +
          ". Start vorlix again and load a saved game from the options screen (F6).\n";
 }
+
+void launcher_set_before_step(void (*hook)(const LaunchStep& step)) { g_before_step = hook; }
 
 LaunchStep FirstStep() { return Zeb({"92"}); }
 
@@ -81,22 +85,29 @@ int vorlix_main(int argc, char** argv) {
     return kBadSetUp;
   }
   // Stopping vorlix stops the running program with it: the signal is passed on, and vorlix ends
-  // with the program's status (128 + the signal when the signal ended it).
+  // with the program's status (128 + the signal when the signal ended it). A stop starts nothing
+  // more: one that comes between two programs, or that a program answers with a hand-over, ends
+  // vorlix with 128 + the signal.
   process_forward_signals();
   LaunchStep step = FirstStep();
   for (;;) {
-    if (int sig = process_signal_received()) return 128 + sig;
+    if (g_before_step) g_before_step(step);
     const int code = process_run(step.program, step.args, nullptr);
+    const int sig = process_signal_received();
     if (code < 0) {
-      if (int sig = process_signal_received()) return 128 + sig;
+      if (sig) return 128 + sig;
       std::fprintf(stderr, "vorlix: cannot start %s\n", step.program.c_str());
       return kNotStarted;
     }
-    if (process_signal_received()) return code;
+    LaunchStep next;
     int exit_code = 0;
-    if (!NextStep(step, code, step, exit_code)) {
-      std::fputs(EndMessage(step, code).c_str(), stderr);
-      return exit_code;
+    const bool more = NextStep(step, code, next, exit_code);
+    if (more && !sig) {
+      step = next;
+      continue;
     }
+    if (more) return 128 + sig;
+    std::fputs(EndMessage(step, code).c_str(), stderr);
+    return exit_code;
   }
 }

@@ -19,3 +19,6 @@ bool NextStep(const LaunchStep& current, int code, LaunchStep& next, int& exit_c
 std::string EndMessage(const LaunchStep& last, int code);
 // The program: checks its set-up, then runs the steps; returns vorlix's exit code.
 int vorlix_main(int argc, char** argv);
+// For tests: `hook` is called before each program is started, with its step (nullptr: none), so
+// that a test can act between two programs.
+void launcher_set_before_step(void (*hook)(const LaunchStep& step));

@@ -1,8 +1,9 @@
 // Running one of our own programs: explicit argv, explicit working directory, no shell.
 #include "process.h"
 
+#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -80,6 +81,35 @@ void block_forwarded(bool block) {
   ::sigprocmask(block ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
 }
 
+// The child's side of spawn_program, after the fork. It ends when this process ends (a launcher
+// killed outright takes its program with it): the kernel kills it when its parent dies, and a
+// parent that died before that was set shows as a changed parent id. It then starts in `workdir`
+// with `stdio_fd` as its standard streams (when not -1) and with no blocked and no caught or
+// ignored signals, whatever the host layer set up. Only calls that are safe between fork and exec.
+[[noreturn]] void start_child(pid_t parent, const char* workdir, int stdio_fd, const char* exe,
+                              char* const* argv, char* const* envp, int report) {
+  sigset_t all;
+  sigfillset(&all);
+  ::sigprocmask(SIG_SETMASK, &all, nullptr);
+  if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(128 + SIGKILL);
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  for (int sig = 1; sig < NSIG; ++sig) ::sigaction(sig, &dfl, nullptr);
+  bool ready = ::chdir(workdir) == 0;
+  for (int fd = 0; fd < 3 && ready && stdio_fd >= 0; ++fd)
+    ready = fd == stdio_fd ? ::fcntl(fd, F_SETFD, 0) == 0 : ::dup2(stdio_fd, fd) == fd;
+  if (ready) {
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::execve(exe, argv, envp);
+  }
+  const int error = errno;
+  ssize_t ignored = ::write(report, &error, sizeof error);
+  (void)ignored;
+  ::_exit(127);
+}
+
 }  // namespace
 
 void process_forward_signals() {
@@ -127,33 +157,39 @@ pid_t spawn_program(const std::string& program, const std::vector<std::string>& 
   if (!drives.empty()) envp.push_back(table.data());
   envp.push_back(nullptr);
 
-  // The child starts with no blocked and no ignored signals, whatever the host layer set up.
-  posix_spawn_file_actions_t actions;
-  posix_spawnattr_t attr;
-  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
-  if (posix_spawnattr_init(&attr) != 0) {
-    posix_spawn_file_actions_destroy(&actions);
-    return -1;
-  }
-  sigset_t none, all;
-  sigemptyset(&none);
-  sigfillset(&all);
-  int rc = posix_spawn_file_actions_addchdir_np(&actions, workdir.c_str());
-  for (int fd = 0; fd < 3 && rc == 0 && stdio_fd >= 0; ++fd)
-    rc = posix_spawn_file_actions_adddup2(&actions, stdio_fd, fd);
-  if (rc == 0) rc = posix_spawnattr_setsigmask(&attr, &none);
-  if (rc == 0) rc = posix_spawnattr_setsigdefault(&attr, &all);
-  if (rc == 0) rc = posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  // Everything the child needs is made ready before the fork: between fork and exec it only makes
+  // system calls. It reports a failed start through the pipe, which a successful exec closes.
+  const pid_t parent = ::getpid();
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return -1;
   std::fflush(nullptr);   // what we printed comes before what the child prints
-  pid_t pid = -1;
   // A signal that arrives while the child starts is held until its id is known, then passed on.
   block_forwarded(true);
-  if (rc == 0) rc = posix_spawn(&pid, exe.c_str(), &actions, &attr, argv.data(), envp.data());
-  if (rc == 0) child_pid = pid;
+  // A stop that came before the child could start (between two programs, say) starts nothing.
+  const pid_t pid = signal_received ? -1 : ::fork();
+  if (pid == 0) {
+    ::close(report[0]);
+    start_child(parent, workdir.c_str(), stdio_fd, exe.c_str(), argv.data(), envp.data(), report[1]);
+  }
+  if (pid > 0) child_pid = pid;
   block_forwarded(false);
-  posix_spawnattr_destroy(&attr);
-  posix_spawn_file_actions_destroy(&actions);
-  return rc == 0 ? pid : -1;
+  ::close(report[1]);
+  int child_error = 0;
+  ssize_t got = 0;
+  if (pid > 0) {
+    while ((got = ::read(report[0], &child_error, sizeof child_error)) < 0 && errno == EINTR) {
+    }
+  }
+  ::close(report[0]);
+  if (pid > 0 && got > 0) {   // it could not start, and has ended
+    block_forwarded(true);
+    child_pid = 0;
+    block_forwarded(false);
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return -1;
+  }
+  return pid;
 }
 
 // Waits for the child's end and returns its exit code (128 + the signal that ended it), or -1.

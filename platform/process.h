@@ -6,7 +6,8 @@
 // Runs `program` (a name looked up beside the running executable, then on PATH) with the given
 // arguments and the DOS directory `dos_workdir` as its current directory (resolved through
 // dosfs; the child gets the same drive table). Waits for it and returns its exit code, or -1 when
-// it could not be started.
+// it could not be started. The program ends when this process ends, also when this process is
+// killed outright.
 int process_run(const std::string& program, const std::vector<std::string>& args,
                 const char* dos_workdir);
 
@@ -34,7 +35,8 @@ int process_wait(PipedProcess& child);
 
 // From now on, SIGTERM, SIGINT and SIGHUP sent to this process are passed on to the child that
 // process_run is waiting for (and remembered), instead of ending this process and leaving the
-// child behind.
+// child behind. Once one of them has been received, process_run starts nothing more and returns
+// -1 (it looks after holding them back, so a signal that comes just before a start is not missed).
 void process_forward_signals();
 // The last of those signals received since process_forward_signals, or 0.
 int process_signal_received();

@@ -3,11 +3,14 @@
 #include "launcher/launcher.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <filesystem>
 #include <string>
@@ -34,11 +37,11 @@ struct StandIns {
         "echo \"$(basename \"$0\") $*\" >> log.txt\n"
         "n=$(wc -l < log.txt)\n"
         "code=$(sed -n \"${n}p\" codes.txt)\n"
-        // hold: runs until a signal ends it; catch: ends with 7 on a signal. Both tell the test
+        // hold: runs until a signal ends it; catchN: ends with N on a signal. Both tell the test
         // their own id and vorlix's through the pipe once they run.
         "case \"$code\" in\n"
         "  hold) echo \"$$ $PPID\" > ready.fifo; exec sleep 60;;\n"
-        "  catch) trap 'exit 7' TERM INT HUP; echo \"$$ $PPID\" > ready.fifo;"
+        "  catch*) trap \"exit ${code#catch}\" TERM INT HUP; echo \"$$ $PPID\" > ready.fifo;"
         " while :; do sleep 0.05; done;;\n"
         "esac\n"
         "exit \"${code:-0}\"\n";
@@ -128,7 +131,8 @@ TEST(Launcher, RefusesABadStart) {
 
 // A signal that stops vorlix is passed on to the running program, and vorlix ends with it: with
 // 128 + the signal when the signal ended the program, with the program's own code when it
-// caught the signal; nothing runs after it and no program is left running.
+// caught the signal, and with 128 + the signal when the program answered it with a hand-over;
+// nothing runs after it and no program is left running.
 TEST(Launcher, PassesAStopSignalOnAndEndsWithTheProgram) {
   struct Case { std::vector<std::string> codes; int sig; int exit_code; std::string log; };
   const Case cases[] = {
@@ -136,7 +140,9 @@ TEST(Launcher, PassesAStopSignalOnAndEndsWithTheProgram) {
       {{"hold"}, SIGINT, 128 + SIGINT, "zeb 92\n"},
       {{"hold"}, SIGHUP, 128 + SIGHUP, "zeb 92\n"},
       {{"40", "hold"}, SIGTERM, 128 + SIGTERM, "zeb 92\nray 93\n"},
-      {{"catch", "0"}, SIGTERM, 7, "zeb 92\n"},
+      {{"catch7", "0"}, SIGTERM, 7, "zeb 92\n"},
+      {{"catch40", "0"}, SIGTERM, 128 + SIGTERM, "zeb 92\n"},
+      {{"40", "catch114", "0"}, SIGHUP, 128 + SIGHUP, "zeb 92\nray 93\n"},
   };
   StandIns t;
   const std::string fifo = t.install + "/ready.fifo";
@@ -158,6 +164,75 @@ TEST(Launcher, PassesAStopSignalOnAndEndsWithTheProgram) {
     const bool left_running = ::kill(program, 0) == 0;
     EXPECT_FALSE(left_running) << c.log;
     if (left_running) ::kill(program, SIGKILL);
+  }
+}
+
+// The stop comes in the gap between two programs: after one has ended with a code that starts the
+// next, and before the next is started. vorlix (run here in a child of the test, with the
+// stand-ins on PATH) starts nothing more and ends with 128 + the signal.
+int g_stop_signal = 0;
+size_t g_steps_before_stop = 0;
+
+void StopBeforeAStep(const LaunchStep&) {
+  if (g_steps_before_stop-- == 0) ::raise(g_stop_signal);
+}
+
+TEST(Launcher, AStopBetweenTwoProgramsStartsNothingMore) {
+  struct Case { std::vector<int> codes; size_t steps_before_stop; int sig; std::string log; };
+  const Case cases[] = {
+      {{40, 0}, 1, SIGTERM, "zeb 92\n"},
+      {{40, 114, 0}, 2, SIGINT, "zeb 92\nray 93\n"},
+      {{50, 111, 0}, 2, SIGHUP, "zeb 92\nray 226\n"},
+      {{0}, 0, SIGTERM, ""},
+  };
+  StandIns t;
+  for (const Case& c : cases) {
+    std::string codes;
+    for (int code : c.codes) codes += std::to_string(code) + "\n";
+    write_text(t.install + "/codes.txt", codes);
+    fs::remove(t.install + "/log.txt");
+    const std::string path = t.bin + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+    auto run = [&] {
+      ::setenv("PATH", path.c_str(), 1);
+      ::setenv("VORLIX_DRIVES", ("C=" + t.dir.path + "/c").c_str(), 1);
+      ::setenv("VORLIX_HOST", "headless", 1);
+      if (::chdir(t.install.c_str()) != 0) std::_Exit(99);
+      g_stop_signal = c.sig;
+      g_steps_before_stop = c.steps_before_stop;
+      launcher_set_before_step(StopBeforeAStep);
+      char name[] = "vorlix";
+      char* argv[] = {name, nullptr};
+      std::_Exit(vorlix_main(1, argv));
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(128 + c.sig), "") << c.log;
+    EXPECT_EQ(fs::exists(t.install + "/log.txt") ? t.Log() : "", c.log);
+  }
+}
+
+// vorlix killed outright (SIGKILL: no signal to pass on) takes the running program with it.
+TEST(Launcher, KilledOutrightItLeavesNoProgramRunning) {
+  StandIns t;
+  const std::string fifo = t.install + "/ready.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::vector<std::string>& codes : {std::vector<std::string>{"hold"}, {"40", "hold"}}) {
+    RunResult r;
+    std::thread run([&] { r = t.RunLines(codes); });
+    pid_t program = 0, vorlix = 0;
+    if (FILE* f = std::fopen(fifo.c_str(), "r")) {
+      if (std::fscanf(f, "%d %d", &program, &vorlix) != 2) program = vorlix = 0;
+      std::fclose(f);
+    }
+    const int watch = program > 0 ? int(::syscall(SYS_pidfd_open, program, 0)) : -1;
+    if (vorlix > 0) ::kill(vorlix, SIGKILL);
+    ASSERT_GE(watch, 0) << codes.size();
+    // The program's end makes the handle readable; a program left running never does.
+    pollfd p{watch, POLLIN, 0};
+    const bool ended = ::poll(&p, 1, 20'000) == 1;
+    EXPECT_TRUE(ended) << codes.size();
+    if (!ended) ::kill(program, SIGKILL);
+    ::close(watch);
+    run.join();
+    EXPECT_EQ(r.exit_code, 128 + SIGKILL) << codes.size();
   }
 }
 

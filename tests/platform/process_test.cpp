@@ -129,7 +129,10 @@ TEST_F(Process, RefusesWhatCannotStart) {
     {self_name(), "E:\\"},
     {self_name(), "C:\\SUB\\F.TXT"},
     {root + "/c/sub/f.txt", "C:\\"},               // not executable
+    {root + "/c/sub/noshell", "C:\\"},             // its interpreter is missing: exec fails
   };
+  std::ofstream(c + "/sub/noshell") << "#!/no/such/shell\n";
+  fs::permissions(c + "/sub/noshell", fs::perms::owner_all);
   for (const Case& k : cases) {
     EXPECT_EQ(process_run(k.program, Helper("0"), k.dir), -1) << k.program << " in " << k.dir;
     EXPECT_FALSE(fs::exists(out)) << k.program << " in " << k.dir;
