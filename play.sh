@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Vorlix and plays it in a window.
 set -euo pipefail
+start=$PWD   # the folder play.sh was started in: a relative --cd folder is taken from there
 cd "$(dirname "$0")"
 top=$PWD
 
@@ -30,8 +31,9 @@ while [ $# -gt 0 ]; do
     --install) reinstall=1; shift ;;
     --cd)
       [ -n "${2:-}" ] || { usage >&2; exit 2; }
-      [ -d "$2" ] || { echo "no such folder: $2" >&2; exit 2; }
-      own_cd=$(cd "$2" && pwd)
+      case $2 in /*) wanted=$2 ;; *) wanted=$start/$2 ;; esac
+      [ -d "$wanted" ] || { echo "no such folder: $2" >&2; exit 2; }
+      own_cd=$(cd "$wanted" && pwd)
       if [ -z "$(find "$own_cd/" -maxdepth 1 -iname VORLIX.ID -print -quit)" ]; then
         echo "$2 does not look like a copy of the Vorlix CD (no VORLIX.ID)" >&2
         exit 2
@@ -44,8 +46,9 @@ done
 install_dir="$top/demo/c/vorlix"
 
 # Installs the packages when missing and builds only the programs play.sh may start and the tool
-# that writes the demo CD; the full build with tests and benchmarks is ./test.sh's. Progress is
-# one line; the log shows on failure.
+# that writes the demo CD (the one target play_programs, so that the build counts its progress
+# once from 0 to 100%); the full build with tests and benchmarks is ./test.sh's. Progress is one
+# line that never goes back (parallel jobs may report out of order); the log shows on failure.
 build_programs() {
   . tools/packages.sh
   vorlix_ensure_packages
@@ -53,21 +56,19 @@ build_programs() {
   log=build/play-build.log
   mkdir -p build
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
-  mapfile -t targets < <(cmake --build build --target help | sed -n 's/^\.\.\. //p' |
-    grep -E '^(zeb|ray|mkcd|vorlix|setsound|cinerun|install_[a-z]+)$' |
-    grep -vE '_(test|lib|bench)$')
   progress() {
-    local line pct="" last=""
+    local line pct shown=0 last=""
     while IFS= read -r line; do
       case $line in
         "["*"%]"*)
           pct=${line#[}; pct=${pct%%%]*}
+          if (( pct > shown )); then shown=$((pct)); fi
           case $line in *"Built target "*) last=${line##*Built target } ;; esac
-          printf '\rBuilding Vorlix: %3d%% %-20s' "$pct" "$last" ;;
+          printf '\rBuilding Vorlix: %3d%% %-20s' "$shown" "$last" ;;
       esac
     done
   }
-  if ! cmake --build build -j"$(nproc)" --target "${targets[@]}" 2>&1 | tee -a "$log" | progress; then
+  if ! cmake --build build -j"$(nproc)" --target play_programs 2>&1 | tee -a "$log" | progress; then
     printf '\n' >&2
     tail -n 40 "$log" >&2
     echo "The build failed; the whole log is in $log." >&2

@@ -1,7 +1,8 @@
 #!/bin/sh
 # ./play.sh --cd DIR [--install] on a copy of the script, with stand-ins for the installer and the
 # launcher (VORLIX_PLAY_BIN, so nothing is built): the first run installs into demo/own-c, a
-# reinstall keeps a save made before it, and a failed reinstall ends with 1 without playing.
+# reinstall keeps a save made before it, a failed reinstall ends with 1 without playing, and a
+# relative DIR is taken from the folder play.sh was started in, not from its own.
 play=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,10 +20,11 @@ mkdir -p "$c/vorlix/save"
 echo "[DIRECTORY]" >"$c/vorlix/ip.dat"
 echo installed >>"$c/../installs"
 SH
-# The launcher stand-in: notes where it was started.
+# The launcher stand-in: notes where it was started, and its CD folder (D:) apart.
 cat >"$work/bin/vorlix" <<'SH'
 #!/bin/sh
 echo "$PWD" >>"$VORLIX_DRIVES_LOG"
+echo "${VORLIX_DRIVES##*;D=}" >"$VORLIX_DRIVES_LOG.cd"
 SH
 chmod +x "$work/bin/install" "$work/bin/vorlix"
 export VORLIX_PLAY_BIN="$work/bin" VORLIX_DRIVES_LOG="$work/played"
@@ -42,4 +44,12 @@ out=$(STANDIN_FAIL=1 "$work/play.sh" --cd "$work/cd" --install 2>&1)
 echo "$out" | grep -q "The installation failed" || fail "a failed reinstall printed: $out"
 [ "$(wc -l <"$work/played")" -eq 2 ] || fail "a failed reinstall played"
 [ "$(cat "$game/save/MINE.ZEB")" = mine ] || fail "a failed reinstall lost the save"
+
+# From another folder that has a CD folder of the same name as the script's own: that one plays.
+mkdir -p "$work/elsewhere/cd"
+touch "$work/elsewhere/cd/VORLIX.ID"
+out=$(cd "$work/elsewhere" && "$work/play.sh" --cd cd 2>&1) || fail "--cd cd from elsewhere: exit code $? ($out)"
+[ "$(cat "$work/played.cd")" = "$work/elsewhere/cd" ] || fail "--cd cd from elsewhere played: $(cat "$work/played.cd")"
+out=$(cd "$work/elsewhere" && "$work/play.sh" --cd nowhere 2>&1)
+[ $? -eq 2 ] && [ "$out" = "no such folder: nowhere" ] || fail "--cd nowhere from elsewhere printed: $out"
 exit 0
