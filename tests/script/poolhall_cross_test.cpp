@@ -4,6 +4,7 @@
 // street corner (PRE_POTATO_GONE), sent off there, decides the crossing's scenery.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,13 @@ TEST_F(PoolHallNeighbours, ThePotatoBumDecidesTheCrossingsArrivalAndScenery) {
     if (v.name.find("lso3") == std::string::npos) continue;
     ASSERT_TRUE(mkcd_write_file(scene.cd.dir.path, v.name, demo_video_bytes(v), error)) << error;
   }
-  const auto corner = [] { return Screen2[size_t(280 + 5) * 640 + 188 + 110]; };
+  // The stamp's rectangle of the crossing's background (the stamp shows the picture there but for
+  // its badge, so the bum is seen as that rectangle differing from the empty corner's).
+  const auto corner = [] {
+    std::vector<uint8_t> r;
+    for (size_t y = 280; y < 480; ++y) r.insert(r.end(), &Screen2[y * 640 + 188], &Screen2[y * 640 + 640]);
+    return r;
+  };
   const auto from_the_wall = [&] {
     GOTWALLET = 0;
     Enter(13, 4, 8);
@@ -94,7 +101,7 @@ TEST_F(PoolHallNeighbours, ThePotatoBumDecidesTheCrossingsArrivalAndScenery) {
   };
   ASSERT_EQ(PRE_POTATO_GONE, 1) << "a new game";
   from_the_wall();
-  EXPECT_EQ(corner(), 16) << "the stamp's colour there";
+  const std::vector<uint8_t> with_the_bum = corner();
   // At the corner: item 18 on the bum, his trick, and he is gone; back to the crossing.
   STCNR_COUNT = 1;
   Enter(22, 0, 24);
@@ -106,10 +113,11 @@ TEST_F(PoolHallNeighbours, ThePotatoBumDecidesTheCrossingsArrivalAndScenery) {
   WalkOnto(22, 7);
   RunWatched(scene);
   ASSERT_EQ(Loc, 16);
-  EXPECT_NE(corner(), 16);
+  const std::vector<uint8_t> empty = corner();
+  EXPECT_NE(empty, with_the_bum) << "the stamp is drawn while the bum is there";
   EXPECT_EQ(ZebyX, WaypointX(5)) << "no arrival video from the corner";
   from_the_wall();
-  EXPECT_NE(corner(), 16);
+  EXPECT_EQ(corner(), empty) << "no stamp once he is gone";
 }
 
 }  // namespace
