@@ -331,16 +331,18 @@ RayLevelSpec ray_demo_level(int set) {
   ray_level_add_line(s, 4480, 3960, 4700, 3960, 3);
   ray_level_add_line(s, 4700, 4040, 4200, 4040, 3);
   // Room B (blue stone, taller) with the red door west, the green door east, the side room
-  // north and a see-through grille split round the spine.
+  // north and a see-through grille split round the spine. A door is as tall as the taller wall
+  // beside it: the view goes through a door line's rows, so a lower door would leave a gap over
+  // it through which the far side's walls show above the nearer ceiling (black at a distance).
   ray_level_add_line(s, 4700, 3700, 4700, 3960, 2, 0x4, 160);
-  ray_level_add_line(s, 4700, 3960, 4700, 4040, door(4), 0x100 | 0x4);
+  ray_level_add_line(s, 4700, 3960, 4700, 4040, door(4), 0x100 | 0x4, 160);
   ray_level_add_line(s, 4700, 4040, 4700, 4300, 2, 0x4, 160);
   ray_level_add_line(s, 4700, 3700, 4790, 3700, 2, 0x4, 160);
-  ray_level_add_line(s, 4790, 3700, 4870, 3700, door(1), 0x1000 | 0x4);
+  ray_level_add_line(s, 4790, 3700, 4870, 3700, door(1), 0x1000 | 0x4, 160);
   ray_level_add_line(s, 4870, 3700, 5200, 3700, 2, 0x4, 160);
   ray_level_add_line(s, 4700, 4300, 5200, 4300, 2, 0x4, 160);
   ray_level_add_line(s, 5200, 4300, 5200, 4040, 2, 0x4, 160);
-  ray_level_add_line(s, 5200, 4040, 5200, 3960, door(5), 0x200 | 0x4);
+  ray_level_add_line(s, 5200, 4040, 5200, 3960, door(5), 0x200 | 0x4, 160);
   ray_level_add_line(s, 5200, 3960, 5200, 3700, 2, 0x4, 160);
   ray_level_add_line(s, 4950, 3760, 4950, 3940, 4, 0x0, 96);
   ray_level_add_line(s, 4950, 4060, 4950, 4240, 4, 0x0, 96);
@@ -348,13 +350,13 @@ RayLevelSpec ray_demo_level(int set) {
   ray_level_add_line(s, 4760, 3560, 4900, 3560, 2, 0x4, 160);
   ray_level_add_line(s, 4900, 3560, 4900, 3700, 2, 0x4, 160);
   // The low purple passage (its walls show the moving slots 160..164 in the sewer) and the blue
-  // door into room C.
+  // door into room C, in room C's west wall and as tall as it.
   const int passage = sewer ? 160 : 6;
   ray_level_add_line(s, 5200, 3900, 5400, 3900, passage, 0x4, 64);
   ray_level_add_line(s, 5400, 4100, 5200, 4100, passage, 0x4, 64);
-  ray_level_add_line(s, 5400, 3900, 5400, 3960, 6, 0x4, 64);
-  ray_level_add_line(s, 5400, 3960, 5400, 4040, door(6), 0x400 | 0x4, 64);
-  ray_level_add_line(s, 5400, 4040, 5400, 4100, 6, 0x4, 64);
+  ray_level_add_line(s, 5400, 3900, 5400, 3960, 6);
+  ray_level_add_line(s, 5400, 3960, 5400, 4040, door(6), 0x400 | 0x4);
+  ray_level_add_line(s, 5400, 4040, 5400, 4100, 6);
   // Room C.
   ray_level_add_line(s, 5400, 3900, 5400, 3800, 1);
   ray_level_add_line(s, 5400, 3800, 5800, 3800, 1);
