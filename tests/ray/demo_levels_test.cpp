@@ -1,10 +1,11 @@
 // The demo CD's two levels as the renderer sees them: every line that can be seen spans the eye
-// height, and every frame of each level's recorded walk draws every pixel of the view, so that
-// nothing of an earlier frame stays on screen.
+// height, and every frame of each level's recorded walk draws every pixel of the view (nothing of
+// an earlier frame stays on screen), shows no black the textures do not hold, and writes the
+// message line's letters whole and standing out from the view.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <ostream>
 #include <string>

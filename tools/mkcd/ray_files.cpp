@@ -173,6 +173,7 @@ std::array<uint8_t, 768> ray_ramp_palette() {
   std::array<uint8_t, 768> pal{};
   for (int c = 0; c < 256; ++c)
     for (int k = 0; k < 3; ++k) pal[size_t(c) * 3 + size_t(k)] = uint8_t(kRamps[c >> 5][k] * (c & 31) / 31);
+  pal[765] = pal[766] = pal[767] = 63;   // the letters' colour (see the light table)
   return pal;
 }
 
@@ -180,6 +181,10 @@ std::vector<uint8_t> ray_ramp_light_table() {
   std::vector<uint8_t> lt(8192);
   for (int l = 0; l < 32; ++l)
     for (int c = 0; c < 256; ++c) lt[size_t(l) * 256 + size_t(c)] = uint8_t((c & 0xE0) | ((c & 31) * (l + 1) / 32));
+  // The letters of the message line and the option pages take their row colours from colour
+  // 255's entries at levels 11 to 31: white at every level, so that no row of a letter fades
+  // into the wall or ceiling behind it as the orange ramp's top, halved at level 16, did.
+  for (int l = 0; l < 32; ++l) lt[size_t(l) * 256 + 255] = 255;
   return lt;
 }
 
