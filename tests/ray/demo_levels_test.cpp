@@ -1,8 +1,10 @@
 // The demo CD's two levels as the renderer sees them: every line that can be seen spans the eye
-// height, and every frame of each level's recorded walk draws every pixel of the view, so that
-// nothing of an earlier frame stays on screen.
+// height, and every frame of each level's recorded walk draws every pixel of the view (nothing of
+// an earlier frame stays on screen), shows no black the textures do not hold, and writes the
+// message line's letters whole and standing out from the view.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <ostream>
@@ -14,6 +16,8 @@
 #include "ray/level.h"
 #include "ray/mainloop.h"
 #include "ray/objects.h"
+#include "ray/palette.h"
+#include "ray/player.h"
 #include "ray/raycast.h"
 #include "ray/screen.h"
 #include "ray/startup.h"
@@ -69,6 +73,42 @@ std::vector<uint8_t> ViewOver(uint8_t (*fill)(int), const std::array<int32_t, 4>
   return std::vector<uint8_t>(backBuffer, backBuffer + 320 * kViewRows);
 }
 
+// Brightness of a level colour (6-bit components), as the eye weighs red, green and blue.
+int Luma(uint8_t colour) {
+  const uint8_t* c = &levelPalette[size_t(colour) * 3];
+  return (30 * c[0] + 59 * c[1] + 11 * c[2]) / 100;
+}
+
+bool Black(uint8_t colour) { return Luma(colour) == 0; }
+
+// Whether a drawn texel of any loaded texture is black in the level's palette.
+bool TexturesHoldBlack() {
+  for (int slot = 0; slot < kTextureSlots; ++slot) {
+    if (textureSlot[size_t(slot)].present == 0 || textureData[size_t(slot)] == nullptr) continue;
+    for (int i = 0; i < kTextureBytes; ++i) {
+      const uint8_t t = textureData[size_t(slot)][i];
+      if (t != 0 && Black(t)) return true;
+    }
+  }
+  return false;
+}
+
+// The pixels `text` inks when drawn at (0, 0): 1 where ink falls, over the whole screen.
+std::vector<uint8_t> InkOf(const char* text) {
+  std::vector<uint8_t> saved(backBuffer, backBuffer + kBackBufferBytes), ink(size_t(kBackBufferBytes), 0);
+  for (uint8_t fill : {uint8_t(0), uint8_t(0xFF)}) {
+    std::memset(backBuffer, fill, size_t(kBackBufferBytes));
+    DrawText(text, 0, 0);
+    for (int i = 0; i < kBackBufferBytes; ++i) ink[size_t(i)] |= backBuffer[i] != fill ? 1 : 0;
+  }
+  std::memcpy(backBuffer, saved.data(), saved.size());
+  return ink;
+}
+
+// Less brightness difference than this between a letter's ink and the view under it, and the
+// letter's row melts into the wall or ceiling.
+constexpr int kLegibleContrast = 4;
+
 struct Walk {
   const char* level;
   const char* script;
@@ -76,9 +116,27 @@ struct Walk {
 
 void PrintTo(const Walk& walk, std::ostream* os) { *os << walk.script; }
 
+// The first frame a check of the walk found at fault, with what it saw there.
+struct Fault {
+  int frame = -1, pixels = 0, x = 0, y = 0, angle = 0;
+  void Note(int f, int n) {
+    if (n == 0 || frame >= 0) return;
+    frame = f, pixels = n, x = playerX, y = playerY, angle = playerAngle;
+  }
+};
+
+std::ostream& operator<<(std::ostream& os, const Fault& f) {
+  return os << f.pixels << " pixels of frame " << f.frame << " (player at " << f.x << ", " << f.y
+            << ", angle " << f.angle << ")";
+}
+
 class RayDemoWalks : public ::testing::TestWithParam<Walk> {};
 
-TEST_P(RayDemoWalks, EveryFrameDrawsEveryPixelOfTheView) {
+// Every frame of the walk draws the whole view (nothing of an earlier frame stays on screen),
+// shows black only where a texture is black (a far wall seen through a gap in the dark, or a
+// room's wall above a lower door, must not turn into black holes), and writes every row of the
+// message line's letters inside the view, standing out from the view under them.
+TEST_P(RayDemoWalks, EveryFrameDrawsTheWholeViewInTheLevelsColoursUnderAReadableMessage) {
   TempDir dir;
   WriteInstall(dir.path);
   const std::string script = std::string(VORLIX_SOURCE_DIR) + "/tests/story/walks/" + GetParam().script;
@@ -91,9 +149,12 @@ TEST_P(RayDemoWalks, EveryFrameDrawsEveryPixelOfTheView) {
   char* argv[] = {const_cast<char*>("ray"), level.data(), nullptr};
   platform_start(2, argv);
 
-  int frames = 0, frameOfFirstFault = -1, faultyPixels = 0, code = -1;
+  int frames = 0, messageFrames = 0, code = -1;
+  Fault undrawn, black, unlit, faint;
+  bool texturesHoldBlack = false;
   try {
     StartRay(2, argv);
+    texturesHoldBlack = TexturesHoldBlack();
     std::vector<uint8_t> game(static_cast<size_t>(kBackBufferBytes));
     for (;;) {
       const std::array<int32_t, 4> box = {viewBoxMinX, viewBoxMinY, viewBoxMaxX, viewBoxMaxY};
@@ -102,20 +163,46 @@ TEST_P(RayDemoWalks, EveryFrameDrawsEveryPixelOfTheView) {
       const auto b = ViewOver([](int i) -> uint8_t { return uint8_t(0x80 | (i * 7 + i / 320) % 127); }, box);
       viewBoxMinX = box[0], viewBoxMinY = box[1], viewBoxMaxX = box[2], viewBoxMaxY = box[3];
       std::memcpy(backBuffer, game.data(), game.size());
-      if (a != b && frameOfFirstFault < 0) {
-        frameOfFirstFault = frames;
-        for (size_t i = 0; i < a.size(); ++i) faultyPixels += a[i] != b[i];
+      int differing = 0, blackPixels = 0;
+      for (size_t i = 0; i < a.size(); ++i) {
+        differing += a[i] != b[i];
+        blackPixels += a[i] == b[i] && Black(a[i]);
       }
+      undrawn.Note(frames, differing);
+      black.Note(frames, blackPixels);
+
+      // The pass composes this same view, then writes the message over it.
+      const MessageSlot before = messageSlot;
+      const std::string text = before.text != nullptr ? before.text : "";
       ++frames;
       MainLoopPass();
+      if (before.active == 0 || messageSlot.text != before.text || text != messageSlot.text) continue;
+      ++messageFrames;
+      const auto ink = InkOf(text.c_str());
+      int missing = 0, melting = 0;
+      for (int i = 0; i < kBackBufferBytes; ++i) {
+        if (ink[size_t(i)] == 0) continue;
+        const int row = i / kScreenWidth;
+        if (row >= kViewRows || backBuffer[i] != textShade[size_t(row)]) {
+          ++missing;
+          continue;
+        }
+        melting += std::abs(Luma(backBuffer[i]) - Luma(a[size_t(i)])) < kLegibleContrast;
+      }
+      unlit.Note(frames - 1, missing);
+      faint.Note(frames - 1, melting);
     }
   } catch (const RayEnded& end) {
     code = end.code;
   }
   EXPECT_EQ(code, 114) << "the walk did not win the level";
   EXPECT_GT(frames, 100);
-  EXPECT_EQ(frameOfFirstFault, -1) << faultyPixels << " pixels of frame " << frameOfFirstFault
-                                   << " (of " << frames << ") keep what lay there before";
+  EXPECT_GT(messageFrames, 100);
+  EXPECT_FALSE(texturesHoldBlack) << "the check of black pixels needs textures without black";
+  EXPECT_EQ(undrawn.frame, -1) << undrawn << " keep what lay there before";
+  EXPECT_EQ(black.frame, -1) << black << " are black";
+  EXPECT_EQ(unlit.frame, -1) << unlit << " of the message's letters are not drawn in their row's shade";
+  EXPECT_EQ(faint.frame, -1) << faint << " of the message's letters are hardly brighter or darker than the view";
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, RayDemoWalks,

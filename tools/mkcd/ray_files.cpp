@@ -173,6 +173,7 @@ std::array<uint8_t, 768> ray_ramp_palette() {
   std::array<uint8_t, 768> pal{};
   for (int c = 0; c < 256; ++c)
     for (int k = 0; k < 3; ++k) pal[size_t(c) * 3 + size_t(k)] = uint8_t(kRamps[c >> 5][k] * (c & 31) / 31);
+  pal[765] = pal[766] = pal[767] = 63;   // the letters' colour (see the light table)
   return pal;
 }
 
@@ -180,6 +181,10 @@ std::vector<uint8_t> ray_ramp_light_table() {
   std::vector<uint8_t> lt(8192);
   for (int l = 0; l < 32; ++l)
     for (int c = 0; c < 256; ++c) lt[size_t(l) * 256 + size_t(c)] = uint8_t((c & 0xE0) | ((c & 31) * (l + 1) / 32));
+  // The letters of the message line and the option pages take their row colours from colour
+  // 255's entries at levels 11 to 31: white at every level, so that no row of a letter fades
+  // into the wall or ceiling behind it as the orange ramp's top, halved at level 16, did.
+  for (int l = 0; l < 32; ++l) lt[size_t(l) * 256 + 255] = 255;
   return lt;
 }
 
@@ -331,16 +336,18 @@ RayLevelSpec ray_demo_level(int set) {
   ray_level_add_line(s, 4480, 3960, 4700, 3960, 3);
   ray_level_add_line(s, 4700, 4040, 4200, 4040, 3);
   // Room B (blue stone, taller) with the red door west, the green door east, the side room
-  // north and a see-through grille split round the spine.
+  // north and a see-through grille split round the spine. A door is as tall as the taller wall
+  // beside it: the view goes through a door line's rows, so a lower door would leave a gap over
+  // it through which the far side's walls show above the nearer ceiling (black at a distance).
   ray_level_add_line(s, 4700, 3700, 4700, 3960, 2, 0x4, 160);
-  ray_level_add_line(s, 4700, 3960, 4700, 4040, door(4), 0x100 | 0x4);
+  ray_level_add_line(s, 4700, 3960, 4700, 4040, door(4), 0x100 | 0x4, 160);
   ray_level_add_line(s, 4700, 4040, 4700, 4300, 2, 0x4, 160);
   ray_level_add_line(s, 4700, 3700, 4790, 3700, 2, 0x4, 160);
-  ray_level_add_line(s, 4790, 3700, 4870, 3700, door(1), 0x1000 | 0x4);
+  ray_level_add_line(s, 4790, 3700, 4870, 3700, door(1), 0x1000 | 0x4, 160);
   ray_level_add_line(s, 4870, 3700, 5200, 3700, 2, 0x4, 160);
   ray_level_add_line(s, 4700, 4300, 5200, 4300, 2, 0x4, 160);
   ray_level_add_line(s, 5200, 4300, 5200, 4040, 2, 0x4, 160);
-  ray_level_add_line(s, 5200, 4040, 5200, 3960, door(5), 0x200 | 0x4);
+  ray_level_add_line(s, 5200, 4040, 5200, 3960, door(5), 0x200 | 0x4, 160);
   ray_level_add_line(s, 5200, 3960, 5200, 3700, 2, 0x4, 160);
   ray_level_add_line(s, 4950, 3760, 4950, 3940, 4, 0x0, 96);
   ray_level_add_line(s, 4950, 4060, 4950, 4240, 4, 0x0, 96);
@@ -348,13 +355,13 @@ RayLevelSpec ray_demo_level(int set) {
   ray_level_add_line(s, 4760, 3560, 4900, 3560, 2, 0x4, 160);
   ray_level_add_line(s, 4900, 3560, 4900, 3700, 2, 0x4, 160);
   // The low purple passage (its walls show the moving slots 160..164 in the sewer) and the blue
-  // door into room C.
+  // door into room C, in room C's west wall and as tall as it.
   const int passage = sewer ? 160 : 6;
   ray_level_add_line(s, 5200, 3900, 5400, 3900, passage, 0x4, 64);
   ray_level_add_line(s, 5400, 4100, 5200, 4100, passage, 0x4, 64);
-  ray_level_add_line(s, 5400, 3900, 5400, 3960, 6, 0x4, 64);
-  ray_level_add_line(s, 5400, 3960, 5400, 4040, door(6), 0x400 | 0x4, 64);
-  ray_level_add_line(s, 5400, 4040, 5400, 4100, 6, 0x4, 64);
+  ray_level_add_line(s, 5400, 3900, 5400, 3960, 6);
+  ray_level_add_line(s, 5400, 3960, 5400, 4040, door(6), 0x400 | 0x4);
+  ray_level_add_line(s, 5400, 4040, 5400, 4100, 6);
   // Room C.
   ray_level_add_line(s, 5400, 3900, 5400, 3800, 1);
   ray_level_add_line(s, 5400, 3800, 5800, 3800, 1);

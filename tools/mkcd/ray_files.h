@@ -61,9 +61,10 @@ void ray_level_add_texture(RayLevelSpec& spec, int32_t slot, int w, int h, F f) 
 }
 
 // The demo palette: eight ramps of 32 shades (grey, red, green, blue, yellow, cyan, purple,
-// orange), 6-bit values; colour 0 is black.
+// orange), 6-bit values; colour 0 is black and colour 255 (the orange ramp's top) white, the
+// letters' colour.
 std::array<uint8_t, 768> ray_ramp_palette();
-// The light table that darkens each ramp toward its own black.
+// The light table that darkens each ramp toward its own black; colour 255 stays white.
 std::vector<uint8_t> ray_ramp_light_table();
 
 // A ".pcc" image: 128-byte header, run-length pixels, marker 12 and an 8-bit palette.
