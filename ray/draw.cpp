@@ -223,13 +223,13 @@ struct Slice {
 }
 
 // A line met again by the same ray (in a later cell of its walk) gives the same slice: same
-// distance, same column bounds (only a solid wall changes them, and it ends the ray). Its
-// record is an exact copy of the earlier one, which lies nearer in the queue and so is drawn
-// after it over the same pixels; the copy still takes its place in the queue but draws nothing.
+// distance, same column bounds (only a solid wall changes them, and it ends the ray). The slice
+// moves the bands again but queues nothing: its record would draw only pixels that the earlier
+// one, nearer in the queue, has already drawn.
 struct SliceMemo {
   uint64_t stamp;
-  int32_t distance, u, columnTop, columnBottom, record;
-  Slice s;
+  int32_t distance, u, yt, yb;
+  int16_t c, columnTop, columnBottom;
 };
 std::array<SliceMemo, kMaxLines> sliceMemo;
 
@@ -306,9 +306,15 @@ void DrawWallSlice() {
   SliceMemo& m = sliceMemo[size_t(hitId)];
   const int c = castColumn;
   const int32_t top = columnTop[c], bottom = columnBottom[c];
-  const bool again = m.stamp == rayStamp && m.s.c == c && m.distance == hitDistance &&
-                     m.u == hitU && m.columnTop == top && m.columnBottom == bottom;
-  const Slice s = again ? m.s : Project(4 * kFixOne, line.top, line.bottom);
+  if (m.stamp == rayStamp && m.c == c && m.distance == hitDistance && m.u == hitU &&
+      m.columnTop == top && m.columnBottom == bottom) {
+    if (open) {
+      MoveBand(ceilingBand, top, m.yt, c, false);
+      MoveBand(floorBand, m.yb, bottom, c, true);
+    }
+    return;  // it ends no column: a wall that does ends the ray too
+  }
+  const Slice s = Project(4 * kFixOne, line.top, line.bottom);
   const bool ends = open && (line.flags & kLineSolid) != 0;
   if (open) {
     MoveBand(ceilingBand, top, s.yt, c, false);
@@ -319,15 +325,8 @@ void DrawWallSlice() {
       columnDone = 1;
     }
   }
-  if (again && m.record >= 0) {
-    if (columnCount >= kMaxColumns) return;
-    columnRecords[size_t(columnCount)] = columnRecords[size_t(m.record)];
-    columnRecords[size_t(columnCount++)].count = 0;
-    return;
-  }
-  const int32_t record = QueueSlice(s, line.texture);
-  // A wall that ends the column ends the ray too: no later cell of it meets the line again.
-  if (!ends) m = {rayStamp, hitDistance, hitU, top, bottom, record, s};
+  QueueSlice(s, line.texture);
+  if (!ends) m = {rayStamp, hitDistance, hitU, s.yt, s.yb, int16_t(c), int16_t(top), int16_t(bottom)};
 }
 
 void DrawSpriteSlice() {
@@ -368,11 +367,11 @@ namespace {
 
 // Which texture columns have no transparent texel, worked out at most once per DrawColumns call
 // (textures can change between frames): pass << 1 | opaque.
-std::array<uint64_t, kTextureSlots * 128> opaqueColumn;
+std::array<uint64_t, kTextureSlots * 256> opaqueColumn;
 uint64_t drawPass = 0;
 
 bool OpaqueColumn(const ColumnRecord& rec) {
-  uint64_t& e = opaqueColumn[size_t(rec.slot) * 128 + (rec.texColumn & 127u)];
+  uint64_t& e = opaqueColumn[size_t(rec.slot) * 256 + (rec.texColumn & 255u)];
   if ((e >> 1) != drawPass) {
     const uint8_t* column = rec.texels + (uint32_t(rec.texColumn) << rec.shift);
     bool opaque = true;
@@ -382,113 +381,107 @@ bool OpaqueColumn(const ColumnRecord& rec) {
   return (e & 1) != 0;
 }
 
-// Which texture slots have no transparent texel at all, worked out at most once per DrawColumns
-// call like the columns above: pass << 1 | opaque.
-std::array<uint64_t, kTextureSlots> opaqueSlot;
+// The rows of each screen column that a record drawn earlier in this pass has painted: the
+// records are drawn in queue order, nearest first within a column, and a pixel keeps the first
+// texel other than 0 that reaches it. That is the picture of drawing the queue backwards (far to
+// near) with texel 0 left out, without drawing the rows that nearer slices cover.
+struct Coverage {
+  std::array<uint64_t, 3> bits;  // row y is bit y & 63 of word y >> 6
 
-bool OpaqueSlot(int slot) {
-  uint64_t& e = opaqueSlot[size_t(slot)];
-  if ((e >> 1) != drawPass) {
-    const TextureSlot& t = textureSlot[size_t(slot)];
-    const size_t size = size_t(t.width) * t.height;
-    const bool opaque = size > 0 && std::memchr(textureData[size_t(slot)], 0, size) == nullptr;
-    e = drawPass << 1 | (opaque ? 1u : 0u);
+  // The first row from y on (below end) whose bit is `set`, or end.
+  template <bool Set>
+  int Next(int y, int end) const {
+    if (y >= end) return end;
+    int k = y >> 6;
+    uint64_t w = (Set ? bits[size_t(k)] : ~bits[size_t(k)]) & (~0ull << (y & 63));
+    while (w == 0) {
+      if (++k * 64 >= end) return end;
+      w = Set ? bits[size_t(k)] : ~bits[size_t(k)];
+    }
+    return std::min(end, k * 64 + std::countr_zero(w));
   }
-  return (e & 1) != 0;
-}
+  void Fill(int y, int end) {
+    for (; y < end; y = (y | 63) + 1) {
+      const int to = std::min(end, (y | 63) + 1);
+      const uint64_t high = to - (y & ~63) == 64 ? ~0ull : (1ull << (to & 63)) - 1;
+      bits[size_t(y >> 6)] |= high & (~0ull << (y & 63));
+    }
+  }
+};
+static_assert(kViewRows <= 3 * 64);
+std::array<Coverage, kScreenWidth> coverage;
 
-// The rows of each record left to draw.
-std::array<uint16_t, kMaxColumns> drawTop, drawCount;
-
-// Records first..last of one screen column, near to far. A nearer record whose texture column
-// has no transparent texel overwrites all its rows later in the far-to-near order, so the rows
-// of a farther record under such cover need not be drawn: one run of covered rows is kept and
-// each record is cut at its ends (a record reaching past both ends is drawn whole).
-void CutCovered(int32_t first, int32_t last) {
-  int32_t coverTop = 0, coverEnd = 0;
-  for (int32_t i = first; i <= last; ++i) {
-    const ColumnRecord& rec = columnRecords[size_t(i)];
-    const int32_t a = rec.top, b = rec.top + rec.count;
-    int32_t top = a, end = b;
-    if (top >= coverTop && top < coverEnd) top = std::min(end, coverEnd);
-    if (end > coverTop && end <= coverEnd) end = std::max(top, coverTop);
-    drawTop[size_t(i)] = uint16_t(top);
-    drawCount[size_t(i)] = uint16_t(end - top);
-    if (i < last && a < b && OpaqueColumn(rec)) {  // the farthest record covers nothing
-      if (coverTop == coverEnd || b < coverTop || a > coverEnd) {
-        if (b - a > coverEnd - coverTop) coverTop = a, coverEnd = b;
-      } else {
-        coverTop = std::min(coverTop, a);
-        coverEnd = std::max(coverEnd, b);
+// Rows y .. y + n - 1 of the record, all not yet covered; they are covered after (opaque) or
+// where a texel other than 0 was written.
+template <bool Opaque>
+[[gnu::always_inline]] inline void DrawRows(const ColumnRecord& rec, int y, int n, Coverage& cover) {
+  uint8_t* dst = backBuffer + y * kScreenWidth + rec.x;
+  const uint8_t* const column = rec.texels + (uint32_t(rec.texColumn) << rec.shift);
+  const uint8_t* const colours = rec.colours;
+  const uint32_t vMask = rec.vMask, vStep = uint32_t(rec.vStep);
+  const uint32_t v = uint32_t(rec.v) + uint32_t(y - rec.top) * vStep;
+  if constexpr (Opaque) {
+    cover.Fill(y, y + n);
+    if (vMask != 0 && (vMask & (vMask + 1)) == 0) {
+      // A power-of-two height: the texel row is the top bits of v moved up, which wraps exactly
+      // as the masked row does. Even and odd rows step apart, so that a pixel's texel row does
+      // not wait on the row before it.
+      const int bits = std::countr_zero(vMask + 1), up = 16 - bits, down = 32 - bits;
+      uint32_t w = v << up;
+      const uint32_t wStep = vStep << up;
+      uint32_t wOdd = w + wStep;
+      const uint32_t wStep2 = 2 * wStep;
+      for (; n >= 8; n -= 8, dst += 8 * kScreenWidth) {
+#pragma GCC unroll 4
+        for (int k = 0; k < 8; k += 2) {
+          dst[k * kScreenWidth] = colours[column[w >> down]];
+          dst[(k + 1) * kScreenWidth] = colours[column[wOdd >> down]];
+          w += wStep2;
+          wOdd += wStep2;
+        }
       }
+      for (; n > 0; --n, dst += kScreenWidth, w += wStep) *dst = colours[column[w >> down]];
+      return;
+    }
+    uint32_t u = v;
+    for (; n > 0; --n, dst += kScreenWidth, u += vStep) *dst = colours[column[(u >> 16) & vMask]];
+  } else {
+    uint32_t u = v;
+    for (int row = y, end = y + n; row < end;) {
+      const int to = std::min(end, (row | 63) + 1);
+      uint64_t painted = 0;
+      for (; row < to; ++row, dst += kScreenWidth, u += vStep)
+        if (const uint8_t texel = column[(u >> 16) & vMask]; texel != 0) {
+          *dst = colours[texel];
+          painted |= 1ull << (row & 63);
+        }
+      cover.bits[size_t((to - 1) >> 6)] |= painted;
     }
   }
 }
 
 }  // namespace
 
-// Far to near (the queue backwards), one screen column's run of records at a time. The record's
-// fields go into locals first: the byte stores could alias them. The two pixel loops start on a
-// cache line of their own, so that their speed does not shift with the code placed before them.
+// The queue in order, each record drawn over the rows of its screen column that no record before
+// it (nearer in that column) has covered. The two pixel loops start on a cache line of their
+// own, so that their speed does not shift with the code placed before them.
 [[gnu::aligned(64)]] void DrawColumns() {
   ++drawPass;
-  for (int32_t last = columnCount - 1; last >= 0;) {
-    int32_t first = last;
-    while (first > 0 && columnRecords[size_t(first - 1)].x == columnRecords[size_t(last)].x) --first;
-    // A record alone in its screen column is drawn whole: nothing lies nearer.
-    const bool alone = first == last;
-    if (!alone) CutCovered(first, last);
-    for (int32_t i = last; i >= first; --i) {
-      const ColumnRecord& rec = columnRecords[size_t(i)];
-      const int count = alone ? rec.count : drawCount[size_t(i)];
-      if (count == 0) continue;
-      const int top = alone ? rec.top : drawTop[size_t(i)];
-      const uint32_t skipped = uint32_t(top - rec.top);
-      uint8_t* dst = backBuffer + top * kScreenWidth + rec.x;
-      const uint8_t* const column = rec.texels + (uint32_t(rec.texColumn) << rec.shift);
-      const uint8_t* const colours = rec.colours;
-      const uint32_t vMask = rec.vMask, vStep = uint32_t(rec.vStep);
-      uint32_t v = uint32_t(rec.v) + skipped * vStep;
-      const bool opaque = OpaqueSlot(rec.slot);  // no texel to leave out
-      if (vMask != 0 && (vMask & (vMask + 1)) == 0) {
-        // A power-of-two height: the texel row is the top bits of v moved up, which wraps
-        // exactly as the masked row does.
-        const int bits = std::countr_zero(vMask + 1), up = 16 - bits, down = 32 - bits;
-        uint32_t w = v << up;
-        const uint32_t wStep = vStep << up;
-        int n = count;
-        if (opaque) {
-          // Even and odd rows step apart, so that a pixel's texel row does not wait on the row
-          // before it.
-          uint32_t wOdd = w + wStep;
-          const uint32_t wStep2 = 2 * wStep;
-          for (; n >= 8; n -= 8, dst += 8 * kScreenWidth) {
-#pragma GCC unroll 4
-            for (int k = 0; k < 8; k += 2) {
-              dst[k * kScreenWidth] = colours[column[w >> down]];
-              dst[(k + 1) * kScreenWidth] = colours[column[wOdd >> down]];
-              w += wStep2;
-              wOdd += wStep2;
-            }
-          }
-          for (; n > 0; --n, dst += kScreenWidth, w += wStep) *dst = colours[column[w >> down]];
-          continue;
-        }
-        for (; n > 0; --n, dst += kScreenWidth, w += wStep)
-          if (const uint8_t texel = column[w >> down]; texel != 0) *dst = colours[texel];
-        continue;
-      }
-      if (opaque) {
-        for (int n = count; n > 0; --n, dst += kScreenWidth, v += vStep)
-          *dst = colours[column[(v >> 16) & vMask]];
-        continue;
-      }
-      for (int n = count; n > 0; --n, dst += kScreenWidth, v += vStep) {
-        const uint8_t texel = column[(v >> 16) & vMask];
-        if (texel != 0) *dst = colours[texel];
-      }
+  for (int32_t x = 0; x < kScreenWidth; ++x) coverage[size_t(x)].bits = {};
+  for (int32_t i = 0; i < columnCount; ++i) {
+    const ColumnRecord& rec = columnRecords[size_t(i)];
+    if (rec.count == 0) continue;
+    Coverage& cover = coverage[size_t(rec.x)];
+    const bool opaque = OpaqueColumn(rec);  // no texel to leave out
+    const int end = rec.top + rec.count;
+    for (int y = cover.Next<false>(rec.top, end); y < end;) {
+      const int to = cover.Next<true>(y, end);
+      if (opaque)
+        DrawRows<true>(rec, y, to - y, cover);
+      else
+        DrawRows<false>(rec, y, to - y, cover);
+      y = cover.Next<false>(to, end);
     }
-    last = first - 1;
   }
 }
 

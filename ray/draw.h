@@ -5,7 +5,7 @@
 
 #include "ray/level.h"
 
-constexpr int kMaxColumns = 5120;
+constexpr int kMaxColumns = 65536;
 // Room for every floor and ceiling run a frame can make: a run that touches its row's last one
 // widens that record, so a row holds at most 160 records apart from one another (167 x 160
 // below this), and a run left out would leave the pixels of an earlier frame in its row.

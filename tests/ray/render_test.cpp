@@ -2,6 +2,7 @@
 // billboards, the grid and the collision ray.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -131,13 +132,21 @@ TEST_F(RayRender, TallWallCloseUpFillsTheColumnWithoutWrapping) {
   for (int y = 0; y < 167; ++y) ASSERT_EQ(Pixel(160, y) & 0x80, 0x80) << y;
 }
 
+// A frame that would queue more column records than the queue holds drops the surplus: the cast
+// goes on (the bands and the column bounds still follow every slice) and writes nothing past the
+// queue. The queue starts nearly full here: no scene of the game comes near its size.
 TEST_F(RayRender, QueuesDropTheSurplus) {
   RayLevelSpec s = ExactBox();
   for (int k = 0; k < 110; ++k) ray_level_add_line(s, 4140 + k, 4010, 4140 + k, 4250, 2, 0x0);
   ray_level_add_texture(s, 2, 8, 8, [](int, int v) { return v % 2 == 0 ? 0 : 0x40 | v; });
   Load(s);
-  RenderFrame();
+  ResetFrameQueues();
+  columnCount = kMaxColumns - 100;
+  for (castColumn = 319; castColumn >= 0; --castColumn)
+    CastRay(WrapSub(ColumnAngle[size_t(castColumn)], playerAngle));
+  castColumn = 0;
   EXPECT_EQ(columnCount, kMaxColumns);
+  EXPECT_TRUE(CloseOpenRuns());
 }
 
 // The column pass leaves out rows that nearer slices of fully opaque texture columns cover,
@@ -153,8 +162,12 @@ TEST_F(RayRender, ColumnPassGivesThePictureOfEveryRecordDrawnWhole) {
     ray_level_add_line(s, 4140, 4030 + 7 * k, 4230 - 5 * k, 4200, 3, 0x0, 150 - 20 * (k % 5), 10 * (k % 4));
   ray_level_add_texture(s, 2, 16, 8, [](int u, int v) { return u % 4 == 0 || v % 4 == 0 ? 0x40 | u : 0; });
   ray_level_add_texture(s, 3, 8, 16, [](int u, int v) { return u < 2 ? 0x20 | v : (v % 5 == 0 ? 0x60 | u : 0); });
+  // Behind the player, a texture wider than 128 columns: its columns from 128 on have holes,
+  // those below none.
+  for (int k = 0; k < 6; ++k) ray_level_add_line(s, 4060 - 4 * k, 4100, 4060 - 4 * k, 4156, 5, 0x0, 96, -12 * k);
+  ray_level_add_texture(s, 5, 160, 8, [](int u, int v) { return u < 128 || v % 3 == 0 ? 0x50 | (u & 15) : 0; });
   Load(s);
-  for (int32_t angle : {0, 100, 300, 1900}) {
+  for (int32_t angle : {0, 100, 300, 1024, 1900}) {
     SCOPED_TRACE(angle);
     playerAngle = angle;
     viewAngleFixed = angle << 16;
@@ -249,8 +262,10 @@ TEST_F(RayRender, CollisionRay) {
 }
 
 // A grille of see-through lines two units apart seen across a room closes and opens floor and
-// ceiling rows at nearly every slice, tens of thousands of runs a frame: none is left out of the
-// queue, and the moves gathered per column draw the same picture as moves made row by row.
+// ceiling rows at nearly every slice, tens of thousands of runs a frame, and queues thousands of
+// wall slices: no run and no slice is left out of the queues, the column pass draws what every
+// record drawn whole far to near draws, and the moves gathered per column draw the same picture
+// as moves made row by row.
 TEST_F(RayRender, AGrilleSeenAcrossARoomKeepsEveryFloorAndCeilingRun) {
   RayLevelSpec s = ray_demo_level(0);
   s.lines.clear();
@@ -273,8 +288,12 @@ TEST_F(RayRender, AGrilleSeenAcrossARoomKeepsEveryFloorAndCeilingRun) {
     EXPECT_TRUE(CloseOpenRuns());
     CastRowByRow(false);
     EXPECT_LT(spanCount, kMaxSpans);
+    EXPECT_LT(columnCount, kMaxColumns);  // no slice left out
     DrawFlatSpans();
+    std::vector<uint8_t> whole(backBuffer, backBuffer + 64000);
+    DrawRecordsWhole(whole);
     DrawColumns();
+    EXPECT_TRUE(std::equal(whole.begin(), whole.begin() + 320 * kViewRows, backBuffer));
     return std::vector<uint8_t>(backBuffer, backBuffer + 320 * kViewRows);
   };
   for (int32_t angle = 0; angle < 2048; angle += 64) {
