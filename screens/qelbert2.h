@@ -20,6 +20,13 @@ extern int32_t qelcode;                   // console: 1 the code was right and a
 extern int32_t consoleon;                 // console: 1 while switched on
 extern int32_t qeltag2;                   // the phone's ring sample slot
 
+// The numbers the phone knows, in the order it compares them; `qelphoned` reports the one reached
+// as its place 1..5. The fifth is the Nutcracker Suite's.
+constexpr const char* kPhoneNumbers[5] = {"247", "360", "0815550199", "483726", "916254"};
+constexpr int32_t kSuiteCall = 5;
+// The code the console takes before it asks for the disc.
+constexpr const char kCloningCode[] = "MUSICCLONE";
+
 // Travel map between the seven stands (qellocation, qelmoney in and out).
 void qelhits();
 // Pay phone (qelcango1, qelcds in; qelphoned out).

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int32_t kPointer = 0, kBack = 1024, kKeyboard = 2048;
 constexpr int32_t kLineWidth = 37;
-constexpr const char kCloningCode[] = "MUSICCLONE";
 
 struct ConsoleKey {
   char letter;   // 'A'..'Z'; 0 Delete, 1 Return, 2 the switch, 3 the way out

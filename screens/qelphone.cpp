@@ -43,9 +43,6 @@ constexpr PadKey kPad[12] = {
     {433, 166, 457, 190, -1, {26, 27, 26, 6540, 449, 182}, {56, 44, 66, 18520, 437, 179}},
 };
 
-// The five numbers the story knows, in the order they are compared.
-constexpr const char* kKnownNumbers[5] = {"247", "360", "0815550199", "483726", "916254"};
-
 uint8_t* At(int32_t offset) { return Screen2 + offset; }
 
 void Draw(const Image& image, int32_t sheet) {
@@ -107,7 +104,7 @@ struct Dial {
     if (digits[10] != kEmpty) return 0;
     int32_t reached = 0;
     for (int32_t k = 0; k < 5; ++k) {
-      const char* number = kKnownNumbers[k];
+      const char* number = kPhoneNumbers[k];
       size_t n = std::strlen(number), i = 0;
       while (i < n && digits[i] == uint8_t(number[i] - '0')) ++i;
       if (i == n) reached = k + 1;
@@ -186,7 +183,7 @@ void qelphone() {
         ScreenPresent();
         qelcall();
         answered = true;
-        if (reached == 5) {
+        if (reached == kSuiteCall) {
           ended = true;
           continue;
         }

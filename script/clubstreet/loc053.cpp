@@ -34,9 +34,6 @@ constexpr AnimCall P[] = {
 
 constexpr const char* kCard = "smack\\NC_TBC\\NC_TBC.smk";
 
-// The fifth known number: the hero's line, cut in only where no voice plays.
-constexpr int32_t kClubNumber = 5;
-
 constexpr std::array<HandlerRow, 14> kRows = {{
     // 1: set-up
     {11, 0, 0, [] {
@@ -80,7 +77,8 @@ constexpr std::array<HandlerRow, 14> kRows = {{
        qelphone();
        module_out();
        zeb_gfx_off = 0;
-       if (qelphoned == kClubNumber) {
+       // The Suite answered: the hero's line, cut in only where no voice plays.
+       if (qelphoned == kSuiteCall) {
          lines(792, 0, 0, 1);
          PlaySnd(CD("wavs\\792.wav"), 1, 2, 200);
          PHONED_NCS = 1;

@@ -6,6 +6,7 @@
 
 #include "script/blocks.h"
 #include "script/dispatch.h"
+#include "script/lab/locks.h"
 
 extern const LocationRows Loc069Rows;
 extern const LocationRows Loc071Rows;
@@ -18,13 +19,6 @@ extern const LocationRows Loc087Rows;
 extern const LocationRows Loc089Rows;
 extern const LocationRows Loc090Rows;
 extern const LocationRows Loc101Rows;
-
-// The combinations of the two number-lock doors of the lower ground (wheels 1..6).
-struct LockCombination {
-  int32_t wheel[6];
-};
-constexpr LockCombination kCloningRoomLock = {{4, 8, 1, 5, 2, 6}};
-constexpr LockCombination kPowerRoomLock = {{7, 3, 9, 2, 6, 1}};
 
 // The answer to a wrong or abandoned combination at either door: PAN_RES counts the failures of
 // both doors together and picks the next reply; `set` is the door's colour set.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/inventory.h"
+#include "screens/qelbert2.h"
 #include "tools/mkcd/canvas.h"
 #include "tools/mkcd/mkcd.h"
 #include "tools/mkcd/video_files.h"
@@ -50,17 +51,30 @@ std::string inventory_panel_caption(const std::array<int32_t, kItemEntries>& tab
 
 namespace {
 
+// What is written on an item, shown under the caption of its caption panel: the scraps of paper
+// (the courtyard's, item 6, and the laboratory's, item 7) carry the cloning code.
+const char* ItemWriting(int32_t item) { return item == 6 || item == 7 ? kCloningCode : nullptr; }
+
 // One panel record of w x h for each distinct offset of `table`, captioned with the items that
-// show it.
+// show it; with `writing`, a record of an item that has writing shows it under a smaller caption.
 std::vector<uint8_t> Panels(const std::array<int32_t, kItemEntries>& table, int w, int h, int ramp,
-                            const char* what, int extra_record = -1, const char* extra_label = nullptr) {
+                            const char* what, int extra_record = -1, const char* extra_label = nullptr,
+                            bool writing = false) {
   int32_t records = 0;
   for (int32_t off : table) records = std::max(records, off / (w * h) + 1);
   std::vector<uint8_t> out(size_t(records) * size_t(w) * size_t(h), 0);
   std::vector<bool> done(size_t(records), false);
   auto put = [&](int32_t record, const std::string& label) {
     Canvas c = Tile(w, h, ramp, nullptr);
-    c.text_centred(0, w, (h - 17) / 2, label.c_str(), 1, 1);
+    const char* words = nullptr;
+    for (int32_t item = 0; writing && item < kItemEntries; ++item)
+      if (table[size_t(item)] / (w * h) == record && ItemWriting(item)) words = ItemWriting(item);
+    if (words) {
+      c.text_centred(0, w, 1, label.c_str(), 2, 3);
+      c.text_centred(0, w, h - kGlyphRows - 1, words);
+    } else {
+      c.text_centred(0, w, (h - 17) / 2, label.c_str(), 1, 1);
+    }
     std::copy(c.px.begin(), c.px.end(), out.begin() + long(record) * w * h);
     done[size_t(record)] = true;
   };
@@ -127,7 +141,7 @@ std::vector<ZebCdFile> inventory_files() {
   for (int item = 0; item < kItemEntries; ++item) append(icons, Icon(item));
   files.push_back({"gfx/invent/icons.bin", Pad(icons, kIconsFileBytes)});
   files.push_back({"gfx/invent/mnums.bin", MoneyDigits()});
-  files.push_back({"gfx/invent/text.bin", Panels(InventText1Table, 306, 32, kTeal, "caption of item")});
+  files.push_back({"gfx/invent/text.bin", Panels(InventText1Table, 306, 32, kTeal, "caption of item", -1, nullptr, true)});
   // Item 42's hot variant is the record after its own.
   const int32_t hot = InventText2Table[42] / kNamePanelBytes + 1;
   files.push_back({"gfx/invent/wood.bin",

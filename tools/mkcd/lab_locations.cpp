@@ -4,6 +4,8 @@
 #include <set>
 #include <utility>
 
+#include "tools/mkcd/clues.h"
+
 namespace {
 
 // The objects stand in a row of boxes above the floor (rows 70..229), object 1 on the left; each
@@ -37,6 +39,12 @@ LocationSpec Room(int32_t number, const char* name, int32_t strips,
   return s;
 }
 
+// The power room's combination, scratched on its door (object 2) where a look at the door points.
+LocationSpec PowerRoomCombination(LocationSpec s) {
+  s.writing.push_back({1, combination_text(kPowerRoomLock)});
+  return s;
+}
+
 }  // namespace
 
 std::vector<LocationSpec> lab_location_specs() {
@@ -59,8 +67,9 @@ std::vector<LocationSpec> lab_location_specs() {
            {"Bench", "Operating Table", "Cupboard", "Pilon", "Book shelf", "Manual"}, {6}),
       // Entered at 0 out of the lift, at 1 from the cloning room, at 2 from the power room's
       // corridor; strip 0 leads into the lift, strip 2 to the corridor.
-      Room(85, "LIFT CORRIDOR", 3, {{0, 101}, {2, 86}},
-           {"Nutshell", "Power Room Door", "Cloning Room Door", "Entry Panel", "Broken Nut"}, {1, 5}),
+      PowerRoomCombination(Room(85, "LIFT CORRIDOR", 3, {{0, 101}, {2, 86}},
+                                {"Nutshell", "Power Room Door", "Cloning Room Door", "Entry Panel", "Broken Nut"},
+                                {1, 5})),
       // Entered at 1 from the lift corridor and through the power room; strip 0 leads back.
       Room(86, "POWER ROOM CORRIDOR", 2, {{0, 85}}, {"Door", "Entry Panel"}),
       // Entered at 0 through the power room and at 1 up the goods lift; no exit strip.

@@ -157,6 +157,15 @@ std::vector<LocLabel> location_labels(const LocationSpec& s) {
     LocLabel l{LocLabel::kObject, int32_t(i), {}, 1, 1, 0, 0, 0, 0};
     if (Fit(o.name, room, room.x0, room.y0, false, taken, l)) keep(l);
   }
+  // Writing on an object: inside its own box, under its name, on one line.
+  for (const auto& [i, words] : s.writing) {
+    if (i >= s.objects.size()) continue;
+    const LocObject& o = s.objects[i];
+    const Box room{std::max(o.x0, 0) + 2, std::max(o.y0 + 2, kLetterTop), std::min(o.x1, kScreenW) - 2,
+                   std::min(o.y1 - 2, kLetterBottom)};
+    LocLabel l{LocLabel::kObject, int32_t(i), {}, 1, 1, 0, 0, 0, 0};
+    if (Fit(words, room, room.x0, room.y0, false, taken, l) && l.lines.size() == 1) keep(l);
+  }
   // The title: in the lettering rows, clear of the objects' boxes where it can be.
   char title[64];
   std::snprintf(title, sizeof title, "LOCATION %d%s%s", int(s.number), s.name.empty() ? "" : " ", s.name.c_str());

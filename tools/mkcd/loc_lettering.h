@@ -31,5 +31,6 @@ int32_t loc_label_width(const std::string& text, int32_t num, int32_t den);
 // label lies on its floor area (in the lettering rows where the area has room for it there), an
 // object's inside its box; an object whose box does not reach into the lettering rows, or whose
 // name is blank, has none. Objects of one name that touch each other are one figure and get one
-// label, which may run across boxes of the same height side by side.
+// label, which may run across boxes of the same height side by side. Writing on an object stands
+// in the object's box under its name, on one line, as a further label of that object.
 std::vector<LocLabel> location_labels(const LocationSpec& spec);

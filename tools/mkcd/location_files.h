@@ -36,6 +36,9 @@ struct LocationSpec {
   int32_t back_height = 60, front_height = 100;      // the hero at the back and the front
   std::vector<LocObject> objects;                    // objects 1, 2, ...
   int32_t object_records = 29;  // records written (at least the objects); the rest unnamed
+  // Words written on objects (a combination scratched by a lock), drawn inside the object's box
+  // under its name: the object's index in `objects` and the words, kept on one line.
+  std::vector<std::pair<size_t, std::string>> writing;
 };
 
 // The floor in `count` strips side by side over the lower half of the picture (rows 240..479),

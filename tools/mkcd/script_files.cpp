@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "tools/mkcd/clues.h"
 #include "tools/mkcd/clubstreet_locations.h"
 #include "tools/mkcd/corner_locations.h"
 #include "tools/mkcd/clubstreet_locations.h"
@@ -91,21 +93,25 @@ namespace {
 // line. A voice the rows show in one slot has its answer on the first line.
 struct ClueVoice {
   const char* id;
-  const char* lines;
+  std::string lines;
 };
-constexpr ClueVoice kClueVoices[] = {
-    // Regina, just before she hands over the Nutcracker Suite's number (the phone at 53).
-    {"882", "[voice 882]\nRing the Nutcracker Suite on 916254\nand say Regina sent you.\n"},
-    // Looking at either scrap of paper (the gallery courtyard's, the laboratory's): the cloning code.
-    {"1345", "Scribbled in biro: MUSICCLONE. Some sort of code.\n"},
-    // Looking at the cloning manual on the laboratory's shelf: the cloning room's combination.
-    {"1350", "The cloning manual. Cloning room door: 4 8 1 5 2 6.\n"},
-    // Looking at the power-room door: its combination, scratched beside it.
-    {"1376", "Power Room. Someone scratched 7 3 9 2 6 1 by the lock.\n"},
-};
+const std::vector<ClueVoice>& ClueVoices() {
+  static const std::vector<ClueVoice> voices = {
+      // Regina, just before she hands over the Nutcracker Suite's number (the phone at 53).
+      {"882", std::string("[voice 882]\nRing the Nutcracker Suite on ") + kPhoneNumbers[kSuiteCall - 1] +
+                  "\nand say Regina sent you.\n"},
+      // Looking at either scrap of paper (the gallery courtyard's, the laboratory's): the cloning code.
+      {"1345", std::string("Scribbled in biro: ") + kCloningCode + ". Some sort of code.\n"},
+      // Looking at the cloning manual on the laboratory's shelf: the cloning room's combination.
+      {"1350", "The cloning manual. Cloning room door: " + combination_text(kCloningRoomLock) + ".\n"},
+      // Looking at the power-room door: its combination, scratched beside it.
+      {"1376", "Power Room. Someone scratched " + combination_text(kPowerRoomLock) + " by the lock.\n"},
+  };
+  return voices;
+}
 
 std::string with_clues(std::string text) {
-  for (const ClueVoice& c : kClueVoices) {
+  for (const ClueVoice& c : ClueVoices()) {
     const std::string placeholder = std::string("=") + c.id + "\n[voice " + c.id + "]\n";
     const size_t at = text.find(placeholder);
     if (at != std::string::npos) text.replace(at, placeholder.size(), std::string("=") + c.id + "\n" + c.lines);

@@ -7,6 +7,8 @@
 #include <map>
 
 #include "common/font.h"
+#include "tools/mkcd/canvas.h"
+#include "tools/mkcd/clues.h"
 #include "tools/mkcd/clubstreet_locations.h"
 #include "tools/mkcd/corner_locations.h"
 #include "tools/mkcd/club_locations.h"
@@ -54,6 +56,44 @@ void Text(std::vector<uint8_t>& px, uint32_t w, uint32_t h, int x, int y, const 
 void Box(std::vector<uint8_t>& px, uint32_t w, uint32_t h, int x0, int y0, int bw, int bh, uint8_t c) {
   for (int y = std::max(y0, 0); y < std::min<int>(y0 + bh, int(h)); ++y)
     for (int x = std::max(x0, 0); x < std::min<int>(x0 + bw, int(w)); ++x) px[size_t(y) * w + size_t(x)] = c;
+}
+
+// Full-screen videos that show a number the story needs (the Suite's number that Regina hands
+// over, whose video the inventory's item 16 plays again; the cloning manual's page, which item 37
+// plays again): a heading and the number at twice the font's size on a card in the middle of
+// every frame, in two colours that both palettes of the video keep.
+struct ClueCard {
+  const char* video;
+  const char* heading;
+  std::string number;
+};
+const std::vector<ClueCard>& ClueCards() {
+  static const std::vector<ClueCard> cards = {
+      {"smack/NBB_NCSN/NBB_NCSN.smk", "NUTCRACKER SUITE", kPhoneNumbers[kSuiteCall - 1]},
+      {"smack/GH_LABCM/GH_LABCM.smk", "CLONING ROOM DOOR", combination_text(kCloningRoomLock)},
+  };
+  return cards;
+}
+constexpr uint8_t kCardPaper = 254, kCardInk = 255;
+
+const ClueCard* ClueCardOf(const std::string& video) {
+  for (const ClueCard& c : ClueCards())
+    if (video == c.video) return &c;
+  return nullptr;
+}
+
+void DrawClueCard(std::vector<uint8_t>& px, uint32_t w, uint32_t h, const ClueCard& card) {
+  Canvas c(std::max(Canvas::text_width(card.heading), 2 * Canvas::text_width(card.number.c_str())) + 40,
+           3 * kGlyphRows + 36);
+  c.text_centred(0, c.w, 12, card.heading);
+  c.text_centred(0, c.w, 12 + kGlyphRows + 6, card.number.c_str(), 2, 1);
+  const int x0 = (int(w) - c.w) / 2, y0 = (int(h) - c.h) / 2;
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x) {
+      const uint8_t v = c.get(x, y);   // the font's outline (1) and the card's ground are the paper
+      const int sx = x0 + x, sy = y0 + y;
+      if (sx >= 0 && sy >= 0 && sx < int(w) && sy < int(h)) px[size_t(sy) * w + size_t(sx)] = v > 1 ? kCardInk : kCardPaper;
+    }
 }
 
 }  // namespace
@@ -309,6 +349,13 @@ std::vector<uint8_t> demo_video_bytes(const DemoVideo& d) {
       }
     }
     fr.palette = Palette(d.frames > 1 && f >= d.frames / 2);
+    if (const ClueCard* card = ClueCardOf(d.name)) {
+      DrawClueCard(fr.pixels, d.width, d.height, *card);
+      for (int k = 0; k < 3; ++k) {
+        fr.palette[3 * kCardPaper + k] = 4;
+        fr.palette[3 * kCardInk + k] = 63;
+      }
+    }
     const double hz = 220.0 * std::pow(2.0, double(f % 24) / 12.0);
     for (uint32_t i = 0; i < samples; ++i)
       fr.audio.push_back(int16_t(6000 * std::sin(2 * M_PI * hz * (double(f) * samples + i) / kAudioRate)));

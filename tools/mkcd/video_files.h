@@ -3,7 +3,9 @@
 // written with the inventory's files),
 // 15 frames a second, each frame showing the video's name, "n/N" and a shape that moves, with a
 // tone that steps up each frame. Full-screen videos are 640 x 480, change their palette half-way and never paint colour
-// 0; the money picture is one frame with the digits' area left clear.
+// 0; the money picture is one frame with the digits' area left clear. The full-screen videos that
+// show a number the story needs (the Nutcracker Suite's number, the cloning room's combination)
+// carry it, large, on a card in the middle of every frame.
 #pragma once
 #include <cstdint>
 #include <string>
