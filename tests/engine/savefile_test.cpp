@@ -316,16 +316,7 @@ TEST_F(SaveTest, StaleTemporariesAreRemovedAndTheSaveAndHandoffLandOverThem) {
   struct Case { const char* dos_path; std::string folder, name; bool handoff; };
   const Case cases[] = {{"SAVE\\STALE.ZEB", dir.path + "/SAVE", "STALE.ZEB", false},
                         {kHandoffFile, dir.path + "/sound", "vek_dont.wav", true}};
-  for (const Case& c : cases) {
-    for (int i = 0; i < 100; ++i) {
-      std::string name = c.name + (i == 0 ? std::string(".$$$") : ".$" + std::to_string(i / 10) + std::to_string(i % 10));
-      if (i % 2) name = std::string(1, char(std::tolower(static_cast<unsigned char>(name[0])))) + name.substr(1);
-      const std::string path = c.folder + "/" + name;
-      if (i % 3 == 0) fs::create_symlink(outside, path);
-      else if (i % 3 == 1) fs::create_symlink(dir.path + "/nowhere", path);
-      else write_text(path, "half a save");
-    }
-  }
+  for (const Case& c : cases) plant_stale_temporaries(c.folder, c.name, outside);
   ASSERT_TRUE(savegame("STALE")) << SaveFileMessage;
   ASSERT_TRUE(doomsave());
   for (const Case& c : cases) {

@@ -1,8 +1,9 @@
 // The hand-overs through the real programs on the demo CD: a save written by the test is loaded
 // through the options screen; from the warehouse the door, the doorway's pass-through and the
 // warehouse door end zeb with 50; from the sewer the freed hero's three kicks write the hand-off
-// file and end zeb with 40, ray runs its sewer level on the same install directory, and zeb
-// started with "doomend" carries the story on at the gallery door.
+// file (over what 100 interrupted hand-overs left) and end zeb with 40, ray runs its sewer level
+// on the same install directory, and zeb started with "doomend" carries the story on at the
+// gallery door.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -117,8 +118,15 @@ TEST(WarehouseE2E, TheSewerHandsOverToTheSewerLevelAndTheStoryComesBackAtTheGall
   in.y = 240;
   in.click(410, 200).wait(5000);
   for (int kick = 0; kick < 3; ++kick) in.key("A").click(530, 200).wait(5000);
+  // What 100 interrupted hand-overs left beside the hand-off file: the hand-over removes it all.
+  const std::string sound = cd.install + "/sound";
+  write_text(cd.dir.path + "/outside", "precious");
+  plant_stale_temporaries(sound, "vek_dont.wav", cd.dir.path + "/outside");
   RunResult r = cd.zeb({"10"}, in.text, {{"VORLIX_TRACE", "1"}, {"VORLIX_STOP_MS", "60000"}});
   ASSERT_EQ(r.exit_code, 40) << r.err << r.out << read_text(cd.install + "/dlog.txt");
+  for (const auto& e : std::filesystem::directory_iterator(sound))
+    EXPECT_EQ(e.path().filename().string().find(".$"), std::string::npos) << e.path();
+  EXPECT_EQ(read_text(cd.dir.path + "/outside"), "precious");
 
   // The hand-off file: the records, then the trailer, with the freed hero and the kicks.
   const std::string handoff = read_text(cd.install + "/sound/vek_dont.wav");

@@ -1,6 +1,7 @@
 // A save written by mksave from a state file, loaded by the real zeb on the demo CD through the
 // options screen's load chooser (scrolled to it among other saves), enters the state's location;
-// a save taken right after holds the same story; a bad state file is refused with its line.
+// a save taken right after (over what 100 interrupted saves left) holds the same story; a bad
+// state file is refused with its line.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,6 +49,10 @@ TEST(StorySaveLoad, AWrittenSaveIsLoadedThroughTheChooserAndASaveRightAfterHolds
   ASSERT_EQ(folder.size(), 11u);
   ASSERT_EQ(folder.back(), "DAY2");
 
+  // What 100 interrupted saves of AFTER left in the folder: the save removes it all.
+  write_text(cd.dir.path + "/outside", "precious");
+  plant_stale_temporaries(cd.install + "/save", "AFTER.ZEB", cd.dir.path + "/outside");
+
   OptionsInput load, save;
   std::string error;
   ASSERT_TRUE(LoadInput("day2", folder, 3000, load, error)) << error;
@@ -62,6 +67,10 @@ TEST(StorySaveLoad, AWrittenSaveIsLoadedThroughTheChooserAndASaveRightAfterHolds
   EXPECT_NE(trace.find("Loc: 65, Func: 11, Ewes: 0, Object 0"), std::string::npos) << trace;
   EXPECT_EQ(trace.find("Loc: 10, Func: 11, Ewes: 0, Object 0"), std::string::npos) << trace;
 
+  for (const auto& e : fs::directory_iterator(cd.install + "/save"))
+    EXPECT_EQ(e.path().filename().string().find(".$"), std::string::npos) << e.path();
+  EXPECT_EQ(read_text(cd.dir.path + "/outside"), "precious");
+  EXPECT_EQ(SavesInInstall(cd.install).size(), 12u);
   const SaveImage written = DecodeSaveBytes(read_text(cd.install + "/save/DAY2.ZEB"));
   const SaveImage after = DecodeSaveBytes(read_text(cd.install + "/save/AFTER.ZEB"));
   EXPECT_EQ(after.values[0], 65);   // the location saved in

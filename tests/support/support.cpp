@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +46,18 @@ std::string built(const std::string& name) {
   for (const char* program : kPrograms)
     if (file == program) return std::string(VORLIX_BIN_DIR) + "/bin/" + file;
   return std::string(VORLIX_BIN_DIR) + "/" + name;
+}
+
+void plant_stale_temporaries(const std::string& folder, const std::string& name, const std::string& outside) {
+  namespace fs = std::filesystem;
+  for (int i = 0; i < 100; ++i) {
+    std::string temp = name + (i == 0 ? std::string(".$$$") : ".$" + std::to_string(i / 10) + std::to_string(i % 10));
+    if (i % 2) temp[0] = char(std::tolower(static_cast<unsigned char>(temp[0])));
+    const std::string path = folder + "/" + temp;
+    if (i % 3 == 0) fs::create_symlink(outside, path);
+    else if (i % 3 == 1) fs::create_symlink(folder + "/nowhere", path);
+    else write_text(path, "half a file");
+  }
 }
 
 void write_text(const std::string& path, const std::string& text) {

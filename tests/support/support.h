@@ -40,6 +40,11 @@ std::string built(const std::string& name);
 void write_text(const std::string& path, const std::string& text);
 std::string read_text(const std::string& path);
 
+// Plants, beside `folder`/`name`, what 100 interrupted writes of it can leave: a file or a link
+// under every temporary name (NAME.$$$, NAME.$01 .. NAME.$99, every other one with its first
+// letter in lower case), the links pointing to `outside` or nowhere.
+void plant_stale_temporaries(const std::string& folder, const std::string& name, const std::string& outside);
+
 struct Image {
   int width = 0, height = 0;
   std::vector<uint8_t> rgb;   // width x height x 3
