@@ -472,9 +472,11 @@ template <bool Opaque>
     const ColumnRecord& rec = columnRecords[size_t(i)];
     if (rec.count == 0) continue;
     Coverage& cover = coverage[size_t(rec.x)];
-    const bool opaque = OpaqueColumn(rec);  // no texel to leave out
     const int end = rec.top + rec.count;
-    for (int y = cover.Next<false>(rec.top, end); y < end;) {
+    int y = cover.Next<false>(rec.top, end);
+    if (y >= end) continue;  // nearer records have painted every row
+    const bool opaque = OpaqueColumn(rec);  // no texel to leave out
+    while (y < end) {
       const int to = cover.Next<true>(y, end);
       if (opaque)
         DrawRows<true>(rec, y, to - y, cover);
