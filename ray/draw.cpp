@@ -128,18 +128,29 @@ void Include(MovingBand& m, const Band& b) {
   m.hi = std::max(m.hi, b.bottom);
 }
 
-[[gnu::noinline]] void MoveBandEdges(MovingBand& m, int32_t top, int32_t bottom, int c, bool bottomFirst) {
+// The band's first move in column c: the column before is settled.
+[[gnu::noinline]] void StartColumn(MovingBand& m, int c) {
+  SettleColumn(m);
+  m.start = m.band;
+  m.lo = m.hi = 0;
+  Include(m, m.band);
+  m.column = c;
+}
+
+// Row by row, every move opens and closes its rows at once.
+[[gnu::noinline]] void MoveBandRowByRow(MovingBand& m, int32_t top, int32_t bottom, int c, bool bottomFirst) {
+  MoveBandEdges(m.band, top, bottom, c, bottomFirst);
+}
+
+// A slice's move of a band: within the column being cast it is gathered in line, without a call
+// per slice; the band's first move in a column and the row-by-row moves are calls.
+[[gnu::always_inline]] inline void MoveBand(MovingBand& m, int32_t top, int32_t bottom, int c, bool bottomFirst) {
+  if (m.band.top == top && m.band.bottom == bottom) return;
   if (movesRowByRow) {
-    MoveBandEdges(m.band, top, bottom, c, bottomFirst);
+    MoveBandRowByRow(m, top, bottom, c, bottomFirst);
     return;
   }
-  if (m.column != c) {
-    SettleColumn(m);
-    m.start = m.band;
-    m.lo = m.hi = 0;
-    Include(m, m.band);
-    m.column = c;
-  }
+  if (m.column != c) StartColumn(m, c);
   m.band = {top, bottom};
   Include(m, m.band);
   if (bottomFirst) {
@@ -148,10 +159,6 @@ void Include(MovingBand& m, const Band& b) {
     ceilingLowest = std::max(ceilingLowest, top < bottom ? bottom : ceilingLowest);
   }
   if (ceilingLowest > floorHighest) bandsMayMeet = true;
-}
-
-inline void MoveBand(MovingBand& m, int32_t top, int32_t bottom, int c, bool bottomFirst) {
-  if (m.band.top != top || m.band.bottom != bottom) MoveBandEdges(m, top, bottom, c, bottomFirst);
 }
 
 // Screen row (16.16) of a height seen at whole distance p: 84.5 + 512 (H - height) / p, computed
@@ -472,9 +479,11 @@ template <bool Opaque>
     const ColumnRecord& rec = columnRecords[size_t(i)];
     if (rec.count == 0) continue;
     Coverage& cover = coverage[size_t(rec.x)];
-    const bool opaque = OpaqueColumn(rec);  // no texel to leave out
     const int end = rec.top + rec.count;
-    for (int y = cover.Next<false>(rec.top, end); y < end;) {
+    int y = cover.Next<false>(rec.top, end);
+    if (y >= end) continue;  // nearer records have painted every row
+    const bool opaque = OpaqueColumn(rec);  // no texel to leave out
+    while (y < end) {
       const int to = cover.Next<true>(y, end);
       if (opaque)
         DrawRows<true>(rec, y, to - y, cover);
