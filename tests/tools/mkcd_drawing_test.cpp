@@ -186,13 +186,15 @@ const std::set<std::pair<std::string, int32_t>> kShownInAnotherRoom = {
     {"smack/nc_dfr/dfr20.smk", 123}, {"smack/nc_dfr/dfr23.smk", 123}, {"smack/nc_dfr/dfr25.smk", 123}};
 
 // Each room video and stamp shows the location picture but for a small badge, and a video's last
-// frame not even that. The badge covers no lettering and no other badge of the location, and lies
-// wholly inside or wholly outside every other video's or stamp's rectangle there (outside all of
-// them wherever its rectangle leaves room: videos of one rectangle share it), so no frame of
-// another video leaves a piece of it behind.
-// The places where the demo's rectangles nest too closely for the badges' rule (many videos of
-// one place in the street corner, 22, and the awning, 7): the counts may only fall.
-constexpr int32_t kBadgesPartlyInAnotherRectangle = 108, kBadgesMeetingAnother = 29, kVideosWithoutBadge = 20;
+// frame not even that. The badge keeps a blank pixel from the lettering and from the other badges
+// of the location, and lies outside every other video's or stamp's rectangle there, or where
+// rectangles nest (a video within another's rectangle, videos sharing one place) wholly inside
+// the enclosing one, never across its edge, so no frame of another video leaves a piece of it.
+// The counts below are what the demo's rectangles leave: where many videos share one place among
+// others that overlap it (the street corner, 22; the awning, 7) a badge small enough for every
+// rule does not fit. They may only fall; the test prints the videos behind each, by location.
+constexpr int32_t kBadgesPartlyInAnotherRectangle = 73, kBadgesMeetingAnother = 28, kVideosWithoutBadge = 10,
+                  kBadgesInsideAnotherRectangle = 459;
 
 TEST_F(RoomVideos, EachShowsThePictureButForABadgeThatNoOtherVideoCutsAndTheLastFrameNotEvenThat) {
   std::map<std::string, DemoVideo> videos;
@@ -207,7 +209,10 @@ TEST_F(RoomVideos, EachShowsThePictureButForABadgeThatNoOtherVideoCutsAndTheLast
     placed[p.location].push_back(
         {at->first, {p.x, p.y, p.x + int32_t(at->second.width), p.y + int32_t(at->second.height)}});
   }
-  int32_t checked = 0, clear = 0, cut = 0, crowded_badges = 0, bare = 0;
+  int32_t checked = 0, clear = 0;
+  // By location, the videos whose badge is across another rectangle's edge, meets another badge,
+  // lies inside another rectangle, or is missing.
+  std::map<int32_t, std::vector<std::string>> cut, crowded, inside, bare;
   std::map<int32_t, std::vector<std::pair<std::string, Rect>>> badges;
   for (const RoomVideoPlace& p : room_video_places()) {
     const std::string key = Lower(p.name);
@@ -244,15 +249,18 @@ TEST_F(RoomVideos, EachShowsThePictureButForABadgeThatNoOtherVideoCutsAndTheLast
     EXPECT_EQ(last_wrong, 0) << "the last frame leaves the picture changed";
     ++checked;
     if (kShownInAnotherRoom.count({key, p.location})) continue;
+    const std::string file = key.substr(key.find_last_of('/') + 1);
     if (badge.x0 >= badge.x1) {
-      ++bare;
+      bare[p.location].push_back(file);
       continue;
     }
     EXPECT_LE(badge.x1 - badge.x0, 100) << "differs from the picture outside a small badge";
     EXPECT_LE(badge.y1 - badge.y0, 40) << "differs from the picture outside a small badge";
     const Rect on_screen{p.x + badge.x0, p.y + badge.y0, p.x + badge.x1, p.y + badge.y1};
+    // A badge right against the lettering reads as written over it: a blank pixel between.
+    const Rect near{on_screen.x0 - 1, on_screen.y0 - 1, on_screen.x1 + 1, on_screen.y1 + 1};
     for (const LocLabel& l : labels[p.location])
-      EXPECT_FALSE(on_screen.Meets({l.x0, l.y0, l.x1, l.y1})) << "its badge covers \"" << l.lines[0] << "\"";
+      EXPECT_FALSE(near.Meets({l.x0, l.y0, l.x1, l.y1})) << "its badge covers or touches \"" << l.lines[0] << "\"";
     bool outside_all = true, partly = false;
     for (const auto& [other, r] : placed[p.location]) {
       if (other == key || !on_screen.Meets(r)) continue;
@@ -260,20 +268,34 @@ TEST_F(RoomVideos, EachShowsThePictureButForABadgeThatNoOtherVideoCutsAndTheLast
       if (!on_screen.Within(r)) partly = true;
     }
     clear += outside_all;
-    cut += partly;
-    bool crowded = false;
-    for (const auto& [other, b] : badges[p.location]) crowded |= other != key && on_screen.Meets(b);
-    crowded_badges += crowded;
+    if (partly) cut[p.location].push_back(file);
+    else if (!outside_all) inside[p.location].push_back(file);
+    bool meets = false;
+    for (const auto& [other, b] : badges[p.location]) meets |= other != key && near.Meets(b);
+    if (meets) crowded[p.location].push_back(file);
     badges[p.location].push_back({key, on_screen});
   }
   EXPECT_GT(checked, 600);
-  std::printf("%d of %d badges lie outside every other rectangle of their location, %d partly in one, %d meet "
-              "another badge; %d videos have no room for a badge off the lettering\n",
-              int(clear), int(checked), int(cut), int(crowded_badges), int(bare));
-  // Where rectangles nest too closely for the rule, no more than today.
-  EXPECT_LE(cut, kBadgesPartlyInAnotherRectangle);
-  EXPECT_LE(crowded_badges, kBadgesMeetingAnother);
-  EXPECT_LE(bare, kVideosWithoutBadge);
+  auto total = [](const std::map<int32_t, std::vector<std::string>>& m) {
+    size_t n = 0;
+    for (const auto& [location, files] : m) n += files.size();
+    return int32_t(n);
+  };
+  std::printf("%d of %d badges lie outside every other rectangle of their location, %d inside one, %d partly in one, "
+              "%d meet another badge; %d videos have no badge\n",
+              int(clear), int(checked), int(total(inside)), int(total(cut)), int(total(crowded)), int(total(bare)));
+  for (const auto* m : {&cut, &crowded, &bare})
+    for (const auto& [location, files] : *m) {
+      std::string list;
+      for (const std::string& f : files) list += " " + f;
+      std::printf("  location %d, %s:%s\n", int(location),
+                  m == &cut ? "across another rectangle's edge" : m == &crowded ? "meeting another badge" : "no badge",
+                  list.c_str());
+    }
+  EXPECT_LE(total(cut), kBadgesPartlyInAnotherRectangle);
+  EXPECT_LE(total(crowded), kBadgesMeetingAnother);
+  EXPECT_LE(total(bare), kVideosWithoutBadge);
+  EXPECT_LE(total(inside), kBadgesInsideAnotherRectangle);
 }
 
 }  // namespace

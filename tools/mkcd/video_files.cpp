@@ -152,34 +152,109 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// A room video's badge: its name over "n/N" (a stamp's: its name over the thing it shows), in the
-// font at two thirds, white on black, in a box of the video's own pixels. It covers no lettering
-// of the location and, where its rectangle has room, no other video's or stamp's rectangle there,
-// so that no other video's frame draws over it. Where rectangles share their room (videos of one
-// place, one after the other), it lies wholly inside or wholly outside each other rectangle and
-// apart from the other badges: another video's frames hide it whole or not at all, never leaving
-// a piece of it behind. Only where rectangles nest too closely for that does it keep just to the
-// lettering and the other badges, or at the last to the lettering alone.
-constexpr int kBadgeNum = 2, kBadgeDen = 3;
-constexpr int kBadgeLine = kGlyphRows * kBadgeNum / kBadgeDen;
+// A room video's badge: its name and the frame count "n/N" (a stamp's: its name and the thing it
+// shows), white on black in a box of the video's own pixels, in the font at two thirds or, where
+// that does not fit, at half, on two lines, on one, or broken over more where the video is narrow,
+// at the last with a short name. At every place of the video it keeps a gap from the location's
+// lettering. Of the spots left it takes the one that does least harm there: outside every other
+// video's or stamp's rectangle of the location wherever the video's rectangle leaves room, else
+// wholly inside as few as it can (rectangles that nest, videos sharing one place); only where the
+// rectangles leave no such spot does it cross another rectangle's edge (that video's last frame
+// would leave a piece of it) or, worse, come near another badge. The smallest videos choose first.
+struct BadgeScale {
+  int num, den;
+};
+constexpr BadgeScale kBadgeScales[] = {{2, 3}, {1, 2}};
+constexpr int kLetteringGap = 2, kBadgeGap = 1;   // blank pixels kept to the lettering, to another badge
+constexpr char kCount = '\x01';
+constexpr int kBadgeMostW = 100, kBadgeMostH = 40;   // a badge is never larger                   // stands in a badge's line for "n/N"
 // Location pictures keep 162 black and 181 white in every palette.
 constexpr uint8_t kDark = 162, kLight = 181;
 
 struct Badge {
-  int x = 0, y = 0, w = 0, h = 0;   // in the video's pixels; w == 0: none
-  std::vector<std::string> lines;   // "#" stands for the frame count "n/N"
+  int x = 0, y = 0, w = 0, h = 0;   // in the video's pixels
+  BadgeScale scale{2, 3};
+  std::vector<std::string> lines;
+  int line_height() const { return kGlyphRows * scale.num / scale.den; }
 };
 
-int BadgeTextWidth(const std::string& s) {
+int BadgeTextWidth(const std::string& s, BadgeScale sc) {
   int n = 0;
   for (char c : s) n += GlyphAdvance(uint8_t(c));
-  return n * kBadgeNum / kBadgeDen;
+  return n * sc.num / sc.den;
+}
+
+std::string WithCount(const std::string& line, uint32_t frame, uint32_t frames) {
+  const std::string count = std::to_string(frame) + "/" + std::to_string(frames);
+  std::string out;
+  for (char c : line) out += c == kCount ? count : std::string(1, c);
+  return out;
+}
+
+// `text` in `pieces` lines of about equal length, broken at spaces where it has them.
+std::vector<std::string> Broken(const std::string& text, size_t pieces) {
+  std::vector<std::string> out;
+  size_t from = 0;
+  for (size_t k = pieces; k > 0 && from < text.size(); --k) {
+    size_t end = k == 1 ? text.size() : from + (text.size() - from + k - 1) / k;
+    const size_t space = text.rfind(' ', end);
+    if (k > 1 && space != std::string::npos && space > from) end = space;
+    std::string piece = text.substr(from, end - from);
+    from = end;
+    while (from < text.size() && text[from] == ' ') ++from;
+    if (!piece.empty()) out.push_back(piece);
+  }
+  return out;
+}
+
+// The badges a video may wear, the most readable first: `name` with `second` (kCount for a video)
+// on two lines or on one, at two thirds and then at half the font's size; then broken over more
+// lines; then the same with `short_name` instead of the name. None is larger than kBadgeMost.
+std::vector<Badge> BadgeLayouts(const std::string& name, const std::string& short_name, const std::string& second,
+                                uint32_t frames) {
+  std::vector<Badge> out;
+  for (const std::string& n : {name, short_name}) {
+    if (&n == &short_name && short_name == name) break;
+    std::vector<std::vector<std::string>> whole, broken;
+    if (second.empty()) {
+      whole.push_back({n});
+      for (size_t pieces = 2; pieces <= 3; ++pieces) broken.push_back(Broken(n, pieces));
+    } else {
+      whole.push_back({n, second});
+      whole.push_back({n + " " + second});
+      for (size_t pieces = 2; pieces <= 3; ++pieces) {
+        std::vector<std::string> lines = Broken(n, pieces);
+        for (const std::string& l : Broken(second, second[0] == kCount ? 1 : pieces)) lines.push_back(l);
+        broken.push_back(lines);
+      }
+    }
+    for (const auto* texts : {&whole, &broken})
+      for (const BadgeScale& sc : kBadgeScales)
+        for (const std::vector<std::string>& lines : *texts) {
+          Badge b;
+          b.scale = sc;
+          b.lines = lines;
+          for (const std::string& l : lines)
+            for (uint32_t f = 1; f <= (l.find(kCount) == std::string::npos ? 1 : frames); ++f)
+              b.w = std::max(b.w, BadgeTextWidth(WithCount(l, f, frames), sc) + 4);
+          b.h = int(lines.size()) * b.line_height() + 3;
+          if (b.w <= kBadgeMostW && b.h <= kBadgeMostH) out.push_back(b);
+        }
+  }
+  return out;
+}
+
+// A file's name without its folder and extension.
+std::string Stem(const std::string& path) {
+  const std::string file = path.substr(path.find_last_of('/') + 1);
+  return file.substr(0, file.find('.'));
 }
 
 struct Rect {
   int x0, y0, x1, y1;
   bool Meets(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
   bool Within(const Rect& o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
+  Rect Grown(int by) const { return {x0 - by, y0 - by, x1 + by, y1 + by}; }
 };
 
 // The name of the object a stamp lies over most (what the stamp shows a state of), or "".
@@ -202,56 +277,66 @@ struct BadgePlanner {
   std::map<std::string, std::vector<const RoomVideoPlace*>> places;
   std::map<std::string, Badge> out;
 
-  // Whether a badge at (x, y) of the video `key` fits at every place of it: inside the screen,
-  // off the lettering and the other badges, and (strictness 2) outside the other rectangles, or
-  // (1) wholly inside or outside each, or (0) anywhere else; (-1) off the lettering alone.
-  bool Fits(const std::string& key, const Badge& b, int x, int y, int strict) {
+  // What a badge at (x, y) of the video `key` costs at all its places: 1 for each other video's
+  // or stamp's rectangle it lies in, kFault for each such rectangle whose edge it crosses (that
+  // video's last frame would leave a piece of it) and for each other badge it comes near; -1
+  // where it is off the screen or near the lettering.
+  static constexpr int kFault = 1000;
+  int Cost(const std::string& key, const Badge& b, int x, int y) {
+    int cost = 0;
     for (const RoomVideoPlace* p : places[key]) {
       const Rect r{p->x + x, p->y + y, p->x + x + b.w, p->y + y + b.h};
-      if (r.x0 < 0 || r.y0 < 0 || r.x1 > 640 || r.y1 > 480) return false;
+      if (r.x0 < 0 || r.y0 < 0 || r.x1 > 640 || r.y1 > 480) return -1;
       for (const Rect& t : lettering[p->location])
-        if (t.Meets(r)) return false;
+        if (t.Grown(kLetteringGap).Meets(r)) return -1;
       for (const auto& [owner, t] : badges[p->location])
-        if (owner != key && strict >= 0 && t.Meets(r)) return false;
+        if (owner != key && t.Grown(kBadgeGap).Meets(r)) cost += 10 * kFault;
       for (const auto& [owner, t] : rects[p->location])
-        if (owner != key && strict > 0 && t.Meets(r) && (strict == 2 || !r.Within(t))) return false;
+        if (owner != key && t.Meets(r)) cost += r.Within(t) ? 1 : kFault;
     }
-    return true;
+    return cost;
   }
 
-  void Place(const std::string& key, int strict) {
-    if (out.count(key)) return;
+  void Place(const std::string& key) {
     const DemoVideo& d = videos[key];
     const std::vector<const RoomVideoPlace*>& at = places[key];
-    std::string name = d.name.substr(d.name.find_last_of('/') + 1);
-    name = name.substr(0, name.find('.'));
-    std::string shows;
-    if (d.frames == 1 && specs.count(at[0]->location)) {
+    const std::string name = Stem(d.name);
+    // The short name: without the start that every video of its folder shares.
+    const std::string folder = Lower(d.name.substr(0, d.name.find_last_of('/') + 1));
+    size_t shared = name.size() - 1;
+    for (const auto& [other, v] : videos)
+      if (other.compare(0, folder.size(), folder) == 0 && other != key) {
+        const std::string o = Lower(Stem(v.name));
+        size_t k = 0;
+        while (k < shared && k < o.size() && o[k] == std::tolower(static_cast<unsigned char>(name[k]))) ++k;
+        shared = k;
+      }
+    const std::string short_name = name.substr(shared);
+    std::string second(1, kCount);
+    if (d.frames == 1) {
       const RoomVideoPlace& p = *at[0];
-      shows = ObjectUnder(*specs[p.location], {p.x, p.y, p.x + int(d.width), p.y + int(d.height)});
-      if (shows.size() > 12) shows.resize(12);
+      second = specs.count(p.location)
+                   ? ObjectUnder(*specs[p.location], {p.x, p.y, p.x + int(d.width), p.y + int(d.height)})
+                   : "";
+      if (second.size() > 12) second.resize(12);
     }
-    const std::string count = d.frames == 1 ? shows : "#";
-    const int count_w = d.frames == 1 ? BadgeTextWidth(shows)
-                                      : BadgeTextWidth(std::to_string(d.frames) + "/" + std::to_string(d.frames));
-    // Two lines where they fit, else the one that changes (a stamp: its name).
-    std::vector<std::vector<std::string>> choices = {{name, count}, {d.frames == 1 ? name : count}};
-    if (count.empty()) choices = {{name}};
-    for (const auto& lines : choices) {
-      Badge b;
-      b.lines = lines;
-      for (const std::string& l : lines) b.w = std::max(b.w, (l == "#" ? count_w : BadgeTextWidth(l)) + 4);
-      b.h = int(lines.size()) * kBadgeLine + 3;
-      for (int y = 0; y + b.h <= int(d.height); y += 2)
-        for (int x = 0; x + b.w <= int(d.width); x += 2)
-          if (Fits(key, b, x, y, strict)) {
-            b.x = x, b.y = y;
-            for (const RoomVideoPlace* p : at)
-              badges[p->location].push_back({key, {p->x + x, p->y + y, p->x + x + b.w, p->y + y + b.h}});
-            out[key] = b;
-            return;
-          }
+    Badge best;
+    int least = -1;
+    for (const Badge& layout : BadgeLayouts(name, short_name, second, d.frames)) {
+      for (int y = 0; y + layout.h <= int(d.height) && least != 0; y += 2)
+        for (int x = 0; x + layout.w <= int(d.width) && least != 0; x += 2) {
+          const int cost = Cost(key, layout, x, y);
+          if (cost < 0 || (least >= 0 && cost >= least)) continue;
+          least = cost;
+          best = layout;
+          best.x = x, best.y = y;
+        }
+      if (least == 0) break;
     }
+    if (least < 0) return;
+    for (const RoomVideoPlace* p : at)
+      badges[p->location].push_back({key, {p->x + best.x, p->y + best.y, p->x + best.x + best.w, p->y + best.y + best.h}});
+    out[key] = best;
   }
 
   BadgePlanner() {
@@ -267,8 +352,13 @@ struct BadgePlanner {
       places[key].push_back(&p);
       rects[p.location].push_back({key, {p.x, p.y, p.x + int(v->second.width), p.y + int(v->second.height)}});
     }
-    for (int strict : {2, 1, 0, -1})
-      for (const auto& [key, at] : places) Place(key, strict);
+    // The smallest videos, with the fewest spots, first.
+    std::vector<std::string> order;
+    for (const auto& [key, at] : places) order.push_back(key);
+    std::stable_sort(order.begin(), order.end(), [&](const std::string& a, const std::string& b) {
+      return videos[a].width * videos[a].height < videos[b].width * videos[b].height;
+    });
+    for (const std::string& key : order) Place(key);
   }
 };
 
@@ -291,22 +381,21 @@ std::vector<uint8_t> RoomFrame(const DemoVideo& d, const RoomVideoPlace& p, cons
   const Badge* b = BadgeOf(d.name);
   if ((f + 1 == d.frames && d.frames > 1) || !b) return px;
   Box(px, d.width, d.height, b->x, b->y, b->w, b->h, kDark);
-  char count[32];
-  std::snprintf(count, sizeof count, "%u/%u", f + 1, d.frames);
   const uint8_t tones[6] = {kDark, kLight, kLight, kLight, kLight, kLight};
+  const int num = b->scale.num, den = b->scale.den;
   for (size_t k = 0; k < b->lines.size(); ++k) {
-    const std::string text = b->lines[k] == "#" ? count : b->lines[k];
-    std::vector<uint8_t> line(size_t(std::max(1, BadgeTextWidth(text) * kBadgeDen / kBadgeNum + 2)) * kGlyphRows, 0);
+    const std::string text = WithCount(b->lines[k], f + 1, d.frames);
+    std::vector<uint8_t> line(size_t(std::max(1, BadgeTextWidth(text, {1, 1}) + 2)) * kGlyphRows, 0);
     const int lw = int(line.size()) / kGlyphRows;
     int pen = 0;
     for (char c : text) {
       DrawGlyph(line.data(), lw, kGlyphRows, lw, pen, 0, tones, uint8_t(c));
       pen += GlyphAdvance(uint8_t(c));
     }
-    const int x0 = b->x + 2, y0 = b->y + 2 + int(k) * kBadgeLine;
-    for (int yy = 0; yy < kBadgeLine; ++yy)
-      for (int xx = 0; xx < BadgeTextWidth(text) && xx < b->w - 4; ++xx)
-        if (uint8_t c = line[size_t(yy * kBadgeDen / kBadgeNum) * size_t(lw) + size_t(xx * kBadgeDen / kBadgeNum)])
+    const int x0 = b->x + 2, y0 = b->y + 2 + int(k) * b->line_height();
+    for (int yy = 0; yy < b->line_height(); ++yy)
+      for (int xx = 0; xx < BadgeTextWidth(text, b->scale) && xx < b->w - 4; ++xx)
+        if (uint8_t c = line[size_t(yy * den / num) * size_t(lw) + size_t(xx * den / num)])
           px[size_t(y0 + yy) * d.width + size_t(x0 + xx)] = c;
   }
   return px;

@@ -19,8 +19,9 @@ struct DemoVideo {
 // A room video's or stamp's place: the location whose handlers open it and the top-left corner of
 // its rectangle there. Such a video shows the location picture's pixels under its rectangle, with
 // a small badge (its name and "n/N"; a stamp's, its name and the thing it shows) on every frame but
-// the last, so that a video stopped on its last frame leaves the room as it was. The badge stands
-// where it covers no lettering and no other placed rectangle of the location.
+// the last, so that a video stopped on its last frame leaves the room as it was. The badge keeps off
+// the lettering and, where the rectangles of the location leave room, outside the other placed
+// rectangles there or wholly inside one that encloses it.
 struct RoomVideoPlace {
   const char* name;   // as the handlers name it, '/' separated
   int32_t location, x, y;
