@@ -87,6 +87,7 @@ void EndFlash() {
 }
 
 void SetupPlasma() {
+  plasmaPhase = {};   // the water's ripple starts from the same place every run
   for (int k = 0; k < 256; ++k)
     plasmaSine[k] = uint8_t((std::sin(2.0 * 3.141592654 * k / 256.0) + 1.0) * 100.0);
   for (int k = 0; k < 256; ++k) {

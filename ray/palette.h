@@ -20,6 +20,7 @@ void SetGammaColour(int index, int blue, int green, int red);
 void ApplyGamma();
 void FlashScreen();
 void EndFlash();
+// The plasma tables, and its phases back to the start.
 void SetupPlasma();
 // Slot 11 = slot 10 shaded by the moving plasma (both 128 x 128).
 void AnimateWater();

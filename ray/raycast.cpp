@@ -270,6 +270,7 @@ void BuildGrid() {
   }
   RasterAllLines(true);
   FindLineFreeRadii();
+  viewBoxMinX = viewBoxMinY = viewBoxMaxX = viewBoxMaxY = 0;
   for (size_t k = 0; k < stepAxes.size(); ++k)
     stepAxes[k] = {ray_walk::Axis(RayStepX[k]), ray_walk::Axis(RayStepY[k])};
   platform_free(gridScratch);

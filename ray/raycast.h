@@ -23,6 +23,8 @@ extern std::array<int32_t, 8> hitOrder;
 extern int32_t hitDistance, hitId, hitU;
 extern int32_t castColumn;
 extern int32_t columnDone;
+// The world box the last view covered (set by RenderView, empty until the level's first view);
+// the billboards of a pass are placed from it before the pass's own view is cast.
 extern int32_t viewBoxMinX, viewBoxMinY, viewBoxMaxX, viewBoxMaxY;
 
 // Per-frame counters for measurements.
@@ -159,7 +161,8 @@ int WalkRay(uint32_t x, uint32_t y, int32_t stepX, int32_t stepY, int lastStep, 
                      visit, clear);
 }
 
-// Rebuilds the line lists from the level's lines; fails through FatalExit when the pool is full.
+// Rebuilds the line lists from the level's lines, with no billboard registered and no view cast
+// yet; fails through FatalExit when the pool is full.
 void BuildGrid();
 // Casts the whole view (columns 319 down to 0), queueing columns and spans.
 void RenderView();

@@ -114,7 +114,11 @@ bool AllocFixedBuffers() {
 
 void StartRay(int argc, char** argv) {
   ClearColourText();
+  // The tick count starts at 0, as at power-on: every tick stamp reset here and below (frame,
+  // AI, weapon, face) is taken against it.
+  ResetInputState();
   ResetPlayerState();
+  ResetFace();
   SeedRandom(1);
 
   if (argc < 2) ExitProgram(0, nullptr);

@@ -1,7 +1,8 @@
 // The demo CD's two levels as the renderer sees them: every line that can be seen spans the eye
 // height, and every frame of each level's recorded walk draws every pixel of the view (nothing of
 // an earlier frame stays on screen), shows no black the textures do not hold, and writes the
-// message line's letters whole and standing out from the view.
+// message line's letters whole and standing out from the view. A second start of the program in
+// the same process plays a walk as the first did.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -19,6 +20,7 @@
 #include "ray/palette.h"
 #include "ray/player.h"
 #include "ray/raycast.h"
+#include "ray/rng.h"
 #include "ray/screen.h"
 #include "ray/startup.h"
 #include "support.h"
@@ -47,17 +49,6 @@ struct RayEnded {
 };
 
 void ThrowOnExit(int code) { throw RayEnded{code}; }
-
-// Puts the exit hook back when the test ends, and the environment it changed.
-struct ProgramRun {
-  explicit ProgramRun(ExitHook hook) : previous(platform_set_exit_hook(hook)) {}
-  ~ProgramRun() {
-    platform_set_exit_hook(previous);
-    for (const char* name : {"VORLIX_HOST", "VORLIX_DRIVES", "VORLIX_INPUT", "VORLIX_STOP_MS"})
-      unsetenv(name);
-  }
-  ExitHook previous;
-};
 
 // The view as the frame's drawing leaves it over a back buffer filled with `fill`, the game's
 // state untouched: the billboards are registered for this drawing alone, from the view box the
@@ -116,6 +107,33 @@ struct Walk {
 
 void PrintTo(const Walk& walk, std::ostream* os) { *os << walk.script; }
 
+// The program in this process as main brings it up, on the walk's level with its recorded input
+// over the install in `dir`, under the headless host; its exits throw RayEnded. Puts the exit
+// hook back when the test ends, and the environment it changed.
+struct ProgramRun {
+  ProgramRun(const std::string& dir, const Walk& walk)
+      : previous(platform_set_exit_hook(ThrowOnExit)), level(walk.level) {
+    const std::string script = std::string(VORLIX_SOURCE_DIR) + "/tests/story/walks/" + walk.script;
+    setenv("VORLIX_HOST", "headless", 1);
+    setenv("VORLIX_DRIVES", ("C=" + dir).c_str(), 1);
+    setenv("VORLIX_INPUT", script.c_str(), 1);
+    setenv("VORLIX_STOP_MS", "90000", 1);
+    platform_start(2, argv);
+  }
+  ProgramRun(const ProgramRun&) = delete;
+  ProgramRun& operator=(const ProgramRun&) = delete;
+  ~ProgramRun() {
+    platform_set_exit_hook(previous);
+    for (const char* name : {"VORLIX_HOST", "VORLIX_DRIVES", "VORLIX_INPUT", "VORLIX_STOP_MS"})
+      unsetenv(name);
+  }
+  // The start-up; throws RayEnded when the program ends there.
+  void Start() { StartRay(2, argv); }
+  ExitHook previous;
+  std::string level;
+  char* argv[3] = {const_cast<char*>("ray"), level.data(), nullptr};
+};
+
 // The first frame a check of the walk found at fault, with what it saw there.
 struct Fault {
   int frame = -1, pixels = 0, x = 0, y = 0, angle = 0;
@@ -139,21 +157,13 @@ class RayDemoWalks : public ::testing::TestWithParam<Walk> {};
 TEST_P(RayDemoWalks, EveryFrameDrawsTheWholeViewInTheLevelsColoursUnderAReadableMessage) {
   TempDir dir;
   WriteInstall(dir.path);
-  const std::string script = std::string(VORLIX_SOURCE_DIR) + "/tests/story/walks/" + GetParam().script;
-  ProgramRun run(ThrowOnExit);
-  setenv("VORLIX_HOST", "headless", 1);
-  setenv("VORLIX_DRIVES", ("C=" + dir.path).c_str(), 1);
-  setenv("VORLIX_INPUT", script.c_str(), 1);
-  setenv("VORLIX_STOP_MS", "90000", 1);
-  std::string level = GetParam().level;
-  char* argv[] = {const_cast<char*>("ray"), level.data(), nullptr};
-  platform_start(2, argv);
+  ProgramRun run(dir.path, GetParam());
 
   int frames = 0, messageFrames = 0, code = -1;
   Fault undrawn, black, unlit, faint;
   bool texturesHoldBlack = false;
   try {
-    StartRay(2, argv);
+    run.Start();
     texturesHoldBlack = TexturesHoldBlack();
     std::vector<uint8_t> game(static_cast<size_t>(kBackBufferBytes));
     for (;;) {
@@ -203,6 +213,56 @@ TEST_P(RayDemoWalks, EveryFrameDrawsTheWholeViewInTheLevelsColoursUnderAReadable
   EXPECT_EQ(black.frame, -1) << black << " are black";
   EXPECT_EQ(unlit.frame, -1) << unlit << " of the message's letters are not drawn in their row's shade";
   EXPECT_EQ(faint.frame, -1) << faint << " of the message's letters are hardly brighter or darker than the view";
+}
+
+// What a run of the walk shows and leaves: every frame's screen, where the player stands and how
+// he fares, and the random generator's next number.
+struct RunTrace {
+  uint64_t screens = 1469598103934665603ull;   // FNV-1a over every frame's back buffer
+  int frames = 0, code = -1;
+  int32_t x = 0, y = 0, angle = 0, health = 0, random = 0;
+  bool operator==(const RunTrace&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const RunTrace& t) {
+  return os << t.frames << " frames (screens " << t.screens << "), exit " << t.code << ", player at "
+            << t.x << ", " << t.y << " angle " << t.angle << " health " << t.health
+            << ", next random " << t.random;
+}
+
+// Starts ray in this process, as main does, and plays the walk's first `passes` passes of the
+// main loop.
+RunTrace PlayStart(const std::string& dir, const Walk& walk, int passes) {
+  ProgramRun run(dir, walk);
+  RunTrace t;
+  try {
+    run.Start();
+    for (; t.frames < passes; ++t.frames) {
+      MainLoopPass();
+      for (int i = 0; i < kBackBufferBytes; ++i) t.screens = (t.screens ^ backBuffer[i]) * 1099511628211ull;
+    }
+  } catch (const RayEnded& end) {
+    t.code = end.code;
+  }
+  ShutdownSystem();
+  t.x = playerX, t.y = playerY, t.angle = playerAngle, t.health = playerHealth;
+  t.random = NextRandom();
+  return t;
+}
+
+// The program's start-up brings back everything a run depends on: a later start in the same
+// process plays the same walk frame for frame, whether the run before it went on for hundreds of
+// passes (moving the tick count, the face, the water and the rest on) or stopped after the first
+// (its view still covering the start).
+TEST(RayStart, ALaterStartInOneProcessReplaysTheFirstRun) {
+  TempDir dir;
+  WriteInstall(dir.path);
+  const Walk walk{"93", "ray93.input"};
+  const RunTrace first = PlayStart(dir.path, walk, 400);
+  ASSERT_EQ(first.frames, 400) << first;
+  EXPECT_EQ(PlayStart(dir.path, walk, 400), first) << "after a run of 400 passes";
+  PlayStart(dir.path, walk, 1);
+  EXPECT_EQ(PlayStart(dir.path, walk, 400), first) << "after a run of one pass";
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, RayDemoWalks,
