@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ray/level.h"
+#include "ray/raycast.h"
 
 constexpr int kMaxColumns = 65536;
 // Room for every floor and ceiling run a frame can make: a run that touches its row's last one
@@ -55,6 +56,11 @@ inline bool FrameQueuesFull() { return columnCount >= kMaxColumns && spanCount >
 void CastRowByRow(bool on);
 void DrawWallSlice();
 void DrawSpriteSlice();
+// A hit's id with this bit set names a billboard (the rest its slot), else a line.
+constexpr int32_t kBillboardHitId = 0x8000;
+// Draws a cell's hits in the given order (near to far), as DrawWallSlice and DrawSpriteSlice
+// would with each hit's values; true when one of them ended the column.
+bool DrawCellHits(const RayHit* hits, const int32_t* order, int n);
 void SetupFlatSpan(int x0, int row, int x1);
 void DrawColumns();
 void DrawFlatSpans();
