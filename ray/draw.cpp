@@ -221,11 +221,10 @@ struct Slice {
                                   uint16_t(texColumn),
                                   int32_t(uint32_t(uint64_t(v))),
                                   int32_t(vStep),
-                                  textureData[slot],
-                                  lightTable.data() + 256 * s.level,
                                   t.heightMask,
                                   t.log2Height,
-                                  uint8_t(slot)};
+                                  uint8_t(slot),
+                                  uint8_t(s.level)};
   return columnCount - 1;
 }
 
@@ -404,7 +403,7 @@ uint64_t drawPass = 0;
 bool OpaqueColumn(const ColumnRecord& rec) {
   uint64_t& e = opaqueColumn[size_t(rec.slot) * 256 + (rec.texColumn & 255u)];
   if ((e >> 1) != drawPass) {
-    const uint8_t* column = rec.texels + (uint32_t(rec.texColumn) << rec.shift);
+    const uint8_t* column = rec.Texels() + (uint32_t(rec.texColumn) << rec.shift);
     bool opaque = true;
     for (uint32_t k = 0; k <= rec.vMask && opaque; ++k) opaque = column[k] != 0;
     e = drawPass << 1 | (opaque ? 1u : 0u);
@@ -447,8 +446,8 @@ std::array<Coverage, kScreenWidth> coverage;
 template <bool Opaque>
 [[gnu::always_inline]] inline void DrawRows(const ColumnRecord& rec, int y, int n, Coverage& cover) {
   uint8_t* dst = backBuffer + y * kScreenWidth + rec.x;
-  const uint8_t* const column = rec.texels + (uint32_t(rec.texColumn) << rec.shift);
-  const uint8_t* const colours = rec.colours;
+  const uint8_t* const column = rec.Texels() + (uint32_t(rec.texColumn) << rec.shift);
+  const uint8_t* const colours = rec.Colours();
   const uint32_t vMask = rec.vMask, vStep = uint32_t(rec.vStep);
   const uint32_t v = uint32_t(rec.v) + uint32_t(y - rec.top) * vStep;
   if constexpr (Opaque) {

@@ -13,15 +13,19 @@ constexpr int kMaxColumns = 65536;
 constexpr int kMaxSpans = 65536;
 constexpr int kViewRows = 167;
 
+// 24 bytes: the texels and the colours are named by the texture slot and the light level, which
+// stay as they are from the cast to the column pass.
 struct ColumnRecord {
   uint16_t x, top, count, texColumn;
   int32_t v, vStep;
-  const uint8_t* texels;
-  const uint8_t* colours;
   uint16_t vMask;
   uint8_t shift;
-  uint8_t slot;  // the texture slot of texels
+  uint8_t slot;   // the texture slot
+  uint8_t level;  // the light level
+  const uint8_t* Texels() const { return textureData[slot]; }
+  const uint8_t* Colours() const { return lightTable.data() + 256 * level; }
 };
+static_assert(sizeof(ColumnRecord) == 24);
 
 struct SpanRecord {
   const uint8_t* texels;
