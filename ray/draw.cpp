@@ -161,6 +161,17 @@ void Include(MovingBand& m, const Band& b) {
   if (ceilingLowest > floorHighest) bandsMayMeet = true;
 }
 
+// A move to a band that a move of this column has made before. When the moves are gathered it
+// only sets the band: that earlier move (or the column's first move, which took the band it
+// found) counted the band in the column's rows and the frame's lowest and highest rows, and
+// looked whether the bands may meet.
+[[gnu::always_inline]] inline void MoveBandAgain(MovingBand& m, int32_t top, int32_t bottom, int c, bool bottomFirst) {
+  if (movesRowByRow)
+    MoveBand(m, top, bottom, c, bottomFirst);
+  else
+    m.band = {top, bottom};
+}
+
 // Screen row (16.16) of a height seen at whole distance p: 84.5 + 512 (H - height) / p, computed
 // wide so that tall walls close up cannot wrap.
 int64_t ProjectRow(int64_t heightFixed, int32_t p) {
@@ -318,8 +329,8 @@ namespace {
   if (m.stamp == rayStamp && m.c == c && m.distance == d && m.u == u &&
       m.columnTop == top && m.columnBottom == bottom) {
     if (open) {
-      MoveBand(ceilingBand, top, m.yt, c, false);
-      MoveBand(floorBand, m.yb, bottom, c, true);
+      MoveBandAgain(ceilingBand, top, m.yt, c, false);
+      MoveBandAgain(floorBand, m.yb, bottom, c, true);
     }
     return;  // it ends no column: a wall that does ends the ray too
   }
