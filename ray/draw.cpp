@@ -351,8 +351,6 @@ namespace {
 
 }  // namespace
 
-void DrawWallSlice() { WallSlice(hitId, hitDistance, hitU); }
-
 bool DrawCellHits(const RayHit* hits, const int32_t* order, int n) {
   columnDone = 0;
   for (int k = 0; k < n; ++k) {

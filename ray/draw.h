@@ -58,12 +58,12 @@ inline bool FrameQueuesFull() { return columnCount >= kMaxColumns && spanCount >
 [[nodiscard]] bool CloseOpenRuns();
 // Makes every band move open and close its rows at once (slower; exact however the bands lie).
 void CastRowByRow(bool on);
-void DrawWallSlice();
+// The billboard slice of hitId (its slot) met at hitDistance, texture position hitU.
 void DrawSpriteSlice();
 // A hit's id with this bit set names a billboard (the rest its slot), else a line.
 constexpr int32_t kBillboardHitId = 0x8000;
-// Draws a cell's hits in the given order (near to far), as DrawWallSlice and DrawSpriteSlice
-// would with each hit's values; true when one of them ended the column.
+// Draws a cell's hits in the given order (near to far) in column castColumn: a line's wall slice
+// or a billboard's slice each; true when a wall ended the column.
 bool DrawCellHits(const RayHit* hits, const int32_t* order, int n);
 void SetupFlatSpan(int x0, int row, int x1);
 void DrawColumns();
