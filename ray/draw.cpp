@@ -161,6 +161,17 @@ void Include(MovingBand& m, const Band& b) {
   if (ceilingLowest > floorHighest) bandsMayMeet = true;
 }
 
+// A move to a band that a move of this column has made before. When the moves are gathered it
+// only sets the band: that earlier move (or the column's first move, which took the band it
+// found) counted the band in the column's rows and the frame's lowest and highest rows, and
+// looked whether the bands may meet.
+[[gnu::always_inline]] inline void MoveBandAgain(MovingBand& m, int32_t top, int32_t bottom, int c, bool bottomFirst) {
+  if (movesRowByRow)
+    MoveBand(m, top, bottom, c, bottomFirst);
+  else
+    m.band = {top, bottom};
+}
+
 // Screen row (16.16) of a height seen at whole distance p: 84.5 + 512 (H - height) / p, computed
 // wide so that tall walls close up cannot wrap.
 int64_t ProjectRow(int64_t heightFixed, int32_t p) {
@@ -183,10 +194,10 @@ struct Slice {
 };
 
 // Steps 1-6 shared by walls and billboards.
-[[gnu::always_inline]] inline Slice Project(int32_t minDistance, int32_t top, int32_t bottom) {
+[[gnu::always_inline]] inline Slice Project(int32_t distance, int32_t minDistance, int32_t top, int32_t bottom) {
   Slice s{};
   s.c = castColumn;
-  const int32_t d = std::max(hitDistance, minDistance);
+  const int32_t d = std::max(distance, minDistance);
   int32_t p = FixMul(WrapShl(d, 1), ColumnCos[s.c]) >> 16;
   if (p < 1) p = 1;
   s.topY = ProjectRow(int64_t(64 + int64_t(top)) * kFixOne, p);
@@ -200,7 +211,7 @@ struct Slice {
 }
 
 // Queues the slice's column record; answers its index, or -1 when nothing was queued.
-[[gnu::always_inline]] inline int32_t QueueSlice(const Slice& s, int slot) {
+[[gnu::always_inline]] inline int32_t QueueSlice(const Slice& s, int32_t u, int slot) {
   if (!(s.yt < columnBottom[s.c] && s.yb > s.yt)) return -1;
   const TextureSlot& t = textureSlot[slot];
   if (t.width == 0 || t.height == 0 || columnCount >= kMaxColumns) return -1;
@@ -212,7 +223,7 @@ struct Slice {
   const uint32_t texRows = uint32_t(t.height) << 23;
   const int64_t vStep = rows > texRows ? 0 : int64_t(texRows / uint32_t(rows));
   const int64_t v = (vStep * ((int64_t(s.yt) + 1) * kFixOne - s.topY)) >> 16;
-  int32_t texColumn = (FixMul(hitU, int32_t(t.width) * kFixOne) >> 16) & t.widthMask;
+  int32_t texColumn = (FixMul(u, int32_t(t.width) * kFixOne) >> 16) & t.widthMask;
   // A size that is not a power of two keeps an older shift: stay inside the slot's buffer.
   if ((texColumn << t.log2Height) + t.heightMask >= kTextureBytes) texColumn = 0;
   columnRecords[columnCount++] = {uint16_t(s.c),
@@ -221,11 +232,10 @@ struct Slice {
                                   uint16_t(texColumn),
                                   int32_t(uint32_t(uint64_t(v))),
                                   int32_t(vStep),
-                                  textureData[slot],
-                                  lightTable.data() + 256 * s.level,
                                   t.heightMask,
                                   t.log2Height,
-                                  uint8_t(slot)};
+                                  uint8_t(slot),
+                                  uint8_t(s.level)};
   return columnCount - 1;
 }
 
@@ -305,23 +315,26 @@ bool CloseOpenRuns() {
   return !bandsMayMeet || movesRowByRow;
 }
 
-void DrawWallSlice() {
-  const LevelLine& line = lineTable[hitId];
+namespace {
+
+// The slice of line l met at distance d, texture position u, in column castColumn.
+[[gnu::always_inline]] inline void WallSlice(int32_t l, int32_t d, int32_t u) {
+  const LevelLine& line = lineTable[size_t(l)];
   const bool open = (line.flags & (kLineDoorBits | kLineMoving)) == 0;
   // Once both queues are full a slice can only still matter by ending the column.
   if (FrameQueuesFull() && !EndsColumn(line.flags)) return;
-  SliceMemo& m = sliceMemo[size_t(hitId)];
+  SliceMemo& m = sliceMemo[size_t(l)];
   const int c = castColumn;
   const int32_t top = columnTop[c], bottom = columnBottom[c];
-  if (m.stamp == rayStamp && m.c == c && m.distance == hitDistance && m.u == hitU &&
+  if (m.stamp == rayStamp && m.c == c && m.distance == d && m.u == u &&
       m.columnTop == top && m.columnBottom == bottom) {
     if (open) {
-      MoveBand(ceilingBand, top, m.yt, c, false);
-      MoveBand(floorBand, m.yb, bottom, c, true);
+      MoveBandAgain(ceilingBand, top, m.yt, c, false);
+      MoveBandAgain(floorBand, m.yb, bottom, c, true);
     }
     return;  // it ends no column: a wall that does ends the ray too
   }
-  const Slice s = Project(4 * kFixOne, line.top, line.bottom);
+  const Slice s = Project(d, 4 * kFixOne, line.top, line.bottom);
   const bool ends = open && (line.flags & kLineSolid) != 0;
   if (open) {
     MoveBand(ceilingBand, top, s.yt, c, false);
@@ -332,14 +345,33 @@ void DrawWallSlice() {
       columnDone = 1;
     }
   }
-  QueueSlice(s, line.texture);
-  if (!ends) m = {rayStamp, hitDistance, hitU, s.yt, s.yb, int16_t(c), int16_t(top), int16_t(bottom)};
+  QueueSlice(s, u, line.texture);
+  if (!ends) m = {rayStamp, d, u, s.yt, s.yb, int16_t(c), int16_t(top), int16_t(bottom)};
+}
+
+}  // namespace
+
+bool DrawCellHits(const RayHit* hits, const int32_t* order, int n) {
+  columnDone = 0;
+  for (int k = 0; k < n; ++k) {
+    const RayHit& h = hits[order[k]];
+    if ((h.id & kBillboardHitId) != 0) {
+      hitDistance = h.distance;
+      hitU = h.u;
+      hitId = h.id & 0x7FFF;
+      DrawSpriteSlice();
+    } else {
+      WallSlice(h.id, h.distance, h.u);
+    }
+    if (columnDone != 0) return true;
+  }
+  return false;
 }
 
 void DrawSpriteSlice() {
   if (columnCount >= kMaxColumns) return;
-  Slice s = Project(kFixOne, objTop[hitId], objBottom[hitId]);
-  QueueSlice(s, objFrame[hitId] & 0xFF);
+  Slice s = Project(hitDistance, kFixOne, objTop[hitId], objBottom[hitId]);
+  QueueSlice(s, hitU, objFrame[hitId] & 0xFF);
 }
 
 // A span's texel at column x is the row's value at column 0 stepped x times (x0 * step is
@@ -380,7 +412,7 @@ uint64_t drawPass = 0;
 bool OpaqueColumn(const ColumnRecord& rec) {
   uint64_t& e = opaqueColumn[size_t(rec.slot) * 256 + (rec.texColumn & 255u)];
   if ((e >> 1) != drawPass) {
-    const uint8_t* column = rec.texels + (uint32_t(rec.texColumn) << rec.shift);
+    const uint8_t* column = rec.Texels() + (uint32_t(rec.texColumn) << rec.shift);
     bool opaque = true;
     for (uint32_t k = 0; k <= rec.vMask && opaque; ++k) opaque = column[k] != 0;
     e = drawPass << 1 | (opaque ? 1u : 0u);
@@ -423,8 +455,8 @@ std::array<Coverage, kScreenWidth> coverage;
 template <bool Opaque>
 [[gnu::always_inline]] inline void DrawRows(const ColumnRecord& rec, int y, int n, Coverage& cover) {
   uint8_t* dst = backBuffer + y * kScreenWidth + rec.x;
-  const uint8_t* const column = rec.texels + (uint32_t(rec.texColumn) << rec.shift);
-  const uint8_t* const colours = rec.colours;
+  const uint8_t* const column = rec.Texels() + (uint32_t(rec.texColumn) << rec.shift);
+  const uint8_t* const colours = rec.Colours();
   const uint32_t vMask = rec.vMask, vStep = uint32_t(rec.vStep);
   const uint32_t v = uint32_t(rec.v) + uint32_t(y - rec.top) * vStep;
   if constexpr (Opaque) {

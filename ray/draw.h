@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ray/level.h"
+#include "ray/raycast.h"
 
 constexpr int kMaxColumns = 65536;
 // Room for every floor and ceiling run a frame can make: a run that touches its row's last one
@@ -12,15 +13,19 @@ constexpr int kMaxColumns = 65536;
 constexpr int kMaxSpans = 65536;
 constexpr int kViewRows = 167;
 
+// 24 bytes: the texels and the colours are named by the texture slot and the light level, which
+// stay as they are from the cast to the column pass.
 struct ColumnRecord {
   uint16_t x, top, count, texColumn;
   int32_t v, vStep;
-  const uint8_t* texels;
-  const uint8_t* colours;
   uint16_t vMask;
   uint8_t shift;
-  uint8_t slot;  // the texture slot of texels
+  uint8_t slot;   // the texture slot
+  uint8_t level;  // the light level
+  const uint8_t* Texels() const { return textureData[slot]; }
+  const uint8_t* Colours() const { return lightTable.data() + 256 * level; }
 };
+static_assert(sizeof(ColumnRecord) == 24);
 
 struct SpanRecord {
   const uint8_t* texels;
@@ -53,8 +58,13 @@ inline bool FrameQueuesFull() { return columnCount >= kMaxColumns && spanCount >
 [[nodiscard]] bool CloseOpenRuns();
 // Makes every band move open and close its rows at once (slower; exact however the bands lie).
 void CastRowByRow(bool on);
-void DrawWallSlice();
+// The billboard slice of hitId (its slot) met at hitDistance, texture position hitU.
 void DrawSpriteSlice();
+// A hit's id with this bit set names a billboard (the rest its slot), else a line.
+constexpr int32_t kBillboardHitId = 0x8000;
+// Draws a cell's hits in the given order (near to far) in column castColumn: a line's wall slice
+// or a billboard's slice each; true when a wall ended the column.
+bool DrawCellHits(const RayHit* hits, const int32_t* order, int n);
 void SetupFlatSpan(int x0, int row, int x1);
 void DrawColumns();
 void DrawFlatSpans();

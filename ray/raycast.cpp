@@ -30,7 +30,6 @@ uint64_t rayStamp = 1;  // memos start out stamped 0: never the current ray
 namespace {
 
 constexpr int32_t kNoHit = 2147483647;
-constexpr int32_t kBillboardId = 0x8000;
 
 int32_t* gridScratch = nullptr;
 
@@ -204,7 +203,7 @@ void RasterAllLines(bool fill) {
 }
 
 // Adds the billboard hits of the current cell; n is the running hit count.
-void CellSprites(const GridCell& cell, int32_t r, int32_t& lastSprite, int& n) {
+void CellSprites(const GridCell& cell, int32_t r, int32_t& lastSprite, RayHit* hits, int& n) {
   for (int k = 0; k < 3; ++k) {
     int s = cell.sprite[k];
     if (s == 0) {
@@ -213,7 +212,7 @@ void CellSprites(const GridCell& cell, int32_t r, int32_t& lastSprite, int& n) {
     }
     if (s == lastSprite) continue;
     lastSprite = s;
-    if (HitBillboard(r, s) != 0 && n < 8) hitList[n++] = {hitDistance, s + kBillboardId, hitU, 0};
+    if (HitBillboard(r, s) != 0 && n < 8) hits[n++] = {hitDistance, s + kBillboardHitId, hitU, 0};
   }
 }
 
@@ -308,9 +307,10 @@ struct RayState {
 // The cell's billboards and lines met by the ray, drawn near to far; true when a wall ends the
 // column.
 [[gnu::noinline]] bool CastCell(const GridCell& cell, RayState& ray) {
+  std::array<RayHit, 8> hits;
   int n = 0;
   bool ends = false;  // a hit of this cell is a wall that ends the column
-  CellSprites(cell, ray.r, ray.lastSprite, n);
+  if (cell.sprite[0] != 0) CellSprites(cell, ray.r, ray.lastSprite, hits.data(), n);
   // Once the frame's queues are full, a hit on a line already seen that does not end the
   // column changes nothing: it queues nothing, and when the cell's lines cannot reach the
   // limit of hits, it does not keep another line from being tested either. (The last line
@@ -329,7 +329,7 @@ struct RayState {
     LevelLine& line = lineTable[size_t(l)];
     line.flags |= kLineSeen;
     ends = ends || EndsColumn(line.flags);
-    hitList[size_t(n++)] = {test.distance, l, test.u, 0};
+    hits[size_t(n++)] = {test.distance, l, test.u, 0};
     ray.lastHit = l;
   }
   if (n == 0) return false;
@@ -337,28 +337,19 @@ struct RayState {
   // With the frame's queues full the slices draw nothing; only a wall that ends the column
   // still matters.
   if (!ends && FrameQueuesFull()) return false;
-  // Past four hits all eight entries are sorted: the unused ones lie farthest.
-  if (n > 4)
-    for (int k = n; k < 8; ++k) hitList[size_t(k)].distance = kNoHit;
-  if (n == 1)
-    hitOrder[0] = 0;
-  else
-    SortHits(n);
-  columnDone = 0;
-  for (int k = 0; k < n; ++k) {
-    const RayHit& h = hitList[size_t(hitOrder[size_t(k)])];
-    hitDistance = h.distance;
-    hitU = h.u;
-    if ((h.id & kBillboardId) != 0) {
-      hitId = h.id & 0x7FFF;
-      DrawSpriteSlice();
-    } else {
-      hitId = h.id;
-      DrawWallSlice();
+  // Near to far; equal distances keep their order of discovery.
+  std::array<int32_t, 8> order;
+  order[0] = 0;
+  for (int i = 1; i < n; ++i) {
+    const int32_t key = hits[size_t(i)].distance;
+    int j = i - 1;
+    while (j >= 0 && hits[size_t(order[size_t(j)])].distance > key) {
+      order[size_t(j + 1)] = order[size_t(j)];
+      --j;
     }
-    if (columnDone != 0) return true;
+    order[size_t(j + 1)] = i;
   }
-  return false;
+  return DrawCellHits(hits.data(), order.data(), n);
 }
 
 // How far around the cell a view ray may leap: the square must lie off the billboards' box

@@ -38,11 +38,11 @@ RayLevelSpec ExactBox() {
 void DrawRecordsWhole(std::vector<uint8_t>& picture) {
   for (int32_t i = columnCount - 1; i >= 0; --i) {
     const ColumnRecord& rec = columnRecords[size_t(i)];
-    const uint8_t* column = rec.texels + (uint32_t(rec.texColumn) << rec.shift);
+    const uint8_t* column = rec.Texels() + (uint32_t(rec.texColumn) << rec.shift);
     uint32_t v = uint32_t(rec.v);
     for (int n = 0; n < rec.count; ++n, v += uint32_t(rec.vStep)) {
       const uint8_t texel = column[(v >> 16) & rec.vMask];
-      if (texel != 0) picture[size_t((rec.top + n) * 320 + rec.x)] = rec.colours[texel];
+      if (texel != 0) picture[size_t((rec.top + n) * 320 + rec.x)] = rec.Colours()[texel];
     }
   }
 }
