@@ -195,8 +195,8 @@ const std::set<std::pair<std::string, int32_t>> kShownInAnotherRoom = {
 // font does not fit. Every video wears a badge. The count inside another rectangle holds the
 // badges that the tiny font moved there from across an edge. They may only fall; the test prints
 // the videos behind each, by location.
-constexpr int32_t kBadgesPartlyInAnotherRectangle = 16, kBadgesMeetingAnother = 12, kVideosWithoutBadge = 0,
-                  kBadgesInsideAnotherRectangle = 516;
+constexpr int32_t kBadgesPartlyInAnotherRectangle = 12, kBadgesMeetingAnother = 8, kVideosWithoutBadge = 0,
+                  kBadgesInsideAnotherRectangle = 520;
 
 TEST_F(RoomVideos, EachShowsThePictureButForABadgeThatNoOtherVideoCutsAndTheLastFrameNotEvenThat) {
   std::map<std::string, DemoVideo> videos;

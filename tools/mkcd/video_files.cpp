@@ -238,7 +238,7 @@ std::vector<std::string> Broken(const std::string& text, size_t pieces) {
 // The badges a video may wear, the most readable first: `name` with `second` (kCount for a video)
 // on two lines or on one, at two thirds and then at half the font's size; then broken over more
 // lines; then the same with `short_name` instead of the name; then all of these in the tiny font
-// (`tiny`). None is larger than kBadgeMost.
+// (`tiny`), the smallest first. None is larger than kBadgeMost.
 std::vector<Badge> BadgeLayouts(const std::string& name, const std::string& short_name, const std::string& second,
                                 uint32_t frames, bool tiny) {
   std::vector<Badge> out;
@@ -273,6 +273,8 @@ std::vector<Badge> BadgeLayouts(const std::string& name, const std::string& shor
           if (b.w <= kBadgeMostW && b.h <= kBadgeMostH) out.push_back(b);
         }
   }
+  // The tiny font's badges go where room is short: the smallest first, leaving the most to others.
+  if (tiny) std::stable_sort(out.begin(), out.end(), [](const Badge& a, const Badge& b) { return a.w * a.h < b.w * b.h; });
   return out;
 }
 
