@@ -191,10 +191,12 @@ const std::set<std::pair<std::string, int32_t>> kShownInAnotherRoom = {
 // rectangles nest (a video within another's rectangle, videos sharing one place) wholly inside
 // the enclosing one, never across its edge, so no frame of another video leaves a piece of it.
 // The counts below are what the demo's rectangles leave: where many videos share one place among
-// others that overlap it (the street corner, 22; the awning, 7) a badge small enough for every
-// rule does not fit. They may only fall; the test prints the videos behind each, by location.
-constexpr int32_t kBadgesPartlyInAnotherRectangle = 73, kBadgesMeetingAnother = 28, kVideosWithoutBadge = 10,
-                  kBadgesInsideAnotherRectangle = 459;
+// others that overlap it (the street corner, 22; the back room, 47) even a badge in the tiny
+// font does not fit. Every video wears a badge. The count inside another rectangle holds the
+// badges that the tiny font moved there from across an edge. They may only fall; the test prints
+// the videos behind each, by location.
+constexpr int32_t kBadgesPartlyInAnotherRectangle = 12, kBadgesMeetingAnother = 8, kVideosWithoutBadge = 0,
+                  kBadgesInsideAnotherRectangle = 520;
 
 TEST_F(RoomVideos, EachShowsThePictureButForABadgeThatNoOtherVideoCutsAndTheLastFrameNotEvenThat) {
   std::map<std::string, DemoVideo> videos;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "common/font.h"
 #include "tools/mkcd/canvas.h"
@@ -155,7 +157,9 @@ std::string Lower(std::string s) {
 // A room video's badge: its name and the frame count "n/N" (a stamp's: its name and the thing it
 // shows), white on black in a box of the video's own pixels, in the font at two thirds or, where
 // that does not fit, at half, on two lines, on one, or broken over more where the video is narrow,
-// at the last with a short name. At every place of the video it keeps a gap from the location's
+// at the last with a short name; where none of these finds a spot that does no harm (the narrowest
+// videos, the gaps between rectangles that nest), in a tiny font of its own 3 x 5 capitals.
+// At every place of the video it keeps a gap from the location's
 // lettering. Of the spots left it takes the one that does least harm there: outside every other
 // video's or stamp's rectangle of the location wherever the video's rectangle leaves room, else
 // wholly inside as few as it can (rectangles that nest, videos sharing one place); only where the
@@ -165,20 +169,44 @@ struct BadgeScale {
   int num, den;
 };
 constexpr BadgeScale kBadgeScales[] = {{2, 3}, {1, 2}};
-constexpr int kLetteringGap = 2, kBadgeGap = 1;   // blank pixels kept to the lettering, to another badge
-constexpr char kCount = '\x01';
-constexpr int kBadgeMostW = 100, kBadgeMostH = 40;   // a badge is never larger                   // stands in a badge's line for "n/N"
+constexpr BadgeScale kTiny{0, 1};   // stands for the tiny font
+// Blank pixels kept to the lettering (the tiny font's badges, which go where little room is, keep
+// one), to another badge.
+constexpr int kLetteringGap = 2, kTinyLetteringGap = 1, kBadgeGap = 1;
+constexpr char kCount = '\x01';                   // stands in a badge's line for "n/N"
+constexpr int kBadgeMostW = 100, kBadgeMostH = 40;   // a badge is never larger
 // Location pictures keep 162 black and 181 white in every palette.
 constexpr uint8_t kDark = 162, kLight = 181;
+
+// The tiny font: 3 x 5 pixels a glyph, 4 a character with the gap; each glyph five rows, top
+// first, a row an octal digit whose 4 is the left pixel and 1 the right. Lower case is drawn in
+// capitals; a character it lacks, as '?'.
+constexpr int kTinyAdvance = 4, kTinyRows = 5;
+const char* TinyGlyph(char c) {
+  static const std::map<char, const char*> glyphs = {
+      {'0', "75557"}, {'1', "26227"}, {'2', "71747"}, {'3', "71317"}, {'4', "55711"}, {'5', "74717"},
+      {'6', "74757"}, {'7', "71122"}, {'8', "75757"}, {'9', "75717"}, {'A', "25755"}, {'B', "65656"},
+      {'C', "34443"}, {'D', "65556"}, {'E', "74647"}, {'F', "74644"}, {'G', "34553"}, {'H', "55755"},
+      {'I', "72227"}, {'J', "11152"}, {'K', "55655"}, {'L', "44447"}, {'M', "57755"}, {'N', "65555"},
+      {'O', "25552"}, {'P', "65644"}, {'Q', "25563"}, {'R', "65655"}, {'S', "34216"}, {'T', "72222"},
+      {'U', "55557"}, {'V', "55552"}, {'W', "55775"}, {'X', "55255"}, {'Y', "55222"}, {'Z', "71247"},
+      {'/', "11244"}, {'-', "00700"}, {'_', "00007"}, {'.', "00002"}, {' ', "00000"}, {'\'', "22000"},
+      {'$', "36236"}, {'?', "71302"}};
+  auto at = glyphs.find(char(std::toupper(static_cast<unsigned char>(c))));
+  return at == glyphs.end() ? glyphs.at('?') : at->second;
+}
 
 struct Badge {
   int x = 0, y = 0, w = 0, h = 0;   // in the video's pixels
   BadgeScale scale{2, 3};
   std::vector<std::string> lines;
-  int line_height() const { return kGlyphRows * scale.num / scale.den; }
+  bool tiny() const { return scale.num == 0; }
+  int line_height() const { return tiny() ? kTinyRows + 1 : kGlyphRows * scale.num / scale.den; }
+  int margin() const { return tiny() ? 1 : 2; }   // the box's blank around the text, the top and the left
 };
 
 int BadgeTextWidth(const std::string& s, BadgeScale sc) {
+  if (sc.num == 0) return s.empty() ? 0 : int(s.size()) * kTinyAdvance - 1;
   int n = 0;
   for (char c : s) n += GlyphAdvance(uint8_t(c));
   return n * sc.num / sc.den;
@@ -209,9 +237,10 @@ std::vector<std::string> Broken(const std::string& text, size_t pieces) {
 
 // The badges a video may wear, the most readable first: `name` with `second` (kCount for a video)
 // on two lines or on one, at two thirds and then at half the font's size; then broken over more
-// lines; then the same with `short_name` instead of the name. None is larger than kBadgeMost.
+// lines; then the same with `short_name` instead of the name; then all of these in the tiny font
+// (`tiny`), the smallest first. None is larger than kBadgeMost.
 std::vector<Badge> BadgeLayouts(const std::string& name, const std::string& short_name, const std::string& second,
-                                uint32_t frames) {
+                                uint32_t frames, bool tiny) {
   std::vector<Badge> out;
   for (const std::string& n : {name, short_name}) {
     if (&n == &short_name && short_name == name) break;
@@ -228,19 +257,24 @@ std::vector<Badge> BadgeLayouts(const std::string& name, const std::string& shor
         broken.push_back(lines);
       }
     }
+    const std::vector<BadgeScale> scales = tiny ? std::vector<BadgeScale>{kTiny}
+                                                : std::vector<BadgeScale>(std::begin(kBadgeScales), std::end(kBadgeScales));
     for (const auto* texts : {&whole, &broken})
-      for (const BadgeScale& sc : kBadgeScales)
+      for (const BadgeScale& sc : scales)
         for (const std::vector<std::string>& lines : *texts) {
           Badge b;
           b.scale = sc;
           b.lines = lines;
           for (const std::string& l : lines)
             for (uint32_t f = 1; f <= (l.find(kCount) == std::string::npos ? 1 : frames); ++f)
-              b.w = std::max(b.w, BadgeTextWidth(WithCount(l, f, frames), sc) + 4);
-          b.h = int(lines.size()) * b.line_height() + 3;
+              b.w = std::max(b.w, BadgeTextWidth(WithCount(l, f, frames), sc) + 2 * b.margin());
+          // Below the last line the normal font's lines keep a blank row of their own.
+          b.h = int(lines.size()) * b.line_height() + (b.tiny() ? 1 : 3);
           if (b.w <= kBadgeMostW && b.h <= kBadgeMostH) out.push_back(b);
         }
   }
+  // The tiny font's badges go where room is short: the smallest first, leaving the most to others.
+  if (tiny) std::stable_sort(out.begin(), out.end(), [](const Badge& a, const Badge& b) { return a.w * a.h < b.w * b.h; });
   return out;
 }
 
@@ -276,36 +310,42 @@ struct BadgePlanner {
   std::map<int32_t, std::vector<std::pair<std::string, Rect>>> rects, badges;
   std::map<std::string, std::vector<const RoomVideoPlace*>> places;
   std::map<std::string, Badge> out;
+  std::set<std::string> tiny_first;   // videos that try the tiny font before the normal one
 
-  // What a badge at (x, y) of the video `key` costs at all its places: 1 for each other video's
-  // or stamp's rectangle it lies in, kFault for each such rectangle whose edge it crosses (that
-  // video's last frame would leave a piece of it) and for each other badge it comes near; -1
-  // where it is off the screen or near the lettering.
+  // What a badge at (x, y) of the video `key` costs at all its places `at`: 1 for each other
+  // video's or stamp's rectangle it lies in, kFault for each such rectangle whose edge it crosses
+  // (that video's last frame would leave a piece of it), ten times that for each other badge it
+  // comes near; -1 where it is off the screen or near the lettering. It stops counting at `enough`.
   static constexpr int kFault = 1000;
-  int Cost(const std::string& key, const Badge& b, int x, int y) {
+  int Cost(const std::string& key, const std::vector<const RoomVideoPlace*>& at, const Badge& b, int x, int y,
+           int enough) {
     int cost = 0;
-    for (const RoomVideoPlace* p : places[key]) {
+    for (const RoomVideoPlace* p : at) {
+      if (cost >= enough) return cost;
       const Rect r{p->x + x, p->y + y, p->x + x + b.w, p->y + y + b.h};
       if (r.x0 < 0 || r.y0 < 0 || r.x1 > 640 || r.y1 > 480) return -1;
       for (const Rect& t : lettering[p->location])
-        if (t.Grown(kLetteringGap).Meets(r)) return -1;
+        if (t.Grown(b.tiny() ? kTinyLetteringGap : kLetteringGap).Meets(r)) return -1;
       for (const auto& [owner, t] : badges[p->location])
-        if (owner != key && t.Grown(kBadgeGap).Meets(r)) cost += 10 * kFault;
+        if (owner != key && t.Grown(kBadgeGap).Meets(r) && (cost += 10 * kFault) >= enough) return cost;
       for (const auto& [owner, t] : rects[p->location])
-        if (owner != key && t.Meets(r)) cost += r.Within(t) ? 1 : kFault;
+        if (owner != key && t.Meets(r) && (cost += r.Within(t) ? 1 : kFault) >= enough) return cost;
     }
     return cost;
   }
 
-  void Place(const std::string& key) {
+  // Places the badge of `key`; returns what it costs, -1 where it finds no spot.
+  int Place(const std::string& key) {
     const DemoVideo& d = videos[key];
     const std::vector<const RoomVideoPlace*>& at = places[key];
     const std::string name = Stem(d.name);
-    // The short name: without the start that every video of its folder shares.
+    // The short name: without the start that every video of its folder whose name begins with the
+    // same letter shares.
     const std::string folder = Lower(d.name.substr(0, d.name.find_last_of('/') + 1));
     size_t shared = name.size() - 1;
     for (const auto& [other, v] : videos)
-      if (other.compare(0, folder.size(), folder) == 0 && other != key) {
+      if (other.compare(0, folder.size(), folder) == 0 && other != key &&
+          Lower(Stem(v.name))[0] == std::tolower(static_cast<unsigned char>(name[0]))) {
         const std::string o = Lower(Stem(v.name));
         size_t k = 0;
         while (k < shared && k < o.size() && o[k] == std::tolower(static_cast<unsigned char>(name[k]))) ++k;
@@ -322,21 +362,29 @@ struct BadgePlanner {
     }
     Badge best;
     int least = -1;
-    for (const Badge& layout : BadgeLayouts(name, short_name, second, d.frames)) {
-      for (int y = 0; y + layout.h <= int(d.height) && least != 0; y += 2)
-        for (int x = 0; x + layout.w <= int(d.width) && least != 0; x += 2) {
-          const int cost = Cost(key, layout, x, y);
-          if (cost < 0 || (least >= 0 && cost >= least)) continue;
-          least = cost;
-          best = layout;
-          best.x = x, best.y = y;
-        }
-      if (least == 0) break;
+    // The tiny font only where the normal one finds no harmless spot (or, for tiny_first, the
+    // other way round); the tiny font where it comes last looks at every pixel, for the narrow gaps.
+    const bool first = tiny_first.count(key) > 0;
+    for (const bool tiny : {first, !first}) {
+      if (tiny != first && least >= 0 && least < kFault) break;
+      const int step = tiny && !first ? 1 : 2;
+      for (const Badge& layout : BadgeLayouts(name, short_name, second, d.frames, tiny)) {
+        for (int y = 0; y + layout.h <= int(d.height) && least != 0; y += step)
+          for (int x = 0; x + layout.w <= int(d.width) && least != 0; x += step) {
+            const int cost = Cost(key, at, layout, x, y, least < 0 ? INT_MAX : least);
+            if (cost < 0 || (least >= 0 && cost >= least)) continue;
+            least = cost;
+            best = layout;
+            best.x = x, best.y = y;
+          }
+        if (least == 0) break;
+      }
     }
-    if (least < 0) return;
+    if (least < 0) return least;
     for (const RoomVideoPlace* p : at)
       badges[p->location].push_back({key, {p->x + best.x, p->y + best.y, p->x + best.x + best.w, p->y + best.y + best.h}});
     out[key] = best;
+    return least;
   }
 
   BadgePlanner() {
@@ -358,7 +406,32 @@ struct BadgePlanner {
     std::stable_sort(order.begin(), order.end(), [&](const std::string& a, const std::string& b) {
       return videos[a].width * videos[a].height < videos[b].width * videos[b].height;
     });
-    for (const std::string& key : order) Place(key);
+    // Where badges come out across an edge or near each other, the whole neighbourhood (the
+    // videos whose rectangles meet theirs) takes the tiny font first and all are placed again;
+    // the round with the fewest such badges stays.
+    std::map<int32_t, std::vector<std::pair<std::string, Rect>>> kept_badges;
+    std::map<std::string, Badge> kept;
+    size_t fewest = SIZE_MAX;
+    for (int round = 0; round < 3; ++round) {
+      badges.clear();
+      out.clear();
+      std::set<std::string> faulted;
+      for (const std::string& key : order)
+        if (const int cost = Place(key); cost < 0 || cost >= kFault) faulted.insert(key);
+      if (faulted.size() < fewest) fewest = faulted.size(), kept_badges = badges, kept = out;
+      const size_t before = tiny_first.size();
+      for (const std::string& key : faulted) {
+        tiny_first.insert(key);
+        for (const RoomVideoPlace* p : places[key]) {
+          const Rect r{p->x, p->y, p->x + int(videos[key].width), p->y + int(videos[key].height)};
+          for (const auto& [owner, t] : rects[p->location])
+            if (t.Meets(r)) tiny_first.insert(owner);
+        }
+      }
+      if (tiny_first.size() == before) break;
+    }
+    badges = kept_badges;
+    out = kept;
   }
 };
 
@@ -381,10 +454,20 @@ std::vector<uint8_t> RoomFrame(const DemoVideo& d, const RoomVideoPlace& p, cons
   const Badge* b = BadgeOf(d.name);
   if ((f + 1 == d.frames && d.frames > 1) || !b) return px;
   Box(px, d.width, d.height, b->x, b->y, b->w, b->h, kDark);
-  const uint8_t tones[6] = {kDark, kLight, kLight, kLight, kLight, kLight};
-  const int num = b->scale.num, den = b->scale.den;
   for (size_t k = 0; k < b->lines.size(); ++k) {
     const std::string text = WithCount(b->lines[k], f + 1, d.frames);
+    const int x0 = b->x + b->margin(), y0 = b->y + b->margin() + int(k) * b->line_height();
+    if (b->tiny()) {
+      for (size_t i = 0; i < text.size(); ++i) {
+        const char* rows = TinyGlyph(text[i]);
+        for (int yy = 0; yy < kTinyRows; ++yy)
+          for (int xx = 0; xx < 3; ++xx)
+            if ((rows[yy] - '0') & (4 >> xx)) px[size_t(y0 + yy) * d.width + size_t(x0 + int(i) * kTinyAdvance + xx)] = kLight;
+      }
+      continue;
+    }
+    const uint8_t tones[6] = {kDark, kLight, kLight, kLight, kLight, kLight};
+    const int num = b->scale.num, den = b->scale.den;
     std::vector<uint8_t> line(size_t(std::max(1, BadgeTextWidth(text, {1, 1}) + 2)) * kGlyphRows, 0);
     const int lw = int(line.size()) / kGlyphRows;
     int pen = 0;
@@ -392,7 +475,6 @@ std::vector<uint8_t> RoomFrame(const DemoVideo& d, const RoomVideoPlace& p, cons
       DrawGlyph(line.data(), lw, kGlyphRows, lw, pen, 0, tones, uint8_t(c));
       pen += GlyphAdvance(uint8_t(c));
     }
-    const int x0 = b->x + 2, y0 = b->y + 2 + int(k) * b->line_height();
     for (int yy = 0; yy < b->line_height(); ++yy)
       for (int xx = 0; xx < BadgeTextWidth(text, b->scale) && xx < b->w - 4; ++xx)
         if (uint8_t c = line[size_t(yy * den / num) * size_t(lw) + size_t(xx * den / num)])
