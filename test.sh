@@ -58,11 +58,12 @@ phase_done "the sanitizer build"
 # that the script tests' own cases run in-process here; like the "slow" label they run once. So do
 # the real-window tests (Window.*): at human speed under a virtual X server they need the normal
 # build's pace, and the window libraries' own allocations are no findings of ours. So do the sweeps
-# that check the demo CD's data against the scripts (every place, every location, every video):
+# that check the demo CD's data against the scripts (every place, every location, every video
+# and where the handlers open it):
 # they start the programs hundreds of times on the same code paths other tests here cover.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -j"$jobs" --timeout 900 -LE slow \
-  -E '^((Club|ClubStreet|Corner|Downtown|Gallery|Hall|Lab|NutBar|PoolHall|Script|Tower|Warehouse)E2E|Window|DemoFloor|DemoLocations)\.|^ZebLocationE2E\.EveryStoryLocation|^RoomVideos\.AVideoStoppedOnItsLastFrame'
+  -E '^((Club|ClubStreet|Corner|Downtown|Gallery|Hall|Lab|NutBar|PoolHall|Script|Tower|Warehouse)E2E|Window|DemoFloor|DemoLocations|DemoRoomVideos|RoomVideos)\.|^ZebLocationE2E\.EveryStoryLocation'
 
 phase_done "the sanitizer tests"
 
