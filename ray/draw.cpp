@@ -239,6 +239,22 @@ struct Slice {
   return columnCount - 1;
 }
 
+// Which texture columns have no transparent texel, worked out at most once per cast and per
+// DrawColumns call (textures can change between frames): pass << 1 | opaque.
+std::array<uint64_t, kTextureSlots * 256> opaqueColumn;
+uint64_t drawPass = 0;
+
+bool OpaqueColumn(const ColumnRecord& rec) {
+  uint64_t& e = opaqueColumn[size_t(rec.slot) * 256 + (rec.texColumn & 255u)];
+  if ((e >> 1) != drawPass) {
+    const uint8_t* column = rec.Texels() + (uint32_t(rec.texColumn) << rec.shift);
+    bool opaque = true;
+    for (uint32_t k = 0; k <= rec.vMask && opaque; ++k) opaque = column[k] != 0;
+    e = drawPass << 1 | (opaque ? 1u : 0u);
+  }
+  return (e & 1) != 0;
+}
+
 // A line met again by the same ray (in a later cell of its walk) gives the same slice: same
 // distance, same column bounds (only a solid wall changes them, and it ends the ray). The slice
 // moves the bands again but queues nothing: its record would draw only pixels that the earlier
@@ -292,6 +308,7 @@ const FlatRow& RowSetup(int row) {
 }  // namespace
 
 void ResetFrameQueues() {
+  ++drawPass;
   columnCount = 0;
   spanCount = 0;
   columnTop.fill(0);
@@ -317,12 +334,68 @@ bool CloseOpenRuns() {
 
 namespace {
 
+// A slice behind an opaque one draws nothing, and its band moves add to the rows a band held in
+// the column only rows that the opaque slice paints over. The opaque slice (`front`) is a plain
+// wall slice whose texture column has no transparent texel and whose top lies at or above the
+// eye and bottom at or below it: every slice of a line of the same heights at the same distance
+// or farther then lies inside its rows (both ends move towards the horizon as the distance
+// grows), and no two such slices' bands share a row. Such a slice is neither projected nor
+// queued; since each move sets a band whole, only the last of a run of them counts for what
+// follows: it is made before the next move or at the end of the column. A band move of any
+// other line in the column ends the skipping for the rest of the ray.
+struct Behind {
+  uint64_t stamp = 0;  // the ray `front` belongs to
+  int32_t distance = 0, top = 0, bottom = 0;
+  bool skipping = false;
+  bool pending = false;
+  int32_t pendingDistance = 0;
+} behind;
+
+bool leaveOutBehind = true;  // off: every slice is projected and queued (CastEverySlice)
+
+// Beyond this distance the projection's doubled distance may wrap: nothing is skipped there.
+constexpr int32_t kFarthestBehind = 1 << 29;
+
+[[gnu::noinline]] void MakePendingMoves() {
+  behind.pending = false;
+  const int c = castColumn;
+  const Slice s = Project(behind.pendingDistance, 4 * kFixOne, behind.top, behind.bottom);
+  MoveBand(ceilingBand, columnTop[c], s.yt, c, false);
+  MoveBand(floorBand, s.yb, columnBottom[c], c, true);
+}
+
+// True when the slice of this plain line lies behind the column's front slice and is left out.
+[[gnu::always_inline]] inline bool LeftBehind(const LevelLine& line, int32_t d) {
+  if (behind.stamp != rayStamp || !behind.skipping) return false;
+  const bool alike = line.top == behind.top && line.bottom == behind.bottom;
+  if (alike && d >= behind.distance && d < kFarthestBehind && (line.flags & kLineSolid) == 0) {
+    behind.pending = true;
+    behind.pendingDistance = d;
+    return true;
+  }
+  if (behind.pending) MakePendingMoves();
+  behind.skipping = alike;
+  return false;
+}
+
+// After a plain slice was queued as record `index`: it becomes the ray's front slice when it is
+// the first that can be.
+void TakeFront(const LevelLine& line, int32_t d, int32_t index) {
+  if (!leaveOutBehind || behind.stamp == rayStamp || index < 0 || d >= kFarthestBehind) return;
+  const int64_t eye = eyeHeightFixed;
+  if (eye - int64_t(64 + int64_t(line.top)) * kFixOne > 0 || eye - int64_t(96 + int64_t(line.bottom)) * kFixOne < 0)
+    return;
+  if (!OpaqueColumn(columnRecords[size_t(index)])) return;
+  behind = {rayStamp, d, line.top, line.bottom, true, false, 0};
+}
+
 // The slice of line l met at distance d, texture position u, in column castColumn.
 [[gnu::always_inline]] inline void WallSlice(int32_t l, int32_t d, int32_t u) {
   const LevelLine& line = lineTable[size_t(l)];
   const bool open = (line.flags & (kLineDoorBits | kLineMoving)) == 0;
   // Once both queues are full a slice can only still matter by ending the column.
   if (FrameQueuesFull() && !EndsColumn(line.flags)) return;
+  if (open && LeftBehind(line, d)) return;
   SliceMemo& m = sliceMemo[size_t(l)];
   const int c = castColumn;
   const int32_t top = columnTop[c], bottom = columnBottom[c];
@@ -345,16 +418,62 @@ namespace {
       columnDone = 1;
     }
   }
-  QueueSlice(s, u, line.texture);
-  if (!ends) m = {rayStamp, d, u, s.yt, s.yb, int16_t(c), int16_t(top), int16_t(bottom)};
+  const int32_t index = QueueSlice(s, u, line.texture);
+  if (!ends) {
+    m = {rayStamp, d, u, s.yt, s.yb, int16_t(c), int16_t(top), int16_t(bottom)};
+    if (open) TakeFront(line, d, index);
+  }
 }
 
 }  // namespace
 
-bool DrawCellHits(const RayHit* hits, const int32_t* order, int n) {
-  columnDone = 0;
+void CastEverySlice(bool on) { leaveOutBehind = !on; }
+
+void EndColumnCast() {
+  if (behind.stamp == rayStamp && behind.pending) MakePendingMoves();
+}
+
+namespace {
+
+// True when every hit of the cell is a plain line whose slice lies behind the ray's front slice:
+// none is drawn, and only the farthest one's band moves are held back (the last of them in the
+// order near to far, and equal distances give equal slices).
+bool AllLeftBehind(const RayHit* hits, int n) {
+  if (behind.stamp != rayStamp || !behind.skipping || FrameQueuesFull()) return false;
+  int32_t farthest = INT32_MIN;
   for (int k = 0; k < n; ++k) {
-    const RayHit& h = hits[order[k]];
+    const RayHit& h = hits[k];
+    if ((h.id & kBillboardHitId) != 0) return false;
+    const LevelLine& line = lineTable[size_t(h.id)];
+    if ((line.flags & (kLineDoorBits | kLineMoving | kLineSolid)) != 0 || line.top != behind.top ||
+        line.bottom != behind.bottom || h.distance < behind.distance || h.distance >= kFarthestBehind)
+      return false;
+    farthest = std::max(farthest, h.distance);
+  }
+  behind.pending = true;
+  behind.pendingDistance = farthest;
+  return true;
+}
+
+}  // namespace
+
+bool DrawCellHits(const RayHit* hits, int n) {
+  columnDone = 0;
+  if (AllLeftBehind(hits, n)) return false;
+  // Near to far; equal distances keep their order of discovery.
+  std::array<int32_t, 8> order;
+  order[0] = 0;
+  for (int i = 1; i < n; ++i) {
+    const int32_t key = hits[size_t(i)].distance;
+    int j = i - 1;
+    while (j >= 0 && hits[size_t(order[size_t(j)])].distance > key) {
+      order[size_t(j + 1)] = order[size_t(j)];
+      --j;
+    }
+    order[size_t(j + 1)] = i;
+  }
+  for (int k = 0; k < n; ++k) {
+    const RayHit& h = hits[order[size_t(k)]];
     if ((h.id & kBillboardHitId) != 0) {
       hitDistance = h.distance;
       hitU = h.u;
@@ -403,22 +522,6 @@ void SetupFlatSpan(int x0, int row, int x1) {
 }
 
 namespace {
-
-// Which texture columns have no transparent texel, worked out at most once per DrawColumns call
-// (textures can change between frames): pass << 1 | opaque.
-std::array<uint64_t, kTextureSlots * 256> opaqueColumn;
-uint64_t drawPass = 0;
-
-bool OpaqueColumn(const ColumnRecord& rec) {
-  uint64_t& e = opaqueColumn[size_t(rec.slot) * 256 + (rec.texColumn & 255u)];
-  if ((e >> 1) != drawPass) {
-    const uint8_t* column = rec.Texels() + (uint32_t(rec.texColumn) << rec.shift);
-    bool opaque = true;
-    for (uint32_t k = 0; k <= rec.vMask && opaque; ++k) opaque = column[k] != 0;
-    e = drawPass << 1 | (opaque ? 1u : 0u);
-  }
-  return (e & 1) != 0;
-}
 
 // The rows of each screen column that a record drawn earlier in this pass has painted: the
 // records are drawn in queue order, nearest first within a column, and a pixel keeps the first
@@ -484,7 +587,7 @@ template <bool Opaque>
     }
     uint32_t u = v;
     for (; n > 0; --n, dst += kScreenWidth, u += vStep) *dst = colours[column[(u >> 16) & vMask]];
-  } else {
+  } else if (vStep >= 0x8000 || vMask == 0 || (vMask & (vMask + 1)) != 0) {
     uint32_t u = v;
     for (int row = y, end = y + n; row < end;) {
       const int to = std::min(end, (row | 63) + 1);
@@ -495,6 +598,34 @@ template <bool Opaque>
           painted |= 1ull << (row & 63);
         }
       cover.bits[size_t((to - 1) >> 6)] |= painted;
+    }
+  } else {
+    // A texel spans two rows or more: the rows of a stretch of transparent texels are passed in
+    // one step where that saves more than the division costs. The texel row is the top bits of
+    // v, so v wraps past 2^32 as the masked row does.
+    uint32_t u = v;
+    for (int row = y, end = y + n; row < end;) {
+      const uint32_t t = (u >> 16) & vMask;
+      if (const uint8_t texel = column[t]; texel != 0) {
+        *dst = colours[texel];
+        cover.bits[size_t(row >> 6)] |= 1ull << (row & 63);
+      } else {
+        uint32_t g = 1;  // transparent texels from t on
+        while (g <= vMask && column[(t + g) & vMask] == 0) ++g;
+        if (g > vMask || vStep == 0) return;  // nothing of the column is drawn
+        const uint32_t gap = (g << 16) - (u & 0xFFFF);  // v up to the next drawn texel
+        if (gap >= 3 * vStep) {
+          const uint32_t k = (gap + vStep - 1) / vStep;  // the first row that reaches it
+          if (k >= uint32_t(end - row)) return;
+          row += int(k);
+          dst += k * kScreenWidth;
+          u += k * vStep;
+          continue;
+        }
+      }
+      ++row;
+      dst += kScreenWidth;
+      u += vStep;
     }
   }
 }

@@ -58,13 +58,18 @@ inline bool FrameQueuesFull() { return columnCount >= kMaxColumns && spanCount >
 [[nodiscard]] bool CloseOpenRuns();
 // Makes every band move open and close its rows at once (slower; exact however the bands lie).
 void CastRowByRow(bool on);
+// Projects and queues every slice, also those that lie behind an opaque nearer slice of their
+// column and draw nothing (slower; the picture is the same).
+void CastEverySlice(bool on);
 // The billboard slice of hitId (its slot) met at hitDistance, texture position hitU.
 void DrawSpriteSlice();
 // A hit's id with this bit set names a billboard (the rest its slot), else a line.
 constexpr int32_t kBillboardHitId = 0x8000;
-// Draws a cell's hits in the given order (near to far) in column castColumn: a line's wall slice
+// Draws a cell's hits (at most 8) near to far in column castColumn: a line's wall slice
 // or a billboard's slice each; true when a wall ended the column.
-bool DrawCellHits(const RayHit* hits, const int32_t* order, int n);
+bool DrawCellHits(const RayHit* hits, int n);
 void SetupFlatSpan(int x0, int row, int x1);
+// Ends the cast of column castColumn (after its ray's last hit): a band move held back is made.
+void EndColumnCast();
 void DrawColumns();
 void DrawFlatSpans();

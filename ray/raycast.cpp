@@ -337,19 +337,7 @@ struct RayState {
   // With the frame's queues full the slices draw nothing; only a wall that ends the column
   // still matters.
   if (!ends && FrameQueuesFull()) return false;
-  // Near to far; equal distances keep their order of discovery.
-  std::array<int32_t, 8> order;
-  order[0] = 0;
-  for (int i = 1; i < n; ++i) {
-    const int32_t key = hits[size_t(i)].distance;
-    int j = i - 1;
-    while (j >= 0 && hits[size_t(order[size_t(j)])].distance > key) {
-      order[size_t(j + 1)] = order[size_t(j)];
-      --j;
-    }
-    order[size_t(j + 1)] = i;
-  }
-  return DrawCellHits(hits.data(), order.data(), n);
+  return DrawCellHits(hits.data(), n);
 }
 
 // How far around the cell a view ray may leap: the square must lie off the billboards' box
@@ -393,6 +381,7 @@ void CastViewRay(int32_t a) {
           return (c.count | c.sprite[0]) == 0;
         }
       });
+  EndColumnCast();
   castCounters.cellsVisited += visits;
 }
 

@@ -200,12 +200,7 @@ TEST(RayViewCast, LeapingOverOpenStretchesKeepsThePicture) {
   const int32_t places[][2] = {{4100, 4100}, {4611, 3890}, {70, 60}, {8120, 8100}};
   for (const auto& p : places)
     for (int angle = 0; angle < 2048; angle += 53) {
-      playerX = p[0];
-      playerY = p[1];
-      playerXFixed = p[0] << 16 | 0x4321;
-      playerYFixed = p[1] << 16 | 0x8765;
-      playerAngle = angle;
-      viewAngleFixed = angle << 16;
+      PlaceViewer(p[0], p[1], angle);
       PlaceBillboards();
       RenderView();  // leaves the view box both casts below place their billboards with
       Capture();

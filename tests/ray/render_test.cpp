@@ -47,6 +47,20 @@ void DrawRecordsWhole(std::vector<uint8_t>& picture) {
   }
 }
 
+// Casts the view and draws its spans; answers how many pixels the column pass then draws
+// otherwise than every queued record drawn whole, far to near.
+int ColumnPassDifferences() {
+  std::memset(backBuffer, 5, 64000);
+  RenderView();
+  DrawFlatSpans();
+  std::vector<uint8_t> want(backBuffer, backBuffer + 64000);
+  DrawRecordsWhole(want);
+  DrawColumns();
+  int differing = 0;
+  for (size_t i = 0; i < want.size(); ++i) differing += backBuffer[i] != want[i] ? 1 : 0;
+  return differing;
+}
+
 }  // namespace
 
 TEST_F(RayRender, BoxWallRowsAndTextureOfTheCentreColumn) {
@@ -171,15 +185,7 @@ TEST_F(RayRender, ColumnPassGivesThePictureOfEveryRecordDrawnWhole) {
     SCOPED_TRACE(angle);
     playerAngle = angle;
     viewAngleFixed = angle << 16;
-    std::memset(backBuffer, 5, 64000);
-    RenderView();
-    DrawFlatSpans();
-    std::vector<uint8_t> want(backBuffer, backBuffer + 64000);
-    DrawRecordsWhole(want);
-    DrawColumns();
-    int differing = 0;
-    for (size_t i = 0; i < want.size(); ++i) differing += backBuffer[i] != want[i] ? 1 : 0;
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(ColumnPassDifferences(), 0);
   }
 }
 
@@ -302,5 +308,129 @@ TEST_F(RayRender, AGrilleSeenAcrossARoomKeepsEveryFloorAndCeilingRun) {
     viewAngleFixed = angle << 16;
     const auto gathered = view(false);
     EXPECT_EQ(gathered, view(true));
+  }
+}
+
+namespace {
+
+struct View {
+  std::vector<uint8_t> pixels;
+  std::vector<int32_t> seen;
+  int32_t records = 0;
+};
+
+// One frame cast with or without leaving out the slices behind an opaque one: gathered
+// (RenderView) or with every band move made row by row; the picture and the lines seen.
+View CastView(bool everySlice, bool rowByRow) {
+  std::memset(backBuffer, 7, 64000);
+  CastEverySlice(everySlice);
+  PlaceBillboards();
+  if (rowByRow) {
+    ResetFrameQueues();
+    CastRowByRow(true);
+    for (castColumn = 319; castColumn >= 0; --castColumn)
+      CastRay(WrapSub(ColumnAngle[size_t(castColumn)], playerAngle));
+    castColumn = 0;
+    (void)CloseOpenRuns();
+    CastRowByRow(false);
+  } else {
+    RenderView();
+  }
+  CastEverySlice(false);
+  View v;
+  v.records = columnCount;
+  if (spanCount > 0) DrawFlatSpans();
+  if (columnCount > 0) DrawColumns();
+  ClearBillboards();
+  v.pixels.assign(backBuffer, backBuffer + 320 * kViewRows);
+  for (int32_t l = 0; l < lineCount; ++l) {
+    v.seen.push_back(lineTable[size_t(l)].flags & kLineSeen);
+    lineTable[size_t(l)].flags &= ~kLineSeen;
+  }
+  return v;
+}
+
+}  // namespace
+
+// A slice behind an opaque slice of its column is neither projected nor queued: the picture and
+// the lines seen stay those of casting every slice. Grilles of the walls' heights in textures
+// with opaque and see-through columns, a door among them, lines of other heights before and
+// behind them (low walls and floating ones, whose bands meet the grille's), a short solid wall,
+// billboards between the lines; in a closed room and with no walls around, where rays run out;
+// the eye above, within and below the walls' heights; the band moves gathered and row by row.
+TEST_F(RayRender, SlicesBehindAnOpaqueOneAreLeftOutAndThePictureStays) {
+  int32_t leftOut = 0;
+  for (bool closed : {true, false}) {
+    RayLevelSpec s = ExactBox();
+    if (!closed) {
+      s.lines.clear();
+      s.vertices.clear();
+    }
+    for (int k = 0; k < 30; ++k)
+      ray_level_add_line(s, 4140 + 3 * k, 4010, 4140 + 3 * k, 4250, k % 5 == 4 ? 3 : 2, k == 7 ? 0x100 : 0x0);
+    for (int k = 0; k < 8; ++k)
+      ray_level_add_line(s, 4235 + 2 * k, 4020, 4235 + 2 * k, 4240, 3, 0x0, 40 + 20 * k, 10 * (k % 3));
+    // Low walls and floating ones among and behind the grille.
+    for (int k = 0; k < 6; ++k) {
+      ray_level_add_line(s, 4160 + 11 * k, 4030, 4160 + 11 * k, 4230, 3, 0x0, -40, -96);
+      ray_level_add_line(s, 4165 + 11 * k, 4040, 4165 + 11 * k, 4220, 3, 0x0, 200, 100);
+    }
+    for (int k = 0; k < 20; ++k)
+      ray_level_add_line(s, 4010, 4100 + 3 * k, 4115, 4080 + 4 * k, k % 3 == 0 ? 3 : 2, 0x0, k % 2 == 0 ? 96 : 60,
+                         k % 4 == 0 ? 20 : 0);
+    ray_level_add_line(s, 4030, 4010, 4030, 4090, 3, 0x4, 50, 0);
+    ray_level_add_line(s, 4050, 4020, 4120, 4060, 2, 0x0, 200, -40);
+    // Texture 2: every fourth column opaque, the others holed; texture 3 opaque but for its last
+    // column.
+    ray_level_add_texture(s, 2, 16, 16, [](int u, int v) { return u % 4 == 0 || v % 4 == 0 ? 0x40 | u : 0; });
+    ray_level_add_texture(s, 3, 8, 16, [](int u, int v) { return u < 7 || v % 3 == 0 ? 0x20 | v : 0; });
+    ray_level_add_texture(s, 4, 8, 8, [](int, int v) { return v < 4 ? 0 : 0x30 | v; });
+    for (int i = 1; i < 6; ++i) s.objects.push_back({4, 4150 + 15 * i, 4060 + 25 * i, 4, 0x20, 64, 0, 0});
+    Load(s);
+    const int32_t places[][2] = {{4128, 4128}, {4200, 4100}, {4060, 4130}};
+    for (const auto& p : places)
+      for (int32_t eye : {60, 113, 150, 200})
+        for (int32_t angle = 0; angle < 2048; angle += 97) {
+          SCOPED_TRACE(testing::Message() << (closed ? "closed " : "open ") << p[0] << "," << p[1] << " eye " << eye
+                                          << " angle " << angle);
+          PlaceViewer(p[0], p[1], angle);
+          eyeHeightFixed = eye << 16;
+          for (bool rowByRow : {false, true}) {
+            const View every = CastView(true, rowByRow);
+            const View some = CastView(false, rowByRow);
+            ASSERT_EQ(some.pixels, every.pixels) << (rowByRow ? "row by row" : "gathered");
+            ASSERT_EQ(some.seen, every.seen);
+            leftOut += every.records - some.records;
+          }
+        }
+  }
+  EXPECT_GT(leftOut, 10000);  // the slices left out were many
+}
+
+// Where a texel spans two rows or more, the column pass passes the rows of a stretch of
+// transparent texels in one step: near slices of textures whose columns hold long stretches,
+// also over the column's end and start, and whole transparent and opaque columns, against every
+// queued record drawn whole.
+TEST_F(RayRender, NearSlicesWithTransparentStretchesDrawAsEveryRecordWhole) {
+  for (int height : {16, 64, 128}) {
+    SCOPED_TRACE(height);
+    RayLevelSpec s = ExactBox();
+    for (int k = 0; k < 6; ++k) ray_level_add_line(s, 4131 + 4 * k, 4040 + 9 * k, 4131 + 4 * k, 4220, 2, 0x0);
+    ray_level_add_line(s, 4129, 4135, 4160, 4150, 2, 0x0, 300, -60);
+    ray_level_add_texture(s, 2, 8, height, [height](int u, int v) {
+      if (u == 6) return 0;
+      if (u == 7) return 0x50 | v % 16;
+      if (u == 5) return v % 7 == 0 ? 0x45 : 0;
+      return v == u + 3 || v == height / 2 + u ? 0x40 | u : 0;
+    });
+    Load(s);
+    for (int32_t eye : {30, 113, 180})
+      for (int32_t angle : {0, 40, 200, 2000}) {
+        SCOPED_TRACE(testing::Message() << "eye " << eye << " angle " << angle);
+        playerAngle = angle;
+        viewAngleFixed = angle << 16;
+        eyeHeightFixed = eye << 16;
+        EXPECT_EQ(ColumnPassDifferences(), 0);
+      }
   }
 }

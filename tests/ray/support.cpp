@@ -10,6 +10,7 @@
 #include "ray/level.h"
 #include "ray/objects.h"
 #include "ray/palette.h"
+#include "ray/player.h"
 #include "ray/pool.h"
 #include "ray/raycast.h"
 #include "ray/screen.h"
@@ -70,6 +71,15 @@ RayLevelSpec BoxLevel() {
 bool LoadSpec(const std::string& dir, const RayLevelSpec& spec, const char* name) {
   WriteBytes(dir + "/" + name, ray_level_bytes(spec));
   return LoadLevel(name) == LevelResult::Loaded;
+}
+
+void PlaceViewer(int32_t x, int32_t y, int32_t angle) {
+  playerX = x;
+  playerY = y;
+  playerXFixed = x << 16 | 0x4321;
+  playerYFixed = y << 16 | 0x8765;
+  playerAngle = angle;
+  viewAngleFixed = angle << 16;
 }
 
 void RenderFrame() {

@@ -25,6 +25,8 @@ std::vector<uint8_t> EncodingLight();
 // Writes the level description as `name` in dir and loads it; returns whether it loaded.
 bool LoadSpec(const std::string& dir, const RayLevelSpec& spec, const char* name = "t.lvl");
 
+// Puts the player at (x, y) plus a fraction of a unit that is no power of two, facing angle.
+void PlaceViewer(int32_t x, int32_t y, int32_t angle);
 // Renders one frame into the back buffer (spans, then columns).
 void RenderFrame();
 uint8_t Pixel(int x, int y);
