@@ -600,13 +600,23 @@ template <bool Opaque>
       cover.bits[size_t((to - 1) >> 6)] |= painted;
     }
   } else {
-    // A texel spans two rows or more: the rows of a stretch of transparent texels are passed in
-    // one step where that saves more than the division costs. The texel row is the top bits of
-    // v, so v wraps past 2^32 as the masked row does.
+    // A texel spans two rows or more: where that saves more than the division costs, the rows
+    // of one texel are filled and the rows of a stretch of transparent texels passed in one
+    // step. The texel row is the top bits of v, so v wraps past 2^32 as the masked row does.
     uint32_t u = v;
     for (int row = y, end = y + n; row < end;) {
       const uint32_t t = (u >> 16) & vMask;
       if (const uint8_t texel = column[t]; texel != 0) {
+        const uint32_t rest = 0x10000 - (u & 0xFFFF);  // v up to the next texel
+        if (rest >= 3 * vStep && vStep != 0) {
+          const int k = int(std::min<uint32_t>((rest + vStep - 1) / vStep, uint32_t(end - row)));
+          const uint8_t colour = colours[texel];
+          for (int j = 0; j < k; ++j, dst += kScreenWidth) *dst = colour;
+          cover.Fill(row, row + k);
+          row += k;
+          u += uint32_t(k) * vStep;
+          continue;
+        }
         *dst = colours[texel];
         cover.bits[size_t(row >> 6)] |= 1ull << (row & 63);
       } else {

@@ -123,12 +123,11 @@ void CastViewRay(int32_t a);
     int32_t x = WrapAdd(aX, FixMul(t, WrapSub(bX, aX)));
     if (x <= px) return false;
   }
-  if (aX == bX)
-    distance = WrapSub(aX, px);
-  else if (aX < bX)
-    distance = WrapAdd(WrapSub(aX, px), FixMul(FixDiv(WrapSub(bX, aX), dyAB), WrapSub(py, aY)));
-  else
-    distance = WrapAdd(WrapSub(bX, px), FixMul(FixDiv(WrapSub(aX, bX), dyAB), WrapSub(bY, py)));
+  // From the nearer end (either where both lie as far): aX == bX gives a slope of 0.
+  const bool aNearer = aX < bX;
+  const int32_t nearX = aNearer ? aX : bX, run = aNearer ? WrapSub(bX, aX) : WrapSub(aX, bX);
+  const int32_t along = aNearer ? WrapSub(py, aY) : WrapSub(bY, py);
+  distance = WrapAdd(WrapSub(nearX, px), FixMul(FixDiv(run, dyAB), along));
   u = t;
   if (slope != nullptr) *slope = aX == bX ? 0 : FixDiv(WrapSub(bX, aX), dyAB);
   return true;

@@ -407,8 +407,8 @@ TEST_F(RayRender, SlicesBehindAnOpaqueOneAreLeftOutAndThePictureStays) {
   EXPECT_GT(leftOut, 10000);  // the slices left out were many
 }
 
-// Where a texel spans two rows or more, the column pass passes the rows of a stretch of
-// transparent texels in one step: near slices of textures whose columns hold long stretches,
+// Where a texel spans two rows or more, the column pass fills the rows of one texel and passes
+// the rows of a stretch of transparent texels in one step each: near slices of textures whose columns hold long stretches,
 // also over the column's end and start, and whole transparent and opaque columns, against every
 // queued record drawn whole.
 TEST_F(RayRender, NearSlicesWithTransparentStretchesDrawAsEveryRecordWhole) {
