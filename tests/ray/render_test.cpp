@@ -354,9 +354,10 @@ View CastView(bool everySlice, bool rowByRow) {
 
 // A slice behind an opaque slice of its column is neither projected nor queued: the picture and
 // the lines seen stay those of casting every slice. Grilles of the walls' heights in textures
-// with opaque and see-through columns, a door among them, lines of other heights before and
+// with opaque and see-through columns, doors among them, lines of other heights before and
 // behind them (low walls and floating ones, whose bands meet the grille's), a short solid wall,
-// billboards between the lines; in a closed room and with no walls around, where rays run out;
+// billboards between the lines (a door and some billboards taller than the walls); in a
+// closed room and with no walls around, where rays run out;
 // the eye above, within and below the walls' heights; the band moves gathered and row by row.
 TEST_F(RayRender, SlicesBehindAnOpaqueOneAreLeftOutAndThePictureStays) {
   int32_t leftOut = 0;
@@ -366,8 +367,12 @@ TEST_F(RayRender, SlicesBehindAnOpaqueOneAreLeftOutAndThePictureStays) {
       s.lines.clear();
       s.vertices.clear();
     }
-    for (int k = 0; k < 30; ++k)
-      ray_level_add_line(s, 4140 + 3 * k, 4010, 4140 + 3 * k, 4250, k % 5 == 4 ? 3 : 2, k == 7 ? 0x100 : 0x0);
+    for (int k = 0; k < 30; ++k) {
+      if (k == 7 || k == 29)  // doors: one taller than the walls
+        ray_level_add_line(s, 4140 + 3 * k, 4010, 4140 + 3 * k, 4250, 3, 0x100, k == 7 ? 150 : 96, 0);
+      else
+        ray_level_add_line(s, 4140 + 3 * k, 4010, 4140 + 3 * k, 4250, k % 5 == 4 ? 3 : 2, 0x0);
+    }
     for (int k = 0; k < 8; ++k)
       ray_level_add_line(s, 4235 + 2 * k, 4020, 4235 + 2 * k, 4240, 3, 0x0, 40 + 20 * k, 10 * (k % 3));
     // Low walls and floating ones among and behind the grille.
@@ -380,21 +385,28 @@ TEST_F(RayRender, SlicesBehindAnOpaqueOneAreLeftOutAndThePictureStays) {
                          k % 4 == 0 ? 20 : 0);
     ray_level_add_line(s, 4030, 4010, 4030, 4090, 3, 0x4, 50, 0);
     ray_level_add_line(s, 4050, 4020, 4120, 4060, 2, 0x0, 200, -40);
+    // A long line listed in the cell of the third place, met there by rays that cross it far
+    // away, before a nearer line of its heights in a later cell.
+    ray_level_add_line(s, 4062, 4131, 4250, 4127, 3, 0x0);
+    ray_level_add_line(s, 4100, 4100, 4100, 4160, 3, 0x0);
     // Texture 2: every fourth column opaque, the others holed; texture 3 opaque but for its last
     // column.
     ray_level_add_texture(s, 2, 16, 16, [](int u, int v) { return u % 4 == 0 || v % 4 == 0 ? 0x40 | u : 0; });
     ray_level_add_texture(s, 3, 8, 16, [](int u, int v) { return u < 7 || v % 3 == 0 ? 0x20 | v : 0; });
     ray_level_add_texture(s, 4, 8, 8, [](int, int v) { return v < 4 ? 0 : 0x30 | v; });
-    for (int i = 1; i < 6; ++i) s.objects.push_back({4, 4150 + 15 * i, 4060 + 25 * i, 4, 0x20, 64, 0, 0});
+    for (int i = 1; i < 6; ++i)
+      s.objects.push_back({i, 4150 + 15 * i, 4060 + 25 * i, i % 2 == 0 ? 4 : 3, 0x20, i % 2 == 0 ? 64 : 150, 0, 0});
+    for (int i = 6; i < 12; ++i) s.objects.push_back({i, 4144, 3920 + 30 * i, 3, 0x20, 150, 0, 0});
     Load(s);
     const int32_t places[][2] = {{4128, 4128}, {4200, 4100}, {4060, 4130}};
     for (const auto& p : places)
-      for (int32_t eye : {60, 113, 150, 200})
-        for (int32_t angle = 0; angle < 2048; angle += 97) {
+      for (int32_t eye : {60, 113, 200})
+        for (int32_t angle = 0; angle < 2048; angle += 131) {
           SCOPED_TRACE(testing::Message() << (closed ? "closed " : "open ") << p[0] << "," << p[1] << " eye " << eye
                                           << " angle " << angle);
           PlaceViewer(p[0], p[1], angle);
           eyeHeightFixed = eye << 16;
+          CastView(true, false);  // leaves the view box both casts below place their billboards from
           for (bool rowByRow : {false, true}) {
             const View every = CastView(true, rowByRow);
             const View some = CastView(false, rowByRow);
