@@ -364,17 +364,26 @@ constexpr int32_t kFarthestBehind = 1 << 29;
   MoveBand(floorBand, s.yb, columnBottom[c], c, true);
 }
 
+// Whether the ray being cast has a front slice and still leaves out the slices behind it.
+[[gnu::always_inline]] inline bool LeavingOut() { return behind.stamp == rayStamp && behind.skipping; }
+
+// Whether line l's slice at distance d lies behind the front slice: a plain line (no door, not
+// moving, not solid) of the front's heights at its distance or farther.
+[[gnu::always_inline]] inline bool BehindFront(const LevelLine& line, int32_t d) {
+  return (line.flags & (kLineDoorBits | kLineMoving | kLineSolid)) == 0 && line.top == behind.top &&
+         line.bottom == behind.bottom && d >= behind.distance && d < kFarthestBehind;
+}
+
 // True when the slice of this plain line lies behind the column's front slice and is left out.
 [[gnu::always_inline]] inline bool LeftBehind(const LevelLine& line, int32_t d) {
-  if (behind.stamp != rayStamp || !behind.skipping) return false;
-  const bool alike = line.top == behind.top && line.bottom == behind.bottom;
-  if (alike && d >= behind.distance && d < kFarthestBehind && (line.flags & kLineSolid) == 0) {
+  if (!LeavingOut()) return false;
+  if (BehindFront(line, d)) {
     behind.pending = true;
     behind.pendingDistance = d;
     return true;
   }
   if (behind.pending) MakePendingMoves();
-  behind.skipping = alike;
+  behind.skipping = line.top == behind.top && line.bottom == behind.bottom;
   return false;
 }
 
@@ -439,15 +448,11 @@ namespace {
 // none is drawn, and only the farthest one's band moves are held back (the last of them in the
 // order near to far, and equal distances give equal slices).
 bool AllLeftBehind(const RayHit* hits, int n) {
-  if (behind.stamp != rayStamp || !behind.skipping || FrameQueuesFull()) return false;
+  if (!LeavingOut() || FrameQueuesFull()) return false;
   int32_t farthest = INT32_MIN;
   for (int k = 0; k < n; ++k) {
     const RayHit& h = hits[k];
-    if ((h.id & kBillboardHitId) != 0) return false;
-    const LevelLine& line = lineTable[size_t(h.id)];
-    if ((line.flags & (kLineDoorBits | kLineMoving | kLineSolid)) != 0 || line.top != behind.top ||
-        line.bottom != behind.bottom || h.distance < behind.distance || h.distance >= kFarthestBehind)
-      return false;
+    if ((h.id & kBillboardHitId) != 0 || !BehindFront(lineTable[size_t(h.id)], h.distance)) return false;
     farthest = std::max(farthest, h.distance);
   }
   behind.pending = true;
