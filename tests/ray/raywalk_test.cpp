@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -153,22 +152,6 @@ TEST_F(RayWalk, EndsWhereTheVisitSaysSo) {
 
 namespace {
 
-struct Frame {
-  std::vector<uint8_t> pixels;
-  std::vector<int32_t> seen;
-};
-
-Frame Capture() {
-  if (spanCount > 0) DrawFlatSpans();
-  if (columnCount > 0) DrawColumns();
-  ClearBillboards();
-  Frame f{std::vector<uint8_t>(backBuffer, backBuffer + 320 * kViewRows), {}};
-  for (int32_t l = 0; l < lineCount; ++l) f.seen.push_back(lineTable[size_t(l)].flags & kLineSeen);
-  for (int32_t l = 0; l < lineCount; ++l) lineTable[size_t(l)].flags &= ~kLineSeen;
-  std::memset(backBuffer, 0, 320 * kViewRows);
-  return f;
-}
-
 // A square room from `low` to `high` with `count` short lines scattered over the square of side
 // `spread` from `from`, line k with the flags flagsOf(k).
 template <class Flags>
@@ -203,10 +186,10 @@ TEST(RayViewCast, LeapingOverOpenStretchesKeepsThePicture) {
       PlaceViewer(p[0], p[1], angle);
       PlaceBillboards();
       RenderView();  // leaves the view box both casts below place their billboards with
-      Capture();
+      CaptureFrame();
       PlaceBillboards();
       RenderView();
-      const Frame leaping = Capture();
+      const CapturedFrame leaping = CaptureFrame();
       // RenderView's steps with every column cast cell by cell.
       PlaceBillboards();
       const ViewBoxEntry& vb = ViewBox[size_t(playerAngle)];
@@ -224,7 +207,7 @@ TEST(RayViewCast, LeapingOverOpenStretchesKeepsThePicture) {
         CastRowByRow(false);
         if (done) break;
       }
-      const Frame stepping = Capture();
+      const CapturedFrame stepping = CaptureFrame();
       ASSERT_EQ(leaping.pixels, stepping.pixels) << p[0] << "," << p[1] << " angle " << angle;
       ASSERT_EQ(leaping.seen, stepping.seen) << p[0] << "," << p[1] << " angle " << angle;
     }

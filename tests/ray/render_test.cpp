@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "ray/draw.h"
@@ -337,17 +338,9 @@ View CastView(bool everySlice, bool rowByRow) {
     RenderView();
   }
   CastEverySlice(false);
-  View v;
-  v.records = columnCount;
-  if (spanCount > 0) DrawFlatSpans();
-  if (columnCount > 0) DrawColumns();
-  ClearBillboards();
-  v.pixels.assign(backBuffer, backBuffer + 320 * kViewRows);
-  for (int32_t l = 0; l < lineCount; ++l) {
-    v.seen.push_back(lineTable[size_t(l)].flags & kLineSeen);
-    lineTable[size_t(l)].flags &= ~kLineSeen;
-  }
-  return v;
+  const int32_t records = columnCount;
+  CapturedFrame f = CaptureFrame();
+  return {std::move(f.pixels), std::move(f.seen), records};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -80,6 +81,17 @@ void PlaceViewer(int32_t x, int32_t y, int32_t angle) {
   playerYFixed = y << 16 | 0x8765;
   playerAngle = angle;
   viewAngleFixed = angle << 16;
+}
+
+CapturedFrame CaptureFrame() {
+  if (spanCount > 0) DrawFlatSpans();
+  if (columnCount > 0) DrawColumns();
+  ClearBillboards();
+  CapturedFrame f{std::vector<uint8_t>(backBuffer, backBuffer + 320 * kViewRows), {}};
+  for (int32_t l = 0; l < lineCount; ++l) f.seen.push_back(lineTable[size_t(l)].flags & kLineSeen);
+  for (int32_t l = 0; l < lineCount; ++l) lineTable[size_t(l)].flags &= ~kLineSeen;
+  std::memset(backBuffer, 0, 320 * kViewRows);
+  return f;
 }
 
 void RenderFrame() {

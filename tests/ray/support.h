@@ -27,6 +27,13 @@ bool LoadSpec(const std::string& dir, const RayLevelSpec& spec, const char* name
 
 // Puts the player at (x, y) plus a fraction of a unit that is no power of two, facing angle.
 void PlaceViewer(int32_t x, int32_t y, int32_t angle);
+// The frame the queues hold, drawn (spans, then columns) with its billboards cleared: the view's
+// pixels and each line's seen flag. The seen flags and the view are cleared after.
+struct CapturedFrame {
+  std::vector<uint8_t> pixels;
+  std::vector<int32_t> seen;
+};
+CapturedFrame CaptureFrame();
 // Renders one frame into the back buffer (spans, then columns).
 void RenderFrame();
 uint8_t Pixel(int x, int y);
