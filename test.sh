@@ -61,9 +61,11 @@ phase_done "the sanitizer build"
 # that check the demo CD's data against the scripts (every place, every location, every video
 # and where the handlers open it):
 # they start the programs hundreds of times on the same code paths other tests here cover.
+once_only='^((Club|ClubStreet|Corner|Downtown|Gallery|Hall|Lab|NutBar|PoolHall|Script|Tower|Warehouse)E2E'
+once_only+='|Window|DemoFloor|DemoLocations|DemoRoomVideos|RoomVideos)\.|^ZebLocationE2E\.EveryStoryLocation'
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -j"$jobs" --timeout 900 -LE slow \
-  -E '^((Club|ClubStreet|Corner|Downtown|Gallery|Hall|Lab|NutBar|PoolHall|Script|Tower|Warehouse)E2E|Window|DemoFloor|DemoLocations|DemoRoomVideos|RoomVideos)\.|^ZebLocationE2E\.EveryStoryLocation'
+  -E "$once_only"
 
 phase_done "the sanitizer tests"
 

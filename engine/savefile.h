@@ -79,9 +79,9 @@ extern std::string SaveFileReason;
 bool savegame(const char* name);
 // Reads the save of that name. A good file is applied (the saved location becomes Loc), and the
 // frame loop is asked to enter the saved location (gameset = 1): that change sends its leaving
-// event to the saved location, not to the one on screen. A bad or missing file (a value outside what the game writes, or a
-// position that the saved location's file cannot enter) changes nothing and returns false with
-// the message in SaveFileMessage.
+// event to the saved location, not to the one on screen. A bad or missing file (a value outside
+// what the game writes, or a position that the saved location's file cannot enter) changes
+// nothing and returns false with the message in SaveFileMessage.
 bool loadgame(const char* name);
 // Writes the hand-off file before the 3D section. When it cannot be written the old file stays,
 // a line on screen says that the 3D section cannot start and why (stderr has the details), and

@@ -91,7 +91,9 @@ bool FindDrawn(const uint8_t* px, int32_t w, int32_t h, const std::string& text,
       for (int32_t ox = 0; ox + c.w <= w; ++ox) {
         std::map<uint8_t, uint8_t> shade;   // the font's shade -> the picture's colour
         std::vector<bool> inked(256, false);
-        auto colour = [&](const std::pair<int32_t, int32_t>& p) { return px[size_t(oy + p.second) * size_t(w) + size_t(ox + p.first)]; };
+        auto colour = [&](const std::pair<int32_t, int32_t>& p) {
+          return px[size_t(oy + p.second) * size_t(w) + size_t(ox + p.first)];
+        };
         bool fits = true;
         for (const auto& p : order) {
           const uint8_t v = c.get(p.first, p.second), got = colour(p);

@@ -141,7 +141,8 @@ std::vector<ZebCdFile> inventory_files() {
   for (int item = 0; item < kItemEntries; ++item) append(icons, Icon(item));
   files.push_back({"gfx/invent/icons.bin", Pad(icons, kIconsFileBytes)});
   files.push_back({"gfx/invent/mnums.bin", MoneyDigits()});
-  files.push_back({"gfx/invent/text.bin", Panels(InventText1Table, 306, 32, kTeal, "caption of item", -1, nullptr, true)});
+  files.push_back(
+      {"gfx/invent/text.bin", Panels(InventText1Table, 306, 32, kTeal, "caption of item", -1, nullptr, true)});
   // Item 42's hot variant is the record after its own.
   const int32_t hot = InventText2Table[42] / kNamePanelBytes + 1;
   files.push_back({"gfx/invent/wood.bin",
