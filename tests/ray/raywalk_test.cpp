@@ -197,16 +197,8 @@ TEST(RayViewCast, LeapingOverOpenStretchesKeepsThePicture) {
       viewBoxMinY = vb.minY + playerY;
       viewBoxMaxX = vb.maxX + playerX;
       viewBoxMaxY = vb.maxY + playerY;
-      for (bool rowByRow : {false, true}) {
-        ResetFrameQueues();
-        CastRowByRow(rowByRow);
-        for (castColumn = 319; castColumn >= 0; --castColumn)
-          CastRay(WrapSub(ColumnAngle[size_t(castColumn)], playerAngle));
-        castColumn = 0;
-        const bool done = CloseOpenRuns();
-        CastRowByRow(false);
-        if (done) break;
-      }
+      for (bool rowByRow : {false, true})
+        if (CastEveryColumn(rowByRow)) break;
       const CapturedFrame stepping = CaptureFrame();
       ASSERT_EQ(leaping.pixels, stepping.pixels) << p[0] << "," << p[1] << " angle " << angle;
       ASSERT_EQ(leaping.seen, stepping.seen) << p[0] << "," << p[1] << " angle " << angle;

@@ -287,13 +287,7 @@ TEST_F(RayRender, AGrilleSeenAcrossARoomKeepsEveryFloorAndCeilingRun) {
   Load(s);
   auto view = [](bool rowByRow) {
     std::memset(backBuffer, 0, 64000);
-    ResetFrameQueues();
-    CastRowByRow(rowByRow);
-    for (castColumn = 319; castColumn >= 0; --castColumn)
-      CastRay(WrapSub(ColumnAngle[size_t(castColumn)], playerAngle));
-    castColumn = 0;
-    EXPECT_TRUE(CloseOpenRuns());
-    CastRowByRow(false);
+    EXPECT_TRUE(CastEveryColumn(rowByRow));
     EXPECT_LT(spanCount, kMaxSpans);
     EXPECT_LT(columnCount, kMaxColumns);  // no slice left out
     DrawFlatSpans();
@@ -326,21 +320,38 @@ View CastView(bool everySlice, bool rowByRow) {
   std::memset(backBuffer, 7, 64000);
   CastEverySlice(everySlice);
   PlaceBillboards();
-  if (rowByRow) {
-    ResetFrameQueues();
-    CastRowByRow(true);
-    for (castColumn = 319; castColumn >= 0; --castColumn)
-      CastRay(WrapSub(ColumnAngle[size_t(castColumn)], playerAngle));
-    castColumn = 0;
-    (void)CloseOpenRuns();
-    CastRowByRow(false);
-  } else {
+  if (rowByRow)
+    (void)CastEveryColumn(true);
+  else
     RenderView();
-  }
   CastEverySlice(false);
   const int32_t records = columnCount;
   CapturedFrame f = CaptureFrame();
   return {std::move(f.pixels), std::move(f.seen), records};
+}
+
+// The view from (x, y) at angle and eye height, cast with every slice and with the slices behind
+// an opaque one left out, gathered and row by row: the pictures and the lines seen must agree.
+// Adds the records left out to leftOut.
+void ExpectTheViewOfEverySlice(int32_t x, int32_t y, int32_t angle, int32_t eye, int32_t& leftOut) {
+  PlaceViewer(x, y, angle);
+  eyeHeightFixed = eye << 16;
+  CastView(true, false);  // leaves the view box both casts below place their billboards from
+  for (bool rowByRow : {false, true}) {
+    const View every = CastView(true, rowByRow);
+    const View some = CastView(false, rowByRow);
+    ASSERT_EQ(some.pixels, every.pixels) << (rowByRow ? "row by row" : "gathered");
+    ASSERT_EQ(some.seen, every.seen);
+    leftOut += every.records - some.records;
+  }
+}
+
+// Texture 2: every fourth column opaque, the others holed; texture 3 opaque but for its last
+// column; texture 4 holed in its upper half.
+void AddBehindTextures(RayLevelSpec& s) {
+  ray_level_add_texture(s, 2, 16, 16, [](int u, int v) { return u % 4 == 0 || v % 4 == 0 ? 0x40 | u : 0; });
+  ray_level_add_texture(s, 3, 8, 16, [](int u, int v) { return u < 7 || v % 3 == 0 ? 0x20 | v : 0; });
+  ray_level_add_texture(s, 4, 8, 8, [](int, int v) { return v < 4 ? 0 : 0x30 | v; });
 }
 
 }  // namespace
@@ -352,6 +363,7 @@ View CastView(bool everySlice, bool rowByRow) {
 // billboards between the lines (a door and some billboards taller than the walls); in a
 // closed room and with no walls around, where rays run out;
 // the eye above, within and below the walls' heights; the band moves gathered and row by row.
+// Then small scenes of a few lines, each seen from one place.
 TEST_F(RayRender, SlicesBehindAnOpaqueOneAreLeftOutAndThePictureStays) {
   int32_t leftOut = 0;
   for (bool closed : {true, false}) {
@@ -382,11 +394,7 @@ TEST_F(RayRender, SlicesBehindAnOpaqueOneAreLeftOutAndThePictureStays) {
     // away, before a nearer line of its heights in a later cell.
     ray_level_add_line(s, 4062, 4131, 4250, 4127, 3, 0x0);
     ray_level_add_line(s, 4100, 4100, 4100, 4160, 3, 0x0);
-    // Texture 2: every fourth column opaque, the others holed; texture 3 opaque but for its last
-    // column.
-    ray_level_add_texture(s, 2, 16, 16, [](int u, int v) { return u % 4 == 0 || v % 4 == 0 ? 0x40 | u : 0; });
-    ray_level_add_texture(s, 3, 8, 16, [](int u, int v) { return u < 7 || v % 3 == 0 ? 0x20 | v : 0; });
-    ray_level_add_texture(s, 4, 8, 8, [](int, int v) { return v < 4 ? 0 : 0x30 | v; });
+    AddBehindTextures(s);
     for (int i = 1; i < 6; ++i)
       s.objects.push_back({i, 4150 + 15 * i, 4060 + 25 * i, i % 2 == 0 ? 4 : 3, 0x20, i % 2 == 0 ? 64 : 150, 0, 0});
     for (int i = 6; i < 12; ++i) s.objects.push_back({i, 4144, 3920 + 30 * i, 3, 0x20, 150, 0, 0});
@@ -397,25 +405,52 @@ TEST_F(RayRender, SlicesBehindAnOpaqueOneAreLeftOutAndThePictureStays) {
         for (int32_t angle = 0; angle < 2048; angle += 131) {
           SCOPED_TRACE(testing::Message() << (closed ? "closed " : "open ") << p[0] << "," << p[1] << " eye " << eye
                                           << " angle " << angle);
-          PlaceViewer(p[0], p[1], angle);
-          eyeHeightFixed = eye << 16;
-          CastView(true, false);  // leaves the view box both casts below place their billboards from
-          for (bool rowByRow : {false, true}) {
-            const View every = CastView(true, rowByRow);
-            const View some = CastView(false, rowByRow);
-            ASSERT_EQ(some.pixels, every.pixels) << (rowByRow ? "row by row" : "gathered");
-            ASSERT_EQ(some.seen, every.seen);
-            leftOut += every.records - some.records;
-          }
+          ASSERT_NO_FATAL_FAILURE(ExpectTheViewOfEverySlice(p[0], p[1], angle, eye, leftOut));
         }
   }
   EXPECT_GT(leftOut, 10000);  // the slices left out were many
+
+  // Small scenes in a level of only these lines, texture 5 opaque.
+  struct Line {
+    int32_t x0, y0, x1, y1, texture, flags, top, bottom;
+  };
+  struct Scene {
+    const char* what;
+    std::vector<Line> lines;
+    int32_t x, y, angle, eye;
+  };
+  const Scene scenes[] = {
+      // The band moves held back for left-out slices are made before the next line's moves.
+      {"held-back moves before another line's",
+       {{4232, 4226, 4124, 4088, 4, 0x4, 96, 20},
+        {4212, 4241, 4092, 4107, 5, 0x0, 96, 0},
+        {4087, 4227, 4087, 4105, 3, 0x4, -40, -96},
+        {4125, 4082, 4107, 4185, 5, 0x200, 96, 0}},
+       4125, 4085, 712, 160},
+      // A door of the front's heights behind it is drawn: it may open.
+      {"door behind the front",
+       {{4101, 4167, 4010, 4165, 5, 0x100, 96, 0}, {4056, 4178, 4198, 4103, 5, 0x0, 96, 0}},
+       4133, 4199, 1014, 137},
+  };
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.what);
+    RayLevelSpec s = BoxLevel();
+    s.lines.clear();
+    s.vertices.clear();
+    for (const Line& l : scene.lines)
+      ray_level_add_line(s, l.x0, l.y0, l.x1, l.y1, l.texture, l.flags, l.top, l.bottom);
+    AddBehindTextures(s);
+    ray_level_add_texture(s, 5, 32, 64, [](int u, int v) { return 1 + ((u * 5 + v * 3) & 0x7F); });
+    Load(s);
+    int32_t sceneLeftOut = 0;  // the scenes pin pictures, not how much is left out
+    ASSERT_NO_FATAL_FAILURE(ExpectTheViewOfEverySlice(scene.x, scene.y, scene.angle, scene.eye, sceneLeftOut));
+  }
 }
 
 // Where a texel spans two rows or more, the column pass fills the rows of one texel and passes
-// the rows of a stretch of transparent texels in one step each: near slices of textures whose columns hold long stretches,
-// also over the column's end and start, and whole transparent and opaque columns, against every
-// queued record drawn whole.
+// the rows of a stretch of transparent texels in one step each: near slices of textures whose
+// columns hold long stretches, also over the column's end and start, and whole transparent and
+// opaque columns, against every queued record drawn whole.
 TEST_F(RayRender, NearSlicesWithTransparentStretchesDrawAsEveryRecordWhole) {
   for (int height : {16, 64, 128}) {
     SCOPED_TRACE(height);

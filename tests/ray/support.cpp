@@ -94,6 +94,17 @@ CapturedFrame CaptureFrame() {
   return f;
 }
 
+bool CastEveryColumn(bool rowByRow) {
+  ResetFrameQueues();
+  CastRowByRow(rowByRow);
+  for (castColumn = 319; castColumn >= 0; --castColumn)
+    CastRay(WrapSub(ColumnAngle[size_t(castColumn)], playerAngle));
+  castColumn = 0;
+  const bool done = CloseOpenRuns();
+  CastRowByRow(false);
+  return done;
+}
+
 void RenderFrame() {
   RenderView();
   if (spanCount > 0) DrawFlatSpans();

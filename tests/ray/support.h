@@ -34,6 +34,9 @@ struct CapturedFrame {
   std::vector<int32_t> seen;
 };
 CapturedFrame CaptureFrame();
+// Casts every column of the view cell by cell (no leaping) into emptied frame queues, the band
+// moves gathered per column or made row by row; answers CloseOpenRuns().
+bool CastEveryColumn(bool rowByRow);
 // Renders one frame into the back buffer (spans, then columns).
 void RenderFrame();
 uint8_t Pixel(int x, int y);
