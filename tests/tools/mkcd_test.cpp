@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "tests/support/support.h"
 #include "tools/mkcd/mkcd.h"
@@ -30,6 +32,45 @@ TEST(Mkcd, RefusesAnInstallFolderWithoutADosNameAndBadArguments) {
   EXPECT_NE(r.err.find("not a DOS name"), std::string::npos);
   r = run_program(built("tools/mkcd/mkcd"), {"--cd"}, {}, dir.path);
   EXPECT_EQ(r.exit_code, 2);
+}
+
+TEST(Mkcd, WritesEveryFileAnewSoACopyMadeWithHardLinksKeepsItsContent) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  const std::string cd = dir.path + "/cd", install = dir.path + "/c/vorlix", copy = dir.path + "/copy";
+  const std::vector<std::string> args = {"--cd", cd, "--install", install};
+  RunResult first = run_program(built("tools/mkcd/mkcd"), args, {}, dir.path, kDemoCdSeconds);
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  const auto linked = fs::copy_options::recursive | fs::copy_options::create_hard_links;
+  fs::create_directories(copy);
+  fs::copy(cd, copy + "/cd", linked);
+  fs::copy(dir.path + "/c", copy + "/c", linked);
+  ASSERT_TRUE(fs::equivalent(cd + "/VORLIX.ID", copy + "/cd/VORLIX.ID"));
+
+  // Onto the same folders: no file of the copy is written through.
+  RunResult again = run_program(built("tools/mkcd/mkcd"), args, {}, dir.path, kDemoCdSeconds);
+  ASSERT_EQ(again.exit_code, 0) << again.err;
+  size_t files = 0;
+  std::string shared;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(copy)) {
+    if (!e.is_regular_file()) continue;
+    ++files;
+    const std::string mine = dir.path + e.path().string().substr(copy.size());
+    if (fs::equivalent(e.path(), mine) || fs::hard_link_count(e.path()) != 1) shared += "  " + mine + "\n";
+  }
+  EXPECT_GT(files, 100u);
+  EXPECT_TRUE(shared.empty()) << "written in place, through the copy's links:\n" << shared;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir.path))
+    EXPECT_EQ(e.path().string().find(".mkcd-new"), std::string::npos) << e.path() << " was left behind";
+
+  // With a change: the install directory's drive table names another CD; the copy's names the first.
+  fs::create_hard_link(install + "/drives.cfg", dir.path + "/drives.old");
+  RunResult moved = run_program(built("tools/mkcd/mkcd"),
+                                {"--cd", dir.path + "/cd2", "--install", install, "--install-only"}, {}, dir.path);
+  ASSERT_EQ(moved.exit_code, 0) << moved.err;
+  EXPECT_EQ(read_text(install + "/drives.cfg"), moved.out);
+  EXPECT_EQ(read_text(dir.path + "/drives.old"), first.out);
+  EXPECT_EQ(read_text(copy + "/c/vorlix/drives.cfg"), first.out);
 }
 
 }  // namespace

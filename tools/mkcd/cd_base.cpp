@@ -67,9 +67,27 @@ bool mkcd_write_file(const std::string& root, const std::string& relative, const
   std::error_code ec;
   fs::create_directories(p.parent_path(), ec);
   if (ec) { error = "cannot create \"" + p.parent_path().string() + "\": " + ec.message(); return false; }
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(static_cast<const char*>(data), std::streamsize(size));
-  if (!out) { error = "cannot write \"" + p.string() + "\""; return false; }
+  // The file is written anew beside its name and then takes the name over: a file that was there
+  // keeps its content for every other name it has (a copy of the folder made with hard links).
+  fs::path fresh = p;
+  fresh += ".mkcd-new";
+  fs::remove(fresh, ec);
+  {
+    std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), std::streamsize(size));
+    out.close();
+    if (!out) {
+      fs::remove(fresh, ec);
+      error = "cannot write \"" + p.string() + "\"";
+      return false;
+    }
+  }
+  fs::rename(fresh, p, ec);
+  if (ec) {
+    error = "cannot write \"" + p.string() + "\": " + ec.message();
+    fs::remove(fresh, ec);
+    return false;
+  }
   return true;
 }
 

@@ -27,7 +27,8 @@ bool mkcd_write_install(const MkcdPaths& paths, const std::string& audio_device,
 // The CD's marker file "VORLIX.ID".
 bool mkcd_write_cd_marker(const MkcdPaths& paths, std::string& error);
 
-// Writes a file under `root`, creating the folders of `relative` ("gfx/mouse/x.bin").
+// Writes a file under `root`, creating the folders of `relative` ("gfx/mouse/x.bin"). A file of
+// that name is replaced by a new one, not written through: its other hard links keep their content.
 bool mkcd_write_file(const std::string& root, const std::string& relative, const void* data,
                      size_t size, std::string& error);
 inline bool mkcd_write_file(const std::string& root, const std::string& relative,
