@@ -331,11 +331,15 @@ bool read_wave_header(uint64_t size, Read read, WaveInfo& out, uint32_t& frames_
   return have_fmt && have_data;
 }
 
+// The lowest rate a sound is recorded at: a header that says less is damaged, and its few bytes
+// would otherwise play, and hold whatever waits for them, for minutes.
+constexpr uint32_t kLowestRate = 4000;
+
 // The checks the player makes on a header read by read_wave_header: a known format with its
-// sample size, 1..8 channels, a rate of 1..384000, a block size for ADPCM; fills in the length
-// in frames of the data present, and `frames_per_block` (1 for PCM).
+// sample size, 1..8 channels, a rate of 4000..384000, a block size for ADPCM; fills in the
+// length in frames of the data present, and `frames_per_block` (1 for PCM).
 bool playable_header(WaveInfo& out, uint32_t& frames_per_block) {
-  if (out.channels < 1 || out.channels > 8 || out.rate < 1 || out.rate > 384000) return false;
+  if (out.channels < 1 || out.channels > 8 || out.rate < kLowestRate || out.rate > 384000) return false;
   switch (out.format) {
     case 1: {   // PCM
       if (out.bits != 8 && out.bits != 16 && out.bits != 24 && out.bits != 32) return false;

@@ -92,8 +92,9 @@ void AIL_init_sample(SoundSample sample);
 // Gives the sample a whole RIFF WAVE file. The bytes are taken at this call: the program may
 // free its buffer at any time afterwards. `size` < 0 means "the whole file": bounded by the
 // block when the image lies in one from AIL_mem_alloc_lock, else by the file's own RIFF size.
-// A file that cannot be played (not WAVE, an unknown format, no data) is a sample that ends as
-// soon as it starts. Returns 1 when the file can be played, else 0. Ends a sample that plays.
+// A file that cannot be played (not WAVE, an unknown format, a rate under 4000 Hz, no data) is a
+// sample that ends as soon as it starts. Returns 1 when the file can be played, else 0. Ends a
+// sample that plays.
 int32_t AIL_set_sample_file(SoundSample sample, const void* file_image, int32_t size);
 
 // Volume 0..127 and pan 0..127 (0 left, 64 centre, 127 right), stored exactly (clamped to the
@@ -220,7 +221,8 @@ struct WaveInfo {
   uint64_t frames = 0;          // length in frames (one sample per channel)
 };
 // False for anything that is not a playable WAVE (malformed, truncated before the data chunk,
-// an unknown format); never reads outside [data, data + size).
+// an unknown format, a rate under 4000 Hz: no sound is recorded that slowly, so the header is
+// damaged); never reads outside [data, data + size).
 bool sound_parse_wave(const uint8_t* data, size_t size, WaveInfo& out);
 // The length of `frames` frames at `rate`, played `loops` times, in ns (rounded up).
 uint64_t sound_length_ns(uint64_t frames, uint32_t rate, uint32_t loops);

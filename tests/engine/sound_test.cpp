@@ -73,6 +73,14 @@ struct ZebSound : ::testing::Test {
     std::string error;
     ASSERT_TRUE(mkcd_write_file(tmp.path, name, bytes, error)) << error;
   }
+  // 3.5 KB whose header says 20 Hz (and a byte rate to match): by it, a line of three minutes.
+  void Wav20Hz(const std::string& name) {
+    WavSound s;
+    s.rate = 20;
+    s.length_ms = 175'000;
+    std::string error;
+    ASSERT_TRUE(mkcd_write_file(tmp.path, name, wav_make(s), error)) << error;
+  }
   // The log without the times, and the times alone.
   std::vector<std::string> Log() {
     std::vector<std::string> lines;
@@ -163,9 +171,10 @@ TEST_F(ZebSound, QueuedLinesPlayInTurnAndTheFinishCheckReportsThem) {
 }
 
 // A continuation waiting for a voice runs at the line's second silent check. A line that is not
-// heard (no file, or one the player refuses) takes as long as its subtitle takes to type out and
-// read; the queue goes on meanwhile. A byte rate that disagrees with the rest of the header does
-// not keep the player from playing the samples, for as long as they last.
+// heard (no file, or one the player refuses, as it does a rate under 4000 Hz) takes as long as its
+// subtitle takes to type out and read; the queue goes on meanwhile. A byte rate that disagrees
+// with the rest of the header does not keep the player from playing the samples, for as long as
+// they last.
 TEST_F(ZebSound, AContinuationWaitingForALineRunsWhenItEndsOrWouldHaveEnded) {
   write_text(tmp.path + "/wavs/junk.wav", "not a wave file");
   WavSound w;
@@ -175,12 +184,13 @@ TEST_F(ZebSound, AContinuationWaitingForALineRunsWhenItEndsOrWouldHaveEnded) {
   std::string error;
   ASSERT_TRUE(mkcd_write_file(tmp.path, "wavs/float.wav", floating, error)) << error;
   WavOfByteRate1("wavs/rate1.wav", w);
+  Wav20Hz("wavs/20hz.wav");
   // "Hello": 5 typewriter steps of 40 ms, then 1.5 s and 5 x 50 ms: 1950 ms.
   struct Case {
     const char* file;
     int passes;   // the pass at which the continuation becomes due (a pass is 20 ms)
   } cases[] = {{"C:\\wavs\\1.wav", 6},     {"C:\\wavs\\float.wav", 99}, {"C:\\wavs\\none.wav", 99},
-               {"C:\\wavs\\junk.wav", 99}, {"C:\\wavs\\rate1.wav", 16}};
+               {"C:\\wavs\\junk.wav", 99}, {"C:\\wavs\\rate1.wav", 16}, {"C:\\wavs\\20hz.wav", 99}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     // The line is over from the pass after its length, and its end is reported one pass later.
@@ -198,18 +208,20 @@ TEST_F(ZebSound, AContinuationWaitingForALineRunsWhenItEndsOrWouldHaveEnded) {
 }
 
 // Without sound every line is unheard: it takes its file's length, but never more than a minute,
-// or its reading time where that is longer; a damaged header gives the reading time.
+// or its reading time where that is longer; a damaged header (one that says 20 Hz too) gives the
+// reading time.
 TEST_F(ZebSound, WithoutSoundALineTakesItsFilesLengthAtMostAMinuteOrItsReadingTime) {
   ShutdownSoundKit();
   write_text(tmp.path + "/dig.ini", "DEVICE=none\n");
   initsound();
   ASSERT_EQ(pnosound, 1);
   WavSound w;
-  w.rate = 1000;
+  w.rate = 8000;
   w.length_ms = 100'000;
   std::string error;
   ASSERT_TRUE(mkcd_write_file(tmp.path, "wavs/100s.wav", wav_make(w), error)) << error;
   WavOfByteRate1("wavs/rate1.wav", w);
+  Wav20Hz("wavs/20hz.wav");
   struct Case {
     const char* file;
     int pause;    // typewriter steps of pause still to come (40 ms each)
@@ -217,6 +229,7 @@ TEST_F(ZebSound, WithoutSoundALineTakesItsFilesLengthAtMostAMinuteOrItsReadingTi
   } cases[] = {{"C:\\wavs\\1.wav", 0, 6},
                {"C:\\wavs\\rate1.wav", 0, 99},
                {"C:\\wavs\\none.wav", 0, 99},
+               {"C:\\wavs\\20hz.wav", 0, 99},
                {"C:\\wavs\\100s.wav", 0, 3001},
                // A reading time of 1950 ms + 2000 x 40 ms = 81.95 s, longer than the minute.
                {"C:\\wavs\\100s.wav", 2000, 4099}};

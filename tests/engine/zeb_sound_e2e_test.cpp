@@ -163,40 +163,52 @@ TEST(ZebSoundE2E, WithoutSoundAScenesStepsKeepThePaceOfItsVoices) {
   ClearSubtitles();
 }
 
-// The same scene played silent twice: once with every voice file's header claiming a byte rate
-// of 1 (a 300 ms line would last hours), once with no voice files at all. A header that does not
-// hold together counts as no file: both runs make the same dispatches at the same times, each
-// line taking its subtitle's typing and reading time.
+// The same scene played with voice files whose headers are damaged, then with no voice files
+// at all: silent, with every header claiming a byte rate of 1 (a 300 ms line would last hours);
+// with sound, with every header claiming 20 Hz and a byte rate to match (the lines would play for
+// minutes). A damaged header counts as no file: both runs make the same dispatches at the same
+// times, each line taking its subtitle's typing and reading time.
 TEST(ZebSoundE2E, VoiceFilesWithDamagedHeadersPaceASceneAsMissingOnesDo) {
   ZebCd cd;
-  RunResult s = run_program(built("setsound"), {"--device", "none"}, {}, cd.install, 20);
-  ASSERT_EQ(s.exit_code, 0) << s.err;
   const std::string kick = "3000 key A\n" + ClickAt(3100, 465 + 22, 300 + 17);
   const Env env = {{"VORLIX_TRACE", "1"}, {"VORLIX_TRACE_TIME", "1"}, {"VORLIX_STOP_MS", "16000"}};
-  std::vector<std::string> voices;
+  std::map<std::string, std::string> voices;   // path, bytes as written
   for (const auto& e : std::filesystem::directory_iterator(cd.cd + "/wavs"))
-    if (e.path().extension() == ".wav") voices.push_back(e.path().string());
+    if (e.path().extension() == ".wav") voices[e.path().string()] = read_text(e.path().string());
   ASSERT_FALSE(voices.empty());
-  for (const std::string& voice : voices) {
-    std::string bytes = read_text(voice);
-    const size_t fmt = bytes.find("fmt ");
-    ASSERT_NE(fmt, std::string::npos) << voice;
-    bytes.replace(fmt + 16, 4, std::string("\x01\0\0\0", 4));   // the byte rate field
-    write_text(voice, bytes);
-  }
-  RunResult r = cd.zeb({"105"}, kick + F6Quit(12000), env);
-  EXPECT_EQ(r.exit_code, 0) << r.err;
-  const std::vector<TimedDispatch> damaged = TimedTrace(read_text(cd.install + "/dlog.txt"));
-  for (const std::string& voice : voices) std::filesystem::remove(voice);
-  r = cd.zeb({"105"}, kick + F6Quit(12000), env);
-  EXPECT_EQ(r.exit_code, 0) << r.err;
-  const std::vector<TimedDispatch> missing = TimedTrace(read_text(cd.install + "/dlog.txt"));
-  // The scene's three lines were reached: the kick's steps past the first line are there.
-  EXPECT_NE(read_text(cd.install + "/dlog.txt").find("Loc: 105, Func: 13, Ewes: 35, Object 4"), std::string::npos);
-  ASSERT_EQ(damaged.size(), missing.size());
-  for (size_t i = 0; i < missing.size(); ++i) {
-    EXPECT_EQ(damaged[i].dispatch, missing[i].dispatch) << "dispatch " << i;
-    EXPECT_EQ(damaged[i].ms, missing[i].ms) << missing[i].dispatch;
+  const struct {
+    const char* device;
+    int32_t rate;        // the rate field's new value, -1 to keep it
+    uint32_t byte_rate;
+  } cases[] = {{"none", -1, 1}, {"default", 20, 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.device);
+    RunResult s = run_program(built("setsound"), {"--device", c.device}, {}, cd.install, 20);
+    ASSERT_EQ(s.exit_code, 0) << s.err;
+    auto field = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    for (const auto& [voice, original] : voices) {
+      std::string bytes = original;
+      const size_t fmt = bytes.find("fmt ");
+      ASSERT_NE(fmt, std::string::npos) << voice;
+      ASSERT_EQ(bytes[fmt + 20], 1) << voice << ": one byte a frame, so that the byte rate matches the rate";
+      if (c.rate >= 0) bytes.replace(fmt + 12, 4, field(uint32_t(c.rate)));
+      bytes.replace(fmt + 16, 4, field(c.byte_rate));
+      write_text(voice, bytes);
+    }
+    RunResult r = cd.zeb({"105"}, kick + F6Quit(12000), env);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    const std::vector<TimedDispatch> damaged = TimedTrace(read_text(cd.install + "/dlog.txt"));
+    for (const auto& v : voices) std::filesystem::remove(v.first);
+    r = cd.zeb({"105"}, kick + F6Quit(12000), env);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    const std::vector<TimedDispatch> missing = TimedTrace(read_text(cd.install + "/dlog.txt"));
+    // The scene's three lines were reached: the kick's steps past the first line are there.
+    EXPECT_NE(read_text(cd.install + "/dlog.txt").find("Loc: 105, Func: 13, Ewes: 35, Object 4"), std::string::npos);
+    ASSERT_EQ(damaged.size(), missing.size());
+    for (size_t i = 0; i < missing.size(); ++i) {
+      EXPECT_EQ(damaged[i].dispatch, missing[i].dispatch) << "dispatch " << i;
+      EXPECT_EQ(damaged[i].ms, missing[i].ms) << missing[i].dispatch;
+    }
   }
 }
 
