@@ -331,6 +331,8 @@ void display_dac_get(int index, uint8_t* r, uint8_t* g, uint8_t* b) {
 
 const std::vector<DisplayModeSet>& display_mode_log() { return g_mode_log; }
 
+const std::array<uint8_t, kDisplayFontBytes>& display_text_font() { return g_char_font; }
+
 void display_text_clear() {
   uint8_t* t = lowmem(kTextBase);
   for (int i = 0; i < 80 * 25; ++i) { t[2 * i] = ' '; t[2 * i + 1] = 7; }

@@ -5,6 +5,7 @@
 // window A at A0000h whose position counts in granularity units (VORLIX_GRAN_KB, 64 by default).
 // A write through the window lands in video memory at position x granularity + offset.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -62,6 +63,10 @@ void display_text_clear();
 
 // Internal: called by platform_start.
 void display_reset();
+// Internal: the text mode's glyphs, 16 rows of 8 pixels for each of the 256 codes, as the
+// programs loaded them (the window's picture redraws a text screen when they change).
+constexpr size_t kDisplayFontBytes = 256 * 16;
+const std::array<uint8_t, kDisplayFontBytes>& display_text_font();
 // Internal: port access for 3C7h..3C9h and 3DAh.
 uint8_t display_port_in(uint16_t port);
 void display_port_out(uint16_t port, uint8_t value);

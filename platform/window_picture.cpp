@@ -25,8 +25,10 @@ void WindowPicture::refresh(Pixel32 format, const std::function<bool(const Pictu
   std::array<uint8_t, 768> dac;
   for (int i = 0; i < 256; ++i) display_dac_get(i, &dac[3 * i], &dac[3 * i + 1], &dac[3 * i + 2]);
 
+  const std::array<uint8_t, kDisplayFontBytes>& font = display_text_font();
+
   bool full = must_show_ || mode != shown_mode_ || dac != shown_dac_ || format != shown_format_ ||
-              (!text && (w != shown_w_ || h != shown_h_));
+              (!text && (w != shown_w_ || h != shown_h_)) || (text && font != shown_font_);
   int first = 0, last = h;   // the changed rows of a graphics mode's picture
   if (!full && text) {
     // A text screen is drawn whole from its characters and attributes.
@@ -67,6 +69,7 @@ void WindowPicture::refresh(Pixel32 format, const std::function<bool(const Pictu
   must_show_ = false;
   shown_mode_ = mode;
   shown_dac_ = dac;
+  shown_font_ = font;
   shown_format_ = format;
   shown_w_ = w;
   shown_h_ = h;

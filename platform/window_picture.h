@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/display.h"
+
 // A 32-bit pixel of the window's format from 8-bit channels.
 struct Pixel32 {
   int r = 16, g = 8, b = 0;
@@ -26,11 +28,11 @@ struct PictureRows {
 class WindowPicture {
  public:
   WindowPicture();
-  // Converts the rows of the display (mode, video memory or text screen, DAC) that differ from
-  // what was last shown, in `format`, and hands them to `show`, which returns whether the window
-  // now shows them. Only then do they count as shown, so rows a failed showing left out are
-  // handed over again at the next call. A display as last shown is neither converted nor handed
-  // over.
+  // Converts the rows of the display (mode, video memory or text screen and font, DAC) that
+  // differ from what was last shown, in `format`, and hands them to `show`, which returns whether
+  // the window now shows them. Only then do they count as shown, so rows a failed showing left
+  // out are handed over again at the next call. A display as last shown is neither converted nor
+  // handed over.
   void refresh(Pixel32 format, const std::function<bool(const PictureRows&)>& show);
   // The next refresh hands over the whole picture (the window was exposed or resized).
   void show_all() { must_show_ = true; }
@@ -46,6 +48,7 @@ class WindowPicture {
   // What the window shows: the display it was converted from.
   std::vector<uint8_t> shown_vram_;
   std::array<uint8_t, 768> shown_dac_{};
+  std::array<uint8_t, kDisplayFontBytes> shown_font_{};   // the glyphs a text screen was drawn with
   int shown_mode_ = -1, shown_w_ = 0, shown_h_ = 0;
   Pixel32 shown_format_;
   bool must_show_ = true;

@@ -32,6 +32,19 @@ void SetMode(uint32_t mode) {
   display_int10(r);
 }
 
+// Loads the text mode's glyph of `code`: every row of it `bits`, through a low-memory buffer.
+void LoadGlyph(uint8_t code, uint8_t bits) {
+  constexpr uint32_t kSegment = 0x2000;
+  std::memset(lowmem(kSegment * 16), bits, 16);
+  RealModeRegs r{};
+  r.eax = 0x1110;
+  r.ebx = 16 << 8;
+  r.ecx = 1;
+  r.edx = code;
+  r.es = kSegment;
+  display_int10(r);
+}
+
 TEST(WindowPicture, AScreenAtRestIsShownOnceAndAnyChangeOfItShowsItWhole) {
   struct Case {
     const char* what;
@@ -41,6 +54,7 @@ TEST(WindowPicture, AScreenAtRestIsShownOnceAndAnyChangeOfItShowsItWhole) {
       {"an attribute", [] { lowmem(0xB8000)[2 * 1999 + 1] = 0x1F; }},
       {"the DAC", [] { display_dac_set(1, 1, 2, 3); }},
       {"the mode", [] { SetMode(0x13); }},
+      {"the font", [] { LoadGlyph('A', 0x18); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
