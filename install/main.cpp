@@ -1,3 +1,7 @@
 #include "install/installer.h"
+#include "platform/platform.h"
 
-int main(int argc, char** argv) { install_main(argc, argv); }
+int main(int argc, char** argv) {
+  platform_set_program_name("install");
+  install_main(argc, argv);
+}

@@ -26,12 +26,13 @@ Host* g_host = nullptr;
 void (*g_quit_handler)() = nullptr;
 void (*g_exit_hook)(int) = nullptr;
 bool g_quit_requested = false;
+const char* g_program = "vorlix";
 
 // Without VORLIX_STOP_MS a headless run still ends: ten virtual minutes after its last input.
 constexpr uint64_t kHeadlessGraceNs = 600ull * 1'000'000'000;
 
 [[noreturn]] void fail_start(const std::string& message) {
-  std::fprintf(stderr, "vorlix: %s\n", message.c_str());
+  std::fprintf(stderr, "%s: %s\n", g_program, message.c_str());
   std::exit(2);
 }
 
@@ -42,8 +43,12 @@ Host& host() {
   return *g_host;
 }
 
+void platform_set_program_name(const char* name) {
+  if (name && *name) g_program = name;
+}
+
 void platform_log(const char* fmt, ...) {
-  std::fputs("vorlix: ", stderr);
+  std::fprintf(stderr, "%s: ", g_program);
   va_list ap;
   va_start(ap, fmt);
   std::vfprintf(stderr, fmt, ap);

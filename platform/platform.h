@@ -15,7 +15,12 @@ void platform_start(int argc, char** argv);
 using ExitHook = void (*)(int code);
 ExitHook platform_set_exit_hook(ExitHook hook);
 
-// Messages of the layer itself go to stderr, prefixed "vorlix: ".
+// The program's name, which the layer's messages carry. Each program's main gives its own ("zeb",
+// "ray", ...) before anything else runs; until one does, the name is "vorlix" (the launcher's).
+// `name` must last as long as the program (a string literal).
+void platform_set_program_name(const char* name);
+
+// Messages of the layer itself go to stderr, prefixed with the program's name and ": ".
 void platform_log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // What closing the window (or Ctrl-C in the console) does: the program's own quit path, called

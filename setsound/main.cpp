@@ -2,10 +2,12 @@
 
 #include <iostream>
 
+#include "platform/platform.h"
 #include "platform/sound.h"
 #include "setsound/setsound.h"
 
 int main(int argc, char** argv) {
+  platform_set_program_name("setsound");
   std::vector<std::string> args(argv + 1, argv + argc);
   SetsoundHost host;
   host.interactive = ::isatty(0) == 1;

@@ -24,7 +24,7 @@ if [ "${3:-}" != inner ]; then
         timeout 10 "$zeb" 2>&1 >/dev/null)
   code=$?
   [ "$code" -eq 2 ] || fail "zeb without a display: exit code $code, expected 2 ($msg)"
-  echo "$msg" | grep -qx "vorlix: no display: start the game from a desktop session, or use VORLIX_HOST=headless" ||
+  echo "$msg" | grep -qx "zeb: no display: start the game from a desktop session, or use VORLIX_HOST=headless" ||
     fail "zeb without a display printed: $msg"
   env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VORLIX_STOP_MS=300 \
     ASAN_OPTIONS=detect_leaks=0 timeout 20 "$probe" 13h >/dev/null 2>&1

@@ -103,6 +103,7 @@ int setup_101h() {
 
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);   // a check may read the lines while it runs
+  platform_set_program_name("vpcprobe");
   platform_start(argc, argv);
   bool vesa = argc > 1 && (std::strcmp(argv[1], "101h") == 0 || std::strcmp(argv[1], "101H") == 0);
   bool events = argc > 2 && std::strcmp(argv[2], "events") == 0;
