@@ -48,6 +48,7 @@ void PlaySmack(const char* fname, int32_t x, int32_t y, int32_t, int32_t, int32_
 void SetSmack(const char* fname, int32_t x, int32_t y, int32_t width, int32_t height,
               int32_t aspeed, int32_t frames, int32_t nozebstuff, int32_t endx, int32_t endy,
               int32_t enddir) {
+  smack_note_open({VideoOpenCall::Kind::kHero, fname, x, y, width, height});
   HeroRequest = {fname ? fname : "", x, y, width, height, aspeed, frames, nozebstuff,
                  endx, endy, enddir};
   RoomChange = 0;

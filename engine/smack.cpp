@@ -37,6 +37,8 @@ uint32_t smackvol = 21700;
 
 namespace {
 
+void (*g_open_hook)(const VideoOpenCall& call) = nullptr;
+
 constexpr uint32_t kRoomVideoFlags = 0xFE460;
 constexpr uint32_t kStampFlags = 0xFE400;
 constexpr uint32_t kAllTracks = 0xFE000;
@@ -105,7 +107,14 @@ void SlotEndActions(int32_t k) {
 
 }  // namespace
 
+void smack_set_open_hook(void (*hook)(const VideoOpenCall& call)) { g_open_hook = hook; }
+
+void smack_note_open(const VideoOpenCall& call) {
+  if (g_open_hook) g_open_hook(call);
+}
+
 void OpenSmack(int32_t n, const char* fname, int32_t x, int32_t y) {
+  smack_note_open({VideoOpenCall::Kind::kRoom, fname, x, y, 0, 0});
   if (n < 1 || n > kRoomVideos) return;
   if (RoomVideoOpen[size_t(n)] == 1) {
     if (n > kBufferedRoomVideos) {
@@ -126,6 +135,7 @@ void OpenSmack(int32_t n, const char* fname, int32_t x, int32_t y) {
 
 void OpenSmackBuf(int32_t n, const char* fname, int32_t x, int32_t y, int32_t width,
                   int32_t height, int32_t smacknum) {
+  smack_note_open({VideoOpenCall::Kind::kBuffered, fname, x, y, width, height});
   if (n < 1 || n > kBufferedRoomVideos || smacknum < 1 || smacknum > kBufferedRoomVideos) return;
   if (RoomVideoOpen[size_t(n)] == 1) closesmk(n);
   Smack* h = SMACKOPEN(fname, kRoomVideoFlags, -1);
@@ -277,6 +287,7 @@ int32_t CheckFirstFrame() {
 }
 
 void SetBackground(const char* fname, int32_t x, int32_t y) {
+  smack_note_open({VideoOpenCall::Kind::kStamp, fname, x, y, 0, 0});
   smk1 = SMACKOPEN(fname, kStampFlags, 0);
   if (smk1) {
     SMACKVOLUMEPAN(smk1, kAllTracks, 0, kCentre);   // a stamp is silent
@@ -298,6 +309,7 @@ void SetBackground(const char* fname, int32_t x, int32_t y) {
 }
 
 void SetBackgroundSprite(const char* fname, int32_t x, int32_t y, int32_t width, int32_t height) {
+  smack_note_open({VideoOpenCall::Kind::kSpriteStamp, fname, x, y, width, height});
   uint64_t bytes = width > 0 && height > 0 ? uint64_t(width) * uint64_t(height) : 0;
   auto* buffer = bytes && bytes <= UINT32_MAX ? static_cast<uint8_t*>(mem_alloc_game(uint32_t(bytes)))
                                               : nullptr;

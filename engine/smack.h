@@ -76,6 +76,20 @@ void SetBackgroundSprite(const char* fname, int32_t x, int32_t y, int32_t width,
 // The location set-up event in the event words.
 void ResetSmack();
 
+// A handler's call that opens a video at a place in the location: a room video (OpenSmack,
+// OpenSmackBuf), a hero animation when SetSmack parks it, a stamp (SetBackground,
+// SetBackgroundSprite). Width and height are 0 where the call takes none.
+struct VideoOpenCall {
+  enum class Kind { kRoom, kBuffered, kHero, kStamp, kSpriteStamp } kind;
+  const char* fname;
+  int32_t x, y, width, height;
+};
+// For tests: `hook` is called at the start of each of those calls, before anything is checked
+// or opened (nullptr: none), so that a test can note what the handlers open and where.
+void smack_set_open_hook(void (*hook)(const VideoOpenCall& call));
+// Hands `call` to the hook, where one is set; each of those calls makes it first.
+void smack_note_open(const VideoOpenCall& call);
+
 // The scripts' numbered names.
 #define VORLIX_ROOM_VIDEO(N)                                                                     \
   inline Smack*& smkR##N = smkR[N];                                                              \

@@ -1,13 +1,15 @@
 // Records the room videos and stamps the location handlers open, with the place the engine is
-// given for each: the test program is linked with the engine's five opening calls wrapped, and
-// while a recorder is set every call is noted before it goes on to the engine.
+// given for each: while a recorder is set it is the engine's open hook (smack_set_open_hook), and
+// every opening call is noted before it goes on.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/smack.h"
+
 struct VideoOpen {
-  enum Kind { kRoom, kBuffered, kHero, kStamp, kSpriteStamp } kind;
+  VideoOpenCall::Kind kind;
   int32_t location;     // the location the engine is in when the call is made
   std::string file;     // as the handler names it (the CD drive and folder prefix taken off)
   int32_t x, y;         // the rectangle's top-left corner on the screen
