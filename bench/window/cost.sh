@@ -19,9 +19,14 @@ if [ "${VORLIX_COST_INNER:-}" != 1 ]; then
   exec env VORLIX_COST_INNER=1 xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$build"
 fi
 bin=$build/bin
-work=$(mktemp -d)
-trap 'kill $pid 2>/dev/null; rm -rf "$work"' EXIT
 pid=0
+work=$(mktemp -d)
+# The system shell runs the EXIT trap on an exit but not on a signal: an interrupt exits, so that
+# the program running and the temporary folder go all the same. (No program: no kill, since
+# kill 0 would signal the whole process group.)
+trap '[ "$pid" -gt 0 ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 drives=$("$build/tools/mkcd/mkcd" --videos --cd "$work/cd" --install "$work/c/vorlix" | head -1)
 # Sound on, as ./play.sh sets it (SDL's dummy audio driver mixes it without a device).
 (cd "$work/c/vorlix" && VORLIX_DRIVES="$drives" "$bin/setsound" --device default >/dev/null)
