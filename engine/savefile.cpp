@@ -382,7 +382,7 @@ bool savegame(const char* name) {
   if (const WriteFault fault = replace_file(path, EncodeSave(CaptureSave(), false), &error);
       fault != WriteFault::kNone) {
     SaveFileReason = write_fault_reason(fault);
-    Report("Save Error: " + error + " (" + SaveFileReason + ")");
+    Report("Save Error: " + error);   // the line ends with the reason
     return false;
   }
   SaveFileMessage.clear();
@@ -421,7 +421,7 @@ bool doomsave() {
   const WriteFault fault = replace_file(kHandoffFile, EncodeSave(CaptureSave(), true), &error);
   if (fault == WriteFault::kNone) return true;
   const char* why = write_fault_reason(fault);
-  std::fprintf(stderr, "zeb: %s (%s)\n", error.c_str(), why);
+  std::fprintf(stderr, "zeb: %s\n", error.c_str());   // the line ends with the reason
   char line[kTextBuffer];
   std::snprintf(line, sizeof line, "No 3D section: the game could not be written (%s)", why);
   ShowLine(line);

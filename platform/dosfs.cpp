@@ -76,13 +76,37 @@ uint64_t find_clock = 0;
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
-bool same_name_nocase(const char* a, const char* b) {
-  for (; *a && *b; ++a, ++b)
-    if (upper(*a) != upper(*b)) return false;
-  return *a == *b;
+bool is_sep(char c) { return c == '\\' || c == '/'; }
+
+}  // namespace
+
+bool dos_same_name(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (upper(a[i]) != upper(b[i])) return false;
+  return true;
 }
 
-bool is_sep(char c) { return c == '\\' || c == '/'; }
+size_t dos_name_start(std::string_view dos_path) {
+  const size_t sep = dos_path.find_last_of("\\/");
+  if (sep != std::string_view::npos) return sep + 1;
+  return dos_path.size() >= 2 && dos_path[1] == ':' ? 2 : 0;
+}
+
+std::string dos_folder_of(std::string_view dos_path) {
+  const size_t start = dos_name_start(dos_path);
+  const size_t drive = dos_path.size() >= 2 && dos_path[1] == ':' ? 2 : 0;
+  if (start == drive) return std::string(dos_path.substr(0, drive)) + ".";   // a bare name
+  if (start == drive + 1) return std::string(dos_path.substr(0, start));     // a name in the root
+  return std::string(dos_path.substr(0, start - 1));
+}
+
+std::string dosfs_host_folder(std::string_view host_path) {
+  const size_t slash = host_path.rfind('/');
+  return slash == std::string_view::npos ? "." : slash == 0 ? "/" : std::string(host_path.substr(0, slash));
+}
+
+namespace {
 
 // A component the layer accepts in a path: no "..", no wildcards or reserved characters.
 bool component_ok(const std::string& c) {
@@ -155,7 +179,7 @@ bool lookup(const std::string& dir, const std::string& name, bool want_dir, std:
   bool any = false;
   while (dirent* e = ::readdir(d)) {
     if (!std::strcmp(e->d_name, ".") || !std::strcmp(e->d_name, "..")) continue;
-    if (!same_name_nocase(e->d_name, name.c_str())) continue;
+    if (!dos_same_name(e->d_name, name)) continue;
     if (want_dir && !is_dir(join(dir, e->d_name))) continue;
     if (!any || std::strcmp(e->d_name, found.c_str()) < 0) found = e->d_name;
     any = true;
@@ -222,10 +246,8 @@ size_t host_write(int fd, const uint8_t* data, size_t n) {
 // Whether entries may be made in or removed from the folder holding `host`: the folder's
 // owner-write bit is its read-only attribute, honoured even for root (as for files).
 bool folder_writable(const std::string& host) {
-  const size_t slash = host.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : host.substr(0, slash);
   struct stat st;
-  return ::stat(folder.c_str(), &st) == 0 && (st.st_mode & S_IWUSR);
+  return ::stat(dosfs_host_folder(host).c_str(), &st) == 0 && (st.st_mode & S_IWUSR);
 }
 
 // ---- open files -------------------------------------------------------------------------------
@@ -804,9 +826,7 @@ DosFile* dos_fcreate_new(const std::string& wanted, std::string& used) {
     if (i > 0) {
       // The last two characters of the name become the number; a name of fewer than two
       // characters after its folder gets them appended.
-      const size_t sep = name.find_last_of("\\/:");
-      const size_t start = sep == std::string::npos ? 0 : sep + 1;
-      if (name.size() - start >= 2) name.resize(name.size() - 2);
+      if (name.size() - dos_name_start(name) >= 2) name.resize(name.size() - 2);
       name += char('0' + i / 10);
       name += char('0' + i % 10);
     }
@@ -992,26 +1012,12 @@ int dos_findfirst(const char* dos_pattern, unsigned attrib, DosFindData* out) {
   out->handle_ = -1;
   out->index_ = 0;
   if (!dos_pattern) return 3;
-  // The directory is everything up to the last separator (or the drive); the rest is the pattern.
-  std::string path = dos_pattern;
-  size_t cut = path.find_last_of("\\/");
-  size_t drive_len = (path.size() >= 2 && path[1] == ':') ? 2 : 0;
-  std::string dir, pat;
-  if (cut == std::string::npos) {
-    dir = path.substr(0, drive_len);
-    pat = path.substr(drive_len);
-  } else {
-    dir = path.substr(0, cut + 1);
-    pat = path.substr(cut + 1);
-  }
+  // The pattern is the last component; the folder holding it is searched.
+  const std::string_view path = dos_pattern;
+  const std::string pat(path.substr(dos_name_start(path)));
   if (pat.empty()) return 3;
   std::string host;
-  if (dir.empty()) {
-    char cwd[kMaxPath];
-    if (!dos_getcwd(cwd, sizeof cwd)) return 3;
-    dir = cwd;
-  }
-  if (!resolve(dir.c_str(), host) || !is_dir(host)) return 3;
+  if (!resolve(dos_folder_of(path).c_str(), host) || !is_dir(host)) return 3;
 
   std::array<char, 11> want;
   pattern_fcb(pat, want);

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Sets up the drive table from a VORLIX_DRIVES value ("C=/dir/a;D=/dir/b"); an empty value maps
 // C: to `host_cwd`. The current drive and directory follow `host_cwd` when it lies inside a
@@ -40,6 +41,16 @@ void dosfs_set_disk_free(int64_t bytes);
 // anything on it fails, and everything on it has the read-only attribute. dosfs_init clears the
 // marks.
 void dosfs_set_drive_read_only(int drive, bool read_only);   // drive numbered as dos_getdrive
+
+// Names and paths as the layer reads them. Two names are the same when they differ only in the
+// case of ASCII letters. The last component of a DOS path starts after its last "\" or "/", or
+// after the drive's ":"; the DOS folder holding it is "." ("C:." with a drive) for a bare name,
+// the root ("\", "C:\") for a name in it, else the path before the last separator. The host
+// folder of a host path is "." for a bare name and "/" for a name in the root.
+bool dos_same_name(std::string_view a, std::string_view b);
+size_t dos_name_start(std::string_view dos_path);
+std::string dos_folder_of(std::string_view dos_path);
+std::string dosfs_host_folder(std::string_view host_path);
 
 // Drives and directories.
 int dos_getdrive();                         // 0 = A:, 2 = C:, ...

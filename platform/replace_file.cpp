@@ -16,44 +16,44 @@ namespace {
 
 constexpr char kTemporarySuffix[] = ".$$$";
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
-
-bool SameNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Upper(a[i]) != Upper(b[i])) return false;
-  return true;
-}
-
 // Whether `entry` is one of the temporaries of the file named `name`: the name with ".$$$" or
 // ".$00" .. ".$99" added, in any case spelling.
 bool IsTemporaryOf(std::string_view entry, std::string_view name) {
-  if (entry.size() != name.size() + 4 || !SameNoCase(entry.substr(0, name.size()), name)) return false;
+  if (entry.size() != name.size() + 4 || !dos_same_name(entry.substr(0, name.size()), name)) return false;
   const std::string_view tail = entry.substr(name.size());
   if (tail == kTemporarySuffix) return true;
   return tail[0] == '.' && tail[1] == '$' && tail[2] >= '0' && tail[2] <= '9' && tail[3] >= '0' && tail[3] <= '9';
 }
 
-// The DOS folder holding `path`: "." (or "C:.") for a bare name, the root for a file in it.
-std::string FolderOf(const std::string& path) {
-  const size_t sep = path.find_last_of("\\/");
-  const bool drive = path.size() >= 2 && path[1] == ':';
-  if (sep == std::string::npos) return drive ? path.substr(0, 2) + "." : ".";
-  if (sep == 0 || (drive && sep == 2)) return path.substr(0, sep + 1);
-  return path.substr(0, sep);
-}
-
-std::string BaseName(const std::string& path) {
-  const size_t sep = path.find_last_of("\\/:");
-  return sep == std::string::npos ? path : path.substr(sep + 1);
-}
-
-std::string HostFolder(const std::string& host) {
-  const size_t slash = host.rfind('/');
-  return slash == std::string::npos ? "." : slash == 0 ? "/" : host.substr(0, slash);
-}
-
 bool SameEntry(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+int Lock(int fd, int operation) {
+  return replace_file_seams.lock ? replace_file_seams.lock(fd, operation) : ::flock(fd, operation);
+}
+
+// Opens a leftover temporary to look at it, never through a link (ELOOP for one).
+int OpenLeftover(const std::string& host_path) {
+  constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  const char* path = host_path.c_str();
+  return replace_file_seams.open ? replace_file_seams.open(path, kFlags) : ::open(path, kFlags);
+}
+
+// A file system without locks refuses them so; a replacement there goes on without one.
+bool LockUnsupported(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL; }
+
+// Whether the DOS path `dos_path` still names the file open as `fd` (and not another put in its
+// place).
+bool NamesOpenFile(int fd, const std::string& dos_path) {
+  std::string host;
+  struct stat opened, now;
+  return ::fstat(fd, &opened) == 0 && dosfs_resolve(dos_path.c_str(), host) && ::lstat(host.c_str(), &now) == 0 &&
+         SameEntry(opened, now);
+}
+
+void CloseTemporary(DosFile* f, const std::string& dos_temporary) {
+  dos_fclose(f);
+  if (replace_file_seams.closed) replace_file_seams.closed(dos_temporary);
+}
 
 // Removes the temporaries of `name` in the host folder that no replacement is writing (a writer
 // holds a lock on its temporary). A link or any other entry that is no regular file is removed
@@ -70,13 +70,16 @@ void ClearStaleTemporaries(const std::string& host_folder, const std::string& na
       ::unlink(path.c_str());
       continue;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = OpenLeftover(path);
     if (fd < 0) {
-      ::unlink(path.c_str());   // not one of ours being written: those are readable
+      // Only an entry that has become a link since it was looked at is surely no temporary being
+      // written; one that is gone needs nothing, and any other failure (no descriptor or memory
+      // left, no permission) may hide a live one.
+      if (errno == ELOOP) ::unlink(path.c_str());
       continue;
     }
     struct stat opened, now;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &now) == 0 &&
+    if (Lock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &now) == 0 &&
         SameEntry(opened, now))
       ::unlink(path.c_str());
     ::close(fd);
@@ -86,7 +89,7 @@ void ClearStaleTemporaries(const std::string& host_folder, const std::string& na
 
 // Why the folder of `dos_path` takes no new file, or kNone when it looks fit.
 WriteFault FolderFault(const std::string& dos_path) {
-  const int a = dos_getattr(FolderOf(dos_path).c_str());
+  const int a = dos_getattr(dos_folder_of(dos_path).c_str());
   if (a < 0) return WriteFault::kNoFolder;
   if (!(a & 0x10)) return WriteFault::kNotAFolder;
   if (a & 0x01) return WriteFault::kReadOnly;
@@ -121,15 +124,18 @@ const char* write_fault_reason(WriteFault fault) {
 bool FileReplacement::fail(WriteFault fault, const std::string& detail) {
   abandon();
   fault_ = fault;
-  detail_ = detail;
+  detail_ = detail + " (" + write_fault_reason(fault) + ")";
   return false;
 }
 
 void FileReplacement::abandon() {
   if (!file_) return;
-  dos_fclose(file_);
+  // Removed while its lock is held: once the lock is let go, another replacement of the same file
+  // may clear the name and make its own temporary under it, which a removal by name would take.
+  if (NamesOpenFile(dos_fileno(file_), temporary_)) dos_remove(temporary_.c_str());
+  DosFile* f = file_;
   file_ = nullptr;
-  dos_remove(temporary_.c_str());
+  CloseTemporary(f, temporary_);
 }
 
 bool FileReplacement::open(const std::string& dos_path) {
@@ -137,47 +143,49 @@ bool FileReplacement::open(const std::string& dos_path) {
   target_ = dos_path;
   fault_ = WriteFault::kNone;
   detail_.clear();
-  const std::string cannot_write = "cannot write " + dos_path;
   std::string host;
   if (const WriteFault f = FolderFault(dos_path); f != WriteFault::kNone)
-    return fail(f, cannot_write + " (" + write_fault_reason(f) + ": " + FolderOf(dos_path) + ")");
-  if (!dosfs_resolve(dos_path.c_str(), host)) return fail(WriteFault::kCannotWrite, cannot_write + " (not a path)");
+    return fail(f, "cannot write " + dos_path + ": folder " + dos_folder_of(dos_path));
+  if (!dosfs_resolve(dos_path.c_str(), host)) return fail(WriteFault::kCannotWrite, dos_path + " is not a path");
   struct stat st;
   if (::lstat(host.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode))
-      return fail(WriteFault::kCannotReplace, "cannot replace " + dos_path + " (a folder, a link or a device)");
-    if (!dos_writable(dos_path.c_str())) return fail(WriteFault::kReadOnly, cannot_write + " (read-only)");
+      return fail(WriteFault::kCannotReplace, dos_path + " is a folder, a link or a device");
+    if (!dos_writable(dos_path.c_str())) return fail(WriteFault::kReadOnly, "cannot write " + dos_path);
   }
-  ClearStaleTemporaries(HostFolder(host), BaseName(dos_path));
+  ClearStaleTemporaries(dosfs_host_folder(host), dos_path.substr(dos_name_start(dos_path)));
 
   // The temporary is locked while it is written, so that another replacement of the same file
-  // leaves it alone; one removed before the lock was taken is made again.
+  // leaves it alone; one removed before the lock was taken is made again. Where the file system
+  // has no locks the exclusive create alone keeps the name this replacement's.
   for (int attempt = 0; attempt < 3; ++attempt) {
     DosFile* f = dos_fcreate_new(dos_path + kTemporarySuffix, temporary_);
     if (!f) {
       const int error = errno;
-      if (error == EEXIST)
-        return fail(WriteFault::kCannotWrite, cannot_write + " (no free temporary name beside it)");
+      if (error == EEXIST) return fail(WriteFault::kCannotWrite, "no free temporary name beside " + dos_path);
       return fail(FaultOfErrno(error), "cannot create a temporary for " + dos_path + ": " + std::strerror(error));
     }
-    std::string temporary_host;
-    struct stat opened, now;
     const int fd = dos_fileno(f);
-    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 && dosfs_resolve(temporary_.c_str(), temporary_host) &&
-        ::lstat(temporary_host.c_str(), &now) == 0 && SameEntry(opened, now)) {
-      file_ = f;
-      return true;
+    const bool locked = Lock(fd, LOCK_EX) == 0 || LockUnsupported(errno);
+    if (NamesOpenFile(fd, temporary_)) {
+      if (locked) {
+        file_ = f;
+        return true;
+      }
+      // Given up for want of the lock: removed while the name is still this attempt's own. A
+      // name that has come to name another file is another writer's, and stays.
+      dos_remove(temporary_.c_str());
     }
-    dos_fclose(f);
+    CloseTemporary(f, temporary_);
   }
-  return fail(WriteFault::kCannotWrite, cannot_write + " (its temporary was taken away)");
+  return fail(WriteFault::kCannotWrite, "the temporary of " + dos_path + " could not be locked or was taken away");
 }
 
 bool FileReplacement::write(const void* data, size_t size) {
   if (!file_) return false;
   if (size == 0 || dos_fwrite(data, 1, size, file_) == size) return true;
   const int error = errno;
-  return fail(FaultOfErrno(error), "cannot write " + temporary_ + ": " + std::strerror(error));
+  return fail(FaultOfErrno(error), "writing " + temporary_ + ": " + std::strerror(error));
 }
 
 bool FileReplacement::commit() {
@@ -186,17 +194,20 @@ bool FileReplacement::commit() {
   // rename comes before the close, while the lock still keeps others off the temporary.
   if (dos_fcommit(file_) != 0) {
     const int error = errno;
-    return fail(FaultOfErrno(error), "cannot write " + temporary_ + ": " + std::strerror(error));
+    return fail(FaultOfErrno(error), "writing " + temporary_ + ": " + std::strerror(error));
   }
   if (!dos_rename(temporary_.c_str(), target_.c_str())) {
     const WriteFault f = dos_writable(target_.c_str()) || !dos_exists(target_.c_str()) ? WriteFault::kCannotReplace
                                                                                       : WriteFault::kReadOnly;
-    return fail(f, "cannot replace " + target_ + " by " + temporary_);
+    return fail(f, "renaming " + temporary_ + " over " + target_ + " failed");
   }
-  dos_fclose(file_);   // the bytes are on the disk already
+  DosFile* f = file_;   // the bytes are on the disk already
   file_ = nullptr;
+  CloseTemporary(f, temporary_);
   return true;
 }
+
+ReplaceFileSeams replace_file_seams;
 
 WriteFault replace_file(const std::string& dos_path, std::string_view bytes, std::string* detail) {
   FileReplacement r;

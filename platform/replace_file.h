@@ -6,7 +6,9 @@
 // the file is always the old one or the new one, never a part. Before it creates its temporary, a
 // replacement removes the temporaries that earlier replacements of the same file left behind when
 // they were interrupted (a link among them is removed, not what it points to); a temporary that a
-// replacement running at the same time is still writing is locked, and left alone.
+// replacement running at the same time is still writing is locked, and left alone. On a file
+// system without locks a replacement goes on without one (its exclusively created name is its
+// own), and leaves every temporary there alone.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -47,7 +49,8 @@ class FileReplacement {
   void abandon();
 
   WriteFault fault() const { return fault_; }
-  // A line for stderr: what failed, on which DOS path, and the system's word for it.
+  // A line for stderr: what failed, on which DOS path, the system's word for it, and at its end
+  // the fault's own word (write_fault_reason) in parentheses, once.
   const std::string& detail() const { return detail_; }
 
  private:
@@ -59,5 +62,15 @@ class FileReplacement {
 };
 
 // Replaces the file `dos_path` by `bytes` as above. kNone on success; otherwise the fault, with
-// the stderr line in `detail` when given.
+// the stderr line (as detail() above) in `detail` when given.
 WriteFault replace_file(const std::string& dos_path, std::string_view bytes, std::string* detail = nullptr);
+
+// Seams for tests of what a test cannot bring about for real: two replacements racing, a file
+// system without locks, an open that fails for want of descriptors. The programs leave them
+// empty, and the system's calls are made.
+struct ReplaceFileSeams {
+  int (*lock)(int fd, int operation) = nullptr;              // instead of flock
+  int (*open)(const char* host_path, int flags) = nullptr;   // instead of open, for a leftover's check
+  void (*closed)(const std::string& dos_temporary) = nullptr;   // after a replacement closes its temporary
+};
+extern ReplaceFileSeams replace_file_seams;

@@ -32,6 +32,12 @@ int32_t At(const std::string& bytes, size_t offset) {
 }
 void Put(std::string& bytes, size_t offset, int32_t v) { std::memcpy(bytes.data() + offset, &v, 4); }
 
+int Occurrences(const std::string& text, const std::string& word) {
+  int n = 0;
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+  return n;
+}
+
 // The save offset of a story flag's first record.
 size_t FlagAt(const int32_t* flag) {
   for (size_t i = 0; i < kSaveOrder.size(); ++i)
@@ -485,11 +491,19 @@ TEST_F(SaveTest, AWriteThatFailsSaysWhyAndTheHandoffFailureIsALineOnScreen) {
       EXPECT_FALSE(saved) << c.what;
       EXPECT_EQ(SaveFileReason, c.reason) << c.what;
       EXPECT_NE(SaveFileMessage.find(std::string("(") + c.reason + ")"), std::string::npos) << SaveFileMessage;
+      EXPECT_EQ(Occurrences(SaveFileMessage, c.reason), 1) << SaveFileMessage;
     }
     EXPECT_EQ(std::string(TextSlots[0].buffer.data()),
               std::string("No 3D section: the game could not be written (") + c.reason + ")");
     EXPECT_NE(TextSlots[0].timer, 0) << c.what;
     EXPECT_NE(err.find(std::string("(") + c.reason + ")\n"), std::string::npos) << c.what << ": " << err;
+    // The reason once a line, on stderr as on screen.
+    for (size_t from = 0, end; (end = err.find('\n', from)) != std::string::npos; from = end + 1) {
+      const std::string line = err.substr(from, end - from);
+      if (line.starts_with("zeb: ")) {
+        EXPECT_EQ(Occurrences(line, c.reason), 1) << line;
+      }
+    }
     if (std::string(c.reason) != "disk full") {
       EXPECT_EQ(err.find("disk full"), std::string::npos) << err;
     }

@@ -3,11 +3,14 @@
 
 #include "platform/replace_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +19,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -46,6 +50,13 @@ std::vector<std::string> names_in(const std::string& dir) {
   return v;
 }
 
+// What the seams do, set by each test (the seams take no captures).
+int lock_error = 0;              // the errno of a refused writer's lock; 0 = the system's lock
+std::string swap_at_lock;        // a host path put in the place of the temporary as it is locked
+const char* refused_open = "";   // the name ending whose open fails with open_error
+int open_error = 0;
+FileReplacement* open_when_closed = nullptr;   // opened as the first temporary is let go
+
 // C: and D: over two folders of a fresh temporary tree; C:\ is current.
 class DosFs : public ::testing::Test {
  protected:
@@ -65,6 +76,12 @@ class DosFs : public ::testing::Test {
     Init("C=" + c + ";D=" + d, c);
   }
   void TearDown() override {
+    replace_file_seams = {};
+    lock_error = 0;
+    swap_at_lock.clear();
+    refused_open = "";
+    open_error = 0;
+    open_when_closed = nullptr;
     std::string err;
     dosfs_set_write_limit(-1);
     dosfs_init("C=/", "/", err);   // closes whatever a test left open
@@ -114,6 +131,35 @@ TEST_F(DosFs, ResolvesDosPathsCaseInsensitively) {
   };
   for (const Case& k : cases) EXPECT_EQ(Resolve(k.dos), k.host) << k.dos;
   EXPECT_EQ(Resolve(nullptr), "<refused>");
+}
+
+// How the layer splits a path into the folder and the name in it, and compares names, for the
+// modules that build paths beside a file (a replacement's temporaries); each folder given resolves
+// to the folder the name lies in.
+TEST_F(DosFs, SplitsPathsIntoFolderAndNameAndComparesNamesWithoutCase) {
+  struct Case { const char* dos; const char* folder; const char* name; const char* host; };
+  const Case cases[] = {
+    {"SAVE\\GAME1.ZEB", "SAVE", "GAME1.ZEB", "/c/save"},
+    {"C:/save//game1.zeb", "C:/save/", "game1.zeb", "/c/save"},
+    {"ip.dat", ".", "ip.dat", "/c"},
+    {"C:ip.dat", "C:.", "ip.dat", "/c"},
+    {"\\ip.dat", "\\", "ip.dat", "/c"},
+    {"D:\\2dsmacks\\money.smk", "D:\\2dsmacks", "money.smk", "/d/2dsmacks"},
+    {"D:\\x", "D:\\", "x", "/d"},
+  };
+  for (const Case& k : cases) {
+    const std::string dos = k.dos;
+    EXPECT_EQ(dos_folder_of(dos), k.folder) << k.dos;
+    EXPECT_EQ(dos.substr(dos_name_start(dos)), k.name) << k.dos;
+    EXPECT_EQ(Resolve(dos_folder_of(dos).c_str()), k.host) << k.dos;
+  }
+  EXPECT_EQ(dosfs_host_folder("/a/b/c.txt"), "/a/b");
+  EXPECT_EQ(dosfs_host_folder("/c.txt"), "/");
+  EXPECT_EQ(dosfs_host_folder("c.txt"), ".");
+  EXPECT_TRUE(dos_same_name("Game1.Zeb.$$$", "GAME1.ZEB.$$$"));
+  EXPECT_FALSE(dos_same_name("GAME1.ZEB", "GAME1.ZE"));
+  EXPECT_FALSE(dos_same_name("GAME1.ZEB", "GAME1.ZEC"));
+  EXPECT_FALSE(dos_same_name("\xc4", "\xe4"));   // letters beyond ASCII keep their case
 }
 
 TEST_F(DosFs, PrefersExactCaseThenFirstInByteOrder) {
@@ -426,6 +472,104 @@ TEST_F(DosFs, AReplacementLeavesATemporaryBeingWrittenAlone) {
   EXPECT_STREQ(write_fault_reason(WriteFault::kDiskFull), "disk full");
   EXPECT_EQ(get(c + "/save/game1.zeb"), "first");
   EXPECT_EQ(names_in(c + "/save"), std::vector<std::string>{"game1.zeb"});
+}
+
+// A replacement given up lets go of its temporary only once the name is gone: a second
+// replacement of the same file that starts in between makes its own temporary under the same
+// name, and that one must survive to be renamed.
+TEST_F(DosFs, AnAbandonedReplacementRemovesOnlyItsOwnTemporary) {
+  FileReplacement first, second;
+  ASSERT_TRUE(first.open("SAVE\\GAME1.ZEB")) << first.detail();
+  ASSERT_TRUE(first.write("first", 5));
+  open_when_closed = &second;
+  replace_file_seams.closed = [](const std::string&) {
+    FileReplacement* r = std::exchange(open_when_closed, nullptr);
+    if (r) {
+      EXPECT_TRUE(r->open("SAVE\\GAME1.ZEB")) << r->detail();
+    }
+  };
+  first.abandon();
+  ASSERT_EQ(open_when_closed, nullptr);
+  ASSERT_TRUE(second.write("second", 6));
+  EXPECT_TRUE(second.commit()) << second.detail();
+  EXPECT_EQ(get(c + "/save/game1.zeb"), "second");
+  EXPECT_EQ(names_in(c + "/save"), std::vector<std::string>{"game1.zeb"});
+}
+
+// A leftover temporary is removed only when the look at it shows it is none being written: an
+// open that found a link removes it; one that found nothing, or failed for want of descriptors,
+// memory or permission, leaves it (it may be another writer's).
+TEST_F(DosFs, ALeftoverThatCannotBeOpenedIsRemovedOnlyWhenItIsALink) {
+  replace_file_seams.open = [](const char* path, int flags) {
+    const std::string p = path;
+    if (p.size() >= 4 && p.compare(p.size() - 4, 4, refused_open) == 0) {
+      errno = open_error;
+      return -1;
+    }
+    return ::open(path, flags);
+  };
+  refused_open = ".$07";
+  const struct {
+    int error;
+    bool removed;
+  } cases[] = {{ELOOP, true}, {ENOENT, false}, {EMFILE, false}, {ENFILE, false}, {ENOMEM, false}, {EACCES, false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.error);
+    put(c + "/save/game1.zeb.$07", "live");
+    open_error = k.error;
+    std::string detail;
+    EXPECT_EQ(replace_file("SAVE\\GAME1.ZEB", "new", &detail), WriteFault::kNone) << detail;
+    EXPECT_EQ(get(c + "/save/game1.zeb"), "new");
+    EXPECT_EQ(fs::exists(c + "/save/game1.zeb.$07"), !k.removed);
+    fs::remove(c + "/save/game1.zeb.$07");
+  }
+}
+
+// Where the file system refuses locks as unsupported, a replacement goes on without one; any
+// other refusal gives up, and every attempt removes its temporary unless the name has come to
+// name another writer's file in the meantime.
+TEST_F(DosFs, ALockTheFileSystemLacksIsDoneWithoutAndARefusedOneLeavesNoTemporary) {
+  replace_file_seams.lock = [](int fd, int operation) {
+    if (operation != LOCK_EX) return ::flock(fd, operation);   // the look at leftovers
+    if (!swap_at_lock.empty()) {
+      fs::remove(swap_at_lock);
+      put(swap_at_lock, "another writer's");
+      swap_at_lock.clear();
+    }
+    if (lock_error == 0) return ::flock(fd, operation);
+    errno = lock_error;
+    return -1;
+  };
+  const struct {
+    const char* what;
+    int error;
+    bool swapped;
+    WriteFault fault;
+  } cases[] = {
+      {"no locks", ENOLCK, false, WriteFault::kNone},
+      {"locks not supported", EOPNOTSUPP, false, WriteFault::kNone},
+      {"locks not taken by that file", EINVAL, false, WriteFault::kNone},
+      {"a lock that fails", EIO, false, WriteFault::kCannotWrite},
+      {"a lock that fails after the name was taken over", EIO, true, WriteFault::kCannotWrite},
+      {"the name taken over as the lock is taken", 0, true, WriteFault::kNone},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    put(c + "/save/game1.zeb", "old");
+    lock_error = k.error;
+    const std::string temporary = c + "/save/GAME1.ZEB.$$$";   // as the replacement spells it
+    if (k.swapped) swap_at_lock = temporary;
+    std::string detail;
+    EXPECT_EQ(replace_file("SAVE\\GAME1.ZEB", "new", &detail), k.fault) << detail;
+    EXPECT_EQ(get(c + "/save/game1.zeb"), k.fault == WriteFault::kNone ? "new" : "old");
+    std::vector<std::string> left = {"game1.zeb"};
+    if (k.swapped) left.insert(left.begin(), "GAME1.ZEB.$$$");
+    EXPECT_EQ(names_in(c + "/save"), left);
+    if (k.swapped) {
+      EXPECT_EQ(get(temporary), "another writer's");
+    }
+    fs::remove(temporary);
+  }
 }
 
 TEST_F(DosFs, DiskFreeIsTheHostsFigureUnlessFaked) {
