@@ -1,8 +1,11 @@
 // The pointer over a location written for the test: its picture over floor, exit and objects,
-// the label, a verb click, the hot keys, the verb panel, and the click map's unknown values.
+// the label, a verb click, the hot keys, the verb panel, and the click map's unknown values; the
+// demo CD's pointer pictures, and the walk pointer's tip in a shot of the real zeb.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/font.h"
@@ -18,6 +21,7 @@
 #include "engine/walk.h"
 #include "platform/mouse.h"
 #include "script/script.h"
+#include "tests/engine/zeb_cd.h"
 #include "tests/engine/zeb_location_fixture.h"
 #include "tools/mkcd/zeb_files.h"
 
@@ -265,8 +269,9 @@ std::vector<uint8_t> Written(const std::string& word, int num, int den, int sque
 
 // Whether `word` stands whole in the w x h picture, written in the text font at one of its sizes
 // (at least 8 rows high) and letter spacings: every inked cell of the word lies inside the
-// picture, each of the font's tones on one palette index of its own.
-bool ShowsWord(const uint8_t* picture, int w, int h, const std::string& word) {
+// picture, each of the font's tones on one palette index of its own, or with `two_tones` its
+// outline on one index and all its other tones on another.
+bool ShowsWord(const uint8_t* picture, int w, int h, const std::string& word, bool two_tones = false) {
   for (int den = 1; den <= 5; ++den)
     for (int num = 1; num <= den; ++num)
       for (int squeeze = -1; squeeze <= 3; ++squeeze) {
@@ -280,7 +285,7 @@ bool ShowsWord(const uint8_t* picture, int w, int h, const std::string& word) {
             bool match = true;
             for (int y = 0; y < sh && match; ++y)
               for (int x = 0; x < sw && match; ++x) {
-                const uint8_t tone = text[size_t(y) * size_t(sw) + size_t(x)];
+                const uint8_t tone = std::min(text[size_t(y) * size_t(sw) + size_t(x)], uint8_t(two_tones ? 2 : 6));
                 if (tone == 0) continue;
                 const int v = picture[size_t(oy + y) * size_t(w) + size_t(ox + x)];
                 if (v == 0 || (index[tone] >= 0 && index[tone] != v)) match = false;
@@ -309,6 +314,46 @@ TEST_F(PointerTest, EachVerbPointerWritesItsPanelWordWhole) {
       EXPECT_TRUE(ShowsWord(picture, 50, 35, word)) << word << (offset ? " over nothing" : " over something");
     }
   }
+}
+
+// The walk and exit pointers act at the mouse, 24 and 17 pixels into their picture: each writes
+// its word whole in the rows above that point, clear of the arrow that starts there.
+TEST_F(PointerTest, ThePlainPointersWriteTheirWordWholeAboveTheirTip) {
+  std::string error;
+  ASSERT_TRUE(mkcd_write_zeb_files(cd.dir.path, error)) << error;
+  for (const ResidentFile& r : kResidentFiles) read_file_bytes(CD(r.name), r.buffer, r.size);
+  const std::pair<int32_t, std::string> kPlain[] = {{0, "GO"}, {kPointerPicture, "GO"}, {kExitPicture, "OUT"}};
+  for (const auto& [offset, word] : kPlain)
+    EXPECT_TRUE(ShowsWord(PointBuffer.data() + offset, 50, 17, word, true)) << offset << " lacks " << word;
+}
+
+// In a shot of the game, the walk pointer's arrow has its tip (the top of its left edge, a column
+// of 16 pixels in the pointer's dark tone) where the mouse is, and a click there walks.
+TEST(PointerE2E, TheWalkPointersTipIsWhereAClickActs) {
+  ZebCd cd;
+  // The mouse starts at (320, 240); it is moved to (150, 430) on the main floor.
+  RunResult r = cd.zeb({"5"}, "2000 move -170 190\n2300 shot here\n2300 click left\n" + F6Quit(3000),
+                       {{"VORLIX_TRACE", "1"}});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  Image shot;
+  ASSERT_TRUE(read_png(cd.dir.path + "/frames/here.png", shot));
+  const std::vector<uint8_t> location = DemoLocation(5);
+  const uint8_t* dark = &location[kLocBackBuffer + 3 * 226];
+  auto is_dark = [&](int x, int y) {
+    const uint8_t* px = shot.at(x, y);
+    return px[0] == Scale6(dark[0]) && px[1] == Scale6(dark[1]) && px[2] == Scale6(dark[2]);
+  };
+  std::vector<std::pair<int, int>> tips;
+  for (int x = 0; x < 640; ++x)
+    for (int y = 1; y + 16 <= 480; ++y) {
+      int run = 0;
+      while (run < 16 && is_dark(x, y + run)) ++run;
+      if (run == 16 && !is_dark(x, y - 1)) tips.push_back({x, y});
+    }
+  ASSERT_EQ(tips.size(), 1u);
+  EXPECT_EQ(tips[0], std::make_pair(150, 430));
+  // The click there walks: a walk event on the floor area under it.
+  EXPECT_NE(read_text(cd.install + "/dlog.txt").find("Loc: 5, Func: 14,"), std::string::npos);
 }
 
 TEST_F(PointerTest, LargeMotionCountsClampAtTheEdgeInsteadOfWrapping) {

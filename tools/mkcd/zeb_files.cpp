@@ -26,25 +26,38 @@ int Letters(Canvas* c, int x, int y, const char* label, int num, int den, int sq
   return right;
 }
 
-// A pointer picture: an arrow edged in black from the top-left corner and the name of its verb as
-// the verb panel writes it, whole: full size where it fits the picture's width, else at two
-// thirds, set closer where it must be; centred in the rows below the arrow. The arrow is filled
-// white; where a click would find nothing (off the floor, nothing under a verb) only every other
-// pixel is, so the room shows through. The arrow has only the pointer's two tones, which read the
-// same in every location's palette.
-Canvas Pointer(int /* ramp: the verb's colour, unused */, const char* label, bool over_nothing) {
+// A pointer picture: an arrow edged in black whose tip is the point a click acts on, and the name
+// of its verb as the verb panel writes it, whole: full size where it fits the picture's width,
+// else at two thirds, set closer where it must be. A verb pointer acts at its top-left corner:
+// the arrow starts there and the word is centred in the rows below the arrow. The plain pointer
+// acts at the mouse, (24, 17) into the picture: the arrow starts there and the word (GO, OUT)
+// stands in the rows above the tip, centred on it, in the arrow's two tones, so that it reads the
+// same in every palette. The arrow is filled white; where a click would find nothing (off the
+// floor, nothing under a verb) only every other pixel is, so the room shows through. The arrow
+// has only the pointer's two tones, which read the same in every location's palette.
+Canvas Pointer(const char* label, bool over_nothing, int tip_x, int tip_y) {
   Canvas c(50, 35);
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x <= y / 2 + y / 4 && x < 12; ++x) {
       const bool edge = x == 0 || x == y / 2 + y / 4 || y == 15;
-      if (edge || !over_nothing || (x + y) % 2 == 0) c.put(x, y, edge ? kPointerDark : kPointerLight);
+      if (edge || !over_nothing || (x + y) % 2 == 0) c.put(tip_x + x, tip_y + y, edge ? kPointerDark : kPointerLight);
     }
   static constexpr int kSizes[][3] = {{1, 1, 0}, {2, 3, 0}, {2, 3, 1}, {2, 3, 2}};   // num, den, squeeze
-  for (const auto& s : kSizes)
-    if (Letters(nullptr, 0, 0, label, s[0], s[1], s[2]) <= c.w - 2) {
-      Letters(&c, 2, 17 + (kGlyphRows - kGlyphRows * s[0] / s[1]) / 2, label, s[0], s[1], s[2]);
-      break;
+  for (const auto& s : kSizes) {
+    const int width = Letters(nullptr, 0, 0, label, s[0], s[1], s[2]);
+    if (width > c.w - 2) continue;
+    const int rows = kGlyphRows * s[0] / s[1];
+    if (tip_y == 0) {
+      Letters(&c, 2, 17 + (kGlyphRows - rows) / 2, label, s[0], s[1], s[2]);
+    } else {
+      Canvas word(c.w, tip_y);
+      Letters(&word, std::clamp(tip_x - width / 2, 1, c.w - 1 - width), (tip_y - rows) / 2, label, s[0], s[1], s[2]);
+      for (int y = 0; y < word.h; ++y)
+        for (int x = 0; x < word.w; ++x)
+          if (const int tone = word.get(x, y)) c.put(x, y, tone == 1 ? kPointerDark : kPointerLight);
     }
+    break;
+  }
   return c;
 }
 
@@ -110,8 +123,11 @@ std::vector<ZebCdFile> zeb_resident_files() {
                                       {kOrange, "USE"}, {kRed, "ATTACK"}, {kRed, "ATTACK"},
                                       {kYellow, "OUT"}};
   std::vector<uint8_t> point;
-  for (size_t i = 0; i < std::size(kShapes); ++i)
-    append(point, Pointer(kShapes[i].ramp, kShapes[i].label, i == 0 || (i >= 2 && i < 12 && i % 2 == 1)));
+  for (size_t i = 0; i < std::size(kShapes); ++i) {
+    const bool plain = i < 2 || i == 12;   // the walk and exit pointers, drawn at the mouse
+    const bool over_nothing = i == 0 || (i >= 2 && i < 12 && i % 2 == 1);
+    append(point, Pointer(kShapes[i].label, over_nothing, plain ? 24 : 0, plain ? 17 : 0));
+  }
   files.push_back({"gfx/mouse/point.bin", Pad(point, 24600)});
 
   // The verb panel: a face (eyes, mouth), two hands and the feet, each at the place where the
