@@ -99,16 +99,29 @@ TEST(Screenprobe, TravelMapShowsNegativeMoneyAsZero) {
   EXPECT_NE(five, zero);
 }
 
-// The hall's entrance sign: the half under the mouse is the entrance that stands out, by far the
-// brighter of the two lines.
-TEST(Screenprobe, TheHallsEntranceUnderTheMouseIsTheLitOne) {
+// The hall's entrance buttons and the fare sign: the button pointed at is the one that stands out,
+// by far the brighter: the left entrance's button lies within the left half of the upper line,
+// the right entrance's within the right half of the lower; on the fare picture the way back lies
+// in the left half, and the sign's GO is lit only while the mouse is in the right half.
+TEST(Screenprobe, TheButtonUnderTheMouseIsTheLitOne) {
   Probe p;
+  struct Place {
+    const char* shot;
+    int x, y;
+    bool first_lit;   // the left entrance, or the fare picture's way back
+  };
+  const Place kEntrances[] = {{"left", 200, 370, true},     {"left-end", 310, 370, true},
+                              {"right-start", 330, 430, false}, {"right", 500, 430, false}};
+  const Place kFare[] = {{"back", 96, 400, true}, {"go", 470, 400, false}};
   Input in;
-  in.click(320, 300, 2000).at(100, 300).wait(600).shot("left").at(500, 300).wait(600).shot("right");
-  in.click(500, 300, 2000).click(100, 300, 2000).click(40, 300, 2000);
+  in.click(320, 300, 2000);
+  for (const Place& e : kEntrances) in.at(e.x, e.y).wait(600).shot(e.shot);
+  in.click(100, 300, 2000);
+  for (const Place& f : kFare) in.at(f.x, f.y).wait(600).shot(f.shot);
+  in.click(96, 400, 2000).click(40, 300, 2000);
   RunResult r = p.run({"qelhits", "1", "10", "2", "0", "1"}, in, in.t + 500);
   EXPECT_EQ(r.out, "qelhits 0 10\n\n") << r.err;
-  // Mean brightness (0..255) of a line of the sign.
+  // Mean brightness (0..255) of a block of a shot.
   auto brightness = [](const Image& shot, int x0, int y0, int w, int h) {
     double sum = 0;
     for (int y = y0; y < y0 + h; ++y)
@@ -118,19 +131,23 @@ TEST(Screenprobe, TheHallsEntranceUnderTheMouseIsTheLitOne) {
       }
     return sum / (w * h);
   };
-  struct Case {
-    const char* shot;
-    bool left_chosen;
-  };
-  for (const Case c : {Case{"left", true}, Case{"right", false}}) {
-    SCOPED_TRACE(c.shot);
+  for (const Place& e : kEntrances) {
+    SCOPED_TRACE(e.shot);
     Image img;
-    ASSERT_TRUE(read_png(p.dir.path + "/frames/" + c.shot + ".png", img));
+    ASSERT_TRUE(read_png(p.dir.path + "/frames/" + e.shot + ".png", img));
     ASSERT_EQ(img.width, 640);
-    const double left = brightness(img, 121, 347, 239, 47), right = brightness(img, 121, 406, 407, 48);
-    const double chosen = c.left_chosen ? left : right, other = c.left_chosen ? right : left;
-    EXPECT_GT(chosen, 1.5 * other) << "left line " << left << ", right line " << right;
+    const double left = brightness(img, 121, 347, 320 - 121, 47), right = brightness(img, 320, 406, 527 - 320, 48);
+    const double chosen = e.first_lit ? left : right, other = e.first_lit ? right : left;
+    EXPECT_GT(chosen, 1.5 * other) << "left entrance " << left << ", right entrance " << right;
   }
+  double go[2] = {};
+  for (const Place& f : kFare) {
+    Image img;
+    ASSERT_TRUE(read_png(p.dir.path + "/frames/" + f.shot + ".png", img));
+    ASSERT_EQ(img.width, 640);
+    go[f.first_lit ? 0 : 1] = brightness(img, 327, 360, 295, 81);
+  }
+  EXPECT_GT(go[1], 1.5 * go[0]) << "the sign's GO lit " << go[1] << ", dim " << go[0];
 }
 
 TEST(Screenprobe, PhoneReachesKnownNumbers) {

@@ -25,6 +25,7 @@
 #include "tools/mkcd/inventory_files.h"
 #include "tools/mkcd/loc_lettering.h"
 #include "tools/mkcd/location_files.h"
+#include "tools/mkcd/screen_files.h"
 #include "tools/mkcd/video_files.h"
 
 namespace {
@@ -56,7 +57,8 @@ TEST(DemoDrawing, LetteringKeepsOutOfTheTextRowsInsideWhatItNamesAndApart) {
       // An exit's label stands on its exit, in the lettering rows unless the exit has less than a
       // line's height of them.
       const Span a = l.kind == LocLabel::kExit ? Bounds(s.areas[size_t(l.owner)]) : Span{};
-      const bool no_room = l.kind == LocLabel::kExit && std::min(a.y1, kLetterBottom) - std::max(a.y0, kLetterTop) < kGlyphRows;
+      const bool no_room =
+          l.kind == LocLabel::kExit && std::min(a.y1, kLetterBottom) - std::max(a.y0, kLetterTop) < kGlyphRows;
       if (!no_room) {
         EXPECT_GE(l.y0, kLetterTop) << text;
         EXPECT_LE(l.y1, kLetterBottom) << text;
@@ -76,7 +78,9 @@ TEST(DemoDrawing, LetteringKeepsOutOfTheTextRowsInsideWhatItNamesAndApart) {
         const std::string& name = s.objects[size_t(l.owner)].name;
         LocObject o = s.objects[size_t(l.owner)];
         for (const LocObject& p : s.objects)
-          if (p.name == name) o.x0 = std::min(o.x0, p.x0), o.y0 = std::min(o.y0, p.y0), o.x1 = std::max(o.x1, p.x1), o.y1 = std::max(o.y1, p.y1);
+          if (p.name == name)
+            o.x0 = std::min(o.x0, p.x0), o.y0 = std::min(o.y0, p.y0), o.x1 = std::max(o.x1, p.x1),
+            o.y1 = std::max(o.y1, p.y1);
         EXPECT_TRUE(l.x0 >= o.x0 && l.x1 <= o.x1 && l.y0 >= o.y0 && l.y1 <= o.y1) << text << " outside " << name;
       } else {
         ++titles;
@@ -148,7 +152,8 @@ TEST(DemoDrawing, EveryPocketsPanelsNameItsOwnItem) {
   };
   for (const Table& t : {Table{InventText1Table, kCaptionPanelBytes}, Table{InventText2Table, kNamePanelBytes}})
     for (int32_t item = 1; item < kItemEntries; ++item) {
-      const std::string caption = inventory_panel_caption(t.offsets, t.offsets[size_t(item)] / t.bytes, t.bytes, "item");
+      const std::string caption =
+          inventory_panel_caption(t.offsets, t.offsets[size_t(item)] / t.bytes, t.bytes, "item");
       // The caption lists the item's number, alone or as the end of a run "a-b".
       bool named = false;
       const std::string digits = "0123456789";
@@ -165,6 +170,46 @@ TEST(DemoDrawing, EveryPocketsPanelsNameItsOwnItem) {
       }
       EXPECT_TRUE(named) << "item " << item << " captioned \"" << caption << "\"";
     }
+}
+
+// The hall's entrance choice lights the entrance of the half the mouse is in (the left half the
+// upper line's images 3 and 2, the right half images 1 and 4 of the lower line), so each
+// entrance's button, where its lit and dim images differ, lies within the half that chooses it;
+// elsewhere every image repeats the entrance picture under it, in colours other than 0, so no box
+// shows whether an image is drawn whole or without colour 0.
+TEST(DemoDrawing, EachHallEntrancesButtonLiesInTheHalfThatChoosesIt) {
+  std::map<std::string, std::vector<uint8_t>> files;
+  for (const ZebCdFile& f : screen_puzzle_files()) files[f.name] = f.bytes;
+  const std::vector<uint8_t>& ps = files["hits/ps.bin"];
+  const std::vector<uint8_t>& picture = files["hits/zebhall3.bin"];
+  ASSERT_EQ(ps.size(), 61728u);
+  ASSERT_EQ(picture.size(), 640u * 480u);
+  struct Line {
+    const char* entrance;
+    int32_t dim, lit, w, h, y;   // image offsets, size and row on the screen (at x 121)
+    bool left_half;
+  };
+  const Line kLines[] = {{"left", 0, 30864, 240, 47, 347, true}, {"right", 11280, 42144, 408, 48, 406, false}};
+  for (const Line& l : kLines) {
+    SCOPED_TRACE(l.entrance);
+    auto at = [&](int32_t image, int32_t x, int32_t y) { return ps[size_t(image + y * l.w + x)]; };
+    // The button: the box of the pixels where the lit and dim images differ (the last column of
+    // each image is not drawn).
+    int32_t x0 = l.w, x1 = 0;
+    for (int32_t y = 0; y < l.h; ++y)
+      for (int32_t x = 0; x + 1 < l.w; ++x)
+        if (at(l.dim, x, y) != at(l.lit, x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x + 1);
+    ASSERT_GT(x1 - x0, 100);
+    EXPECT_TRUE(l.left_half ? 121 + x1 <= 320 : 121 + x0 >= 320) << "the button spans " << 121 + x0 << ".."
+                                                                   << 121 + x1 - 1;
+    for (int32_t y = 0; y < l.h; ++y)
+      for (int32_t x = 0; x + 1 < l.w; ++x) {
+        if (x >= x0 && x < x1) continue;
+        const uint8_t under = picture[size_t(l.y + y) * 640 + size_t(121 + x)];
+        EXPECT_NE(under, 0);
+        EXPECT_TRUE(at(l.dim, x, y) == under && at(l.lit, x, y) == under) << "a box at " << 121 + x << "," << l.y + y;
+      }
+  }
 }
 
 using RoomVideos = VideoDir;
@@ -244,7 +289,9 @@ TEST_F(RoomVideos, EachShowsThePictureButForABadgeThatNoOtherVideoCutsAndTheLast
           if (sx < 0 || sx >= 640 || sy < 0 || sy >= 480) continue;
           if (buf[size_t(y) * d.width + size_t(x)] == picture[size_t(sy) * 640 + size_t(sx)]) continue;
           if (last) ++last_wrong;
-          else badge = {std::min(badge.x0, x), std::min(badge.y0, y), std::max(badge.x1, x + 1), std::max(badge.y1, y + 1)};
+          else
+            badge = {std::min(badge.x0, x), std::min(badge.y0, y), std::max(badge.x1, x + 1),
+                     std::max(badge.y1, y + 1)};
         }
     }
     SMACKCLOSE(s);

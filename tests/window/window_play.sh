@@ -5,7 +5,8 @@
 # written, exit codes, printed lines, the trace.
 #   window_play.sh SCENARIO BUILD_DIR
 # Scenarios: install, zeb, hall (the travel map, through the screens' test program), chooser (the
-# save chooser, through that program, while the machine stalls), ray. Skipped (77) where xvfb-run or xdotool is missing.
+# save chooser, through that program, while the machine stalls), ray. Skipped (77) where xvfb-run
+# or xdotool is missing.
 # The waits are generous (a busy machine may take seconds to draw a screen); nothing is timed.
 set -u
 scenario=$1
@@ -131,7 +132,8 @@ wait_picture() {
   local want
   want=$(colour_of "$1" "${1%.bin}.pal" "$2" "$3")
   wait_for "$4" shows "$2" "$3" "$want" ||
-    fail "$1 is not shown within $4 s (at ($2, $3): $want wanted, $("$build/tests/window/winpeek" "$win" $(($2 * scale + scale / 2)) $(($3 * scale + scale / 2))) shown)"
+    fail "$1 is not shown within $4 s (at ($2, $3): $want wanted," \
+      "$("$build/tests/window/winpeek" "$win" $(($2 * scale + scale / 2)) $(($3 * scale + scale / 2))) shown)"
 }
 
 mkcd=$build/tools/mkcd/mkcd
@@ -170,7 +172,8 @@ case $scenario in
     keys 7
     wait_for 10 sh -c "[ \"\$('$build/tests/window/winpeek' $win)\" != $asked ]" || fail "a typed key does not show"
     keys BackSpace
-    wait_for 10 sh -c "[ \"\$('$build/tests/window/winpeek' $win)\" = $asked ]" || fail "Backspace does not take it back"
+    wait_for 10 sh -c "[ \"\$('$build/tests/window/winpeek' $win)\" = $asked ]" ||
+      fail "Backspace does not take it back"
     # Enter alone chooses the system's default device.
     keys Return
     finish
@@ -247,22 +250,43 @@ case $scenario in
     [ "$code" -eq 0 ] || fail "exit code $code after the load"
     ;;
   hall)
-    # The travel map: the hall, its left entrance held 1.5 s, then the fare picture, where a click
-    # on the sign's right half buys the trip (3 from stand 1 before any paid trip).
+    # The travel map: the hall, where the entrance button pointed at is the lit one, its left
+    # entrance held 1.5 s, then the fare picture, where pointing at BACK leaves the sign's GO dim
+    # and pointing at GO lights it, and a click there buys the trip (3 from stand 1 before any
+    # paid trip).
     "$mkcd" --cd "$work/cd" --install "$work/c/vorlix" >/dev/null || fail "mkcd"
     launch "$work/c/vorlix" VORLIX_DRIVES="C=$work/c;D=$work/cd" "$build/tests/screens/screenprobe" \
       qelhits 1 3 1 0 0
     wait_picture hits/page0.bin 5 200 60
     home
     click 350 300
-    # The entrance screen shows its signs without the pointer moving: the right entrance lit.
+    # The entrance screen shows its buttons without the pointer moving: the right entrance lit.
+    # A pixel of the left entrance's button (dim: ps.bin's image 1, lit: image 3, at (121, 347))
+    # and of the right's (lit: image 4, at (121, 406)).
     wait_picture hits/zebhall3.bin 5 200 60
-    want=$(colour_of hits/ps.bin hits/zebhall3.pal $((20 * 240 + 120)) 0)
-    wait_for 10 shows $((121 + 120)) $((347 + 20)) "$want" || fail "the entrance signs are not shown"
-    move_to 100 300
+    entrance() {   # OFFSET WIDTH TOP X Y: pixel (x, y) of the image at OFFSET in ps.bin, drawn at (121, TOP)
+      local want
+      want=$(colour_of hits/ps.bin hits/zebhall3.pal $(($1 + $5 * $2 + $4)) 0)
+      wait_for 10 shows $((121 + $4)) $(($3 + $5)) "$want"
+    }
+    entrance 0 240 347 120 5 || fail "the entrance buttons are not shown"
+    entrance 42144 408 406 300 5 || fail "the right entrance is not lit"
+    move_to 330 430
+    entrance 42144 408 406 300 5 || fail "pointing at the right entrance's left end does not light it"
+    move_to 200 370
+    entrance 30864 240 347 120 5 || fail "pointing at the left entrance does not light it"
     hold 1.5
     wait_picture hits/zebhall.bin 5 200 60
-    click 400 300
+    sign() {   # IMAGE: pixel (20, 10) of sign image 0 (GO dim) or 1 (GO lit), drawn at (327, 360)
+      local want
+      want=$(colour_of hits/lights.bin hits/zebhall.pal $(($1 * 23976 + 10 * 296 + 20)) 0)
+      wait_for 10 shows $((327 + 20)) $((360 + 10)) "$want"
+    }
+    move_to 96 400
+    sign 0 || fail "pointing at BACK lights GO"
+    move_to 470 400
+    sign 1 || fail "pointing at GO does not light it"
+    click
     wait_out "^qelhits 4 0$" 60
     finish
     [ "$code" -eq 0 ] || fail "exit code $code"

@@ -209,28 +209,40 @@ Canvas Circle(int ramp, int shade) {
   return c;
 }
 
+// The travel map's choices on its later screens go by the half of the screen the mouse is in:
+// the left half chooses the hall's left entrance and the way back, the right half the right
+// entrance and the trip.
+constexpr int kHalf = kW / 2;
+
+// A panel of the fare's row, 81 high: a plain face in the ramp's shade, edged in black, and its
+// word at twice the font's size.
+Canvas FarePanel(int w, int ramp, int shade, const char* word) {
+  Canvas c(w, 81);
+  c.fill(0, 0, w, 81, Ink(ramp, shade));
+  c.frame(0, 0, w, 81, kBlack);
+  c.text_centred(0, w, 24, word, 2, 1);
+  return c;
+}
+
+// A destination's picture; with the fare's parts: the money box, the fare box with its label
+// above it and, in the left half on the row of the fare sign, the way back to the map, drawn as
+// the sign's GO is while it is not lit.
 Canvas Destination(const char* name, bool with_boxes) {
   Canvas c = Backdrop(kPurple, nullptr);
   c.text_centred(0, kW, 150, name, 2, 1);
   if (with_boxes) {
     c.text(380, 40, "MONEY");
     c.frame(544, 26, 630, 82, Ink(kYellow, 12));
-    c.text(80, 390, "FARE");
+    c.text_centred(188, 270, 352, "FARE");
     c.frame(188, 374, 270, 430, Ink(kYellow, 12));
+    c.blit(FarePanel(160, kRed, 4, "BACK"), 16, 360);
   }
   return c;
 }
 
-Canvas Sign(int lit) {
-  Canvas c(296, 81);
-  c.fill(0, 0, 148, 81, Ink(kRed, lit == 0 ? 13 : 4));
-  c.fill(148, 0, 296, 81, Ink(kGreen, lit == 1 ? 13 : 4));
-  c.frame(0, 0, 296, 81, kBlack);
-  c.fill(147, 0, 149, 81, kBlack);
-  c.text_centred(0, 148, 24, "BACK", 2, 1);
-  c.text_centred(148, 296, 24, "GO", 2, 1);
-  return c;
-}
+// The fare sign, right of the middle of the screen: GO, lit (1) while the mouse is in the right
+// half, where a click pays the fare, dim (0) while it is in the left half, the way back.
+Canvas Sign(int lit) { return FarePanel(296, kGreen, lit == 1 ? 13 : 4, "GO"); }
 
 Canvas Coin(int frame) {
   Canvas c(66, 67);
@@ -272,13 +284,23 @@ void TravelMap(Files& f) {
   append(lights, Sign(0));
   append(lights, Sign(1));
   f.add("hits/lights.bin", lights, 47952);
-  // The hall's entrance choice: images 1 and 2 are the entrances not chosen, drawn dim and sunk;
-  // images 3 and 4 the one the mouse is over, lit (bright and raised).
+  // The hall's entrance choice, two lines of images drawn over the entrance picture: the left
+  // entrance's button on the upper line (240 x 47 at (121, 347)) within the left half, the right
+  // entrance's on the lower (408 x 48 at (121, 406)) within the right half, so the button pointed
+  // at is the one chosen. Images 1 and 2 show the entrances not chosen, dim and sunk; images 3
+  // and 4 the chosen one, lit (bright and raised). Outside its button each image repeats the
+  // picture under it, so no box shows whether an image is drawn whole or without colour 0.
+  const Canvas entrance = Destination("HALL: WHICH ENTRANCE?", false);
+  auto line = [&](int y, int w, int h, int button_x, int button_w, int ramp, const char* label, bool lit) {
+    Canvas c = entrance.cut(121, y, w, h);
+    c.blit(Button(button_w, h, ramp, label, !lit), button_x - 121, 0);
+    return c;
+  };
   std::vector<uint8_t> ps;
-  append(ps, Button(240, 47, kCyan, "LEFT ENTRANCE", true));
-  append(ps, Button(408, 48, kCyan, "RIGHT ENTRANCE", true));
-  append(ps, Button(240, 47, kYellow, "LEFT ENTRANCE", false));
-  append(ps, Button(408, 48, kYellow, "RIGHT ENTRANCE", false));
+  append(ps, line(347, 240, 47, 124, kHalf - 4 - 124, kCyan, "LEFT ENTRANCE", false));
+  append(ps, line(406, 408, 48, kHalf + 4, 200, kCyan, "RIGHT ENTRANCE", false));
+  append(ps, line(347, 240, 47, 124, kHalf - 4 - 124, kYellow, "LEFT ENTRANCE", true));
+  append(ps, line(406, 408, 48, kHalf + 4, 200, kYellow, "RIGHT ENTRANCE", true));
   f.add("hits/ps.bin", ps, 61728);
 
   // The title stands left of the tower block's circle and above the warehouse's.
@@ -296,7 +318,7 @@ void TravelMap(Files& f) {
       {"hits/zebhall", "HALL"},      {"hits/downtown", "DOWNTOWN"}, {"hits/nightcl", "NIGHT CLUB"},
       {"hits/nutbaren", "NUT BAR"}};
   for (const auto& p : kPictures) f.picture(p[0], Destination(p[1], true));
-  f.picture("hits/zebhall3", Destination("HALL: WHICH ENTRANCE?", false));
+  f.picture("hits/zebhall3", entrance);
   f.picture("hits/void2", Destination("CLOSED", false));
   f.picture("hits/void3", Destination("NOT ENOUGH MONEY", false));
   for (const char* s : {"hits/rollov.wav", "hits/hitbel.wav", "hits/til3.wav", "hits/198a_11.wav", "hits/202_11.wav",
