@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "common/zerocomp.h"
 #include "platform/display.h"
@@ -398,16 +399,16 @@ TEST_F(RayPlay, FontTextAndClipping) {
   EXPECT_EQ(TextWidth("  "), 8);
   EXPECT_EQ(TextWidth("AB C"), 4 + 4 + 4 + 4);
   std::memset(backBuffer, 0, 64000);
-  DrawText("T", 10, 20);
-  EXPECT_EQ(Pixel(10, 20), 16);  // row 0 of T in shade 0 (level 16)
+  DrawText("I", 10, 20);
+  EXPECT_EQ(Pixel(10, 20), 16);  // row 0 of I in shade 0 (level 16)
   EXPECT_EQ(Pixel(11, 21), 26);
   EXPECT_EQ(Pixel(10, 21), 0);
-  DrawText("T", 317, 20);  // ends exactly at column 320: drawn
+  DrawText("I", 317, 20);  // ends exactly at column 320: drawn
   EXPECT_EQ(Pixel(319, 20), 16);
   std::memset(backBuffer, 0, 64000);
-  DrawText("T", 318, 20);  // one further: skipped whole
+  DrawText("I", 318, 20);  // one further: skipped whole
   EXPECT_EQ(Pixel(318, 20), 0);
-  DrawText("TTTT", -6, -3);  // left of and above the picture: clipped, no stray writes
+  DrawText("IIII", -6, -3);  // left of and above the picture: clipped, no stray writes
   EXPECT_EQ(Pixel(0, 2), 0);
   DrawTextLarge("W", 313, 190);
 
@@ -420,6 +421,32 @@ TEST_F(RayPlay, FontTextAndClipping) {
   EXPECT_EQ(ReadFont("short.dat"), FontResult::Malformed);
   EXPECT_EQ(ReadFont("none.dat"), FontResult::Missing);
   EXPECT_EQ(TextWidth("AB C"), 16);  // the good font stays
+}
+
+// The font as the program reads and draws it: no two capitals differ in fewer than three pixels,
+// so that one pixel more or less never reads as another letter.
+TEST_F(RayPlay, NoTwoCapitalsOfTheFontDifferInFewerThanThreePixels) {
+  WriteBytes(dir + "/small.dat", ray_small_font_bytes());
+  ASSERT_EQ(ReadFont("small.dat"), FontResult::Loaded);
+  lightTable = {};
+  for (int l = 0; l < 32; ++l) lightTable[size_t(l) * 256 + 255] = uint8_t(l + 1);
+  PickTextShades();
+  std::vector<std::vector<bool>> ink;   // per capital, its inked pixels in a 16 x 8 cell at (0, 0)
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    const char text[2] = {c, 0};
+    std::memset(backBuffer, 0, 64000);
+    DrawText(text, 0, 0);
+    std::vector<bool> cell;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 16; ++x) cell.push_back(Pixel(x, y) != 0);
+    ink.push_back(cell);
+  }
+  for (size_t a = 0; a < ink.size(); ++a)
+    for (size_t b = a + 1; b < ink.size(); ++b) {
+      int differ = 0;
+      for (size_t i = 0; i < ink[a].size(); ++i) differ += ink[a][i] != ink[b][i];
+      EXPECT_GE(differ, 3) << char('A' + a) << " and " << char('A' + b);
+    }
 }
 
 TEST_F(RayPlay, LinesDashesAndBoxes) {

@@ -33,27 +33,36 @@ constexpr uint8_t kRamps[8][3] = {{63, 63, 63}, {63, 12, 8},  {12, 58, 14}, {14,
 
 uint8_t Ramp(int ramp, int shade) { return uint8_t(ramp * 32 + (shade < 0 ? 0 : shade > 31 ? 31 : shade)); }
 
-// The 3 x 5 glyphs: five rows of three bits, left pixel in bit 2.
-const std::map<char, std::array<uint8_t, 5>>& Glyphs() {
-  static const std::map<char, std::array<uint8_t, 5>> g = {
-      {'0', {7, 5, 5, 5, 7}}, {'1', {2, 6, 2, 2, 7}}, {'2', {7, 1, 7, 4, 7}},
-      {'3', {7, 1, 7, 1, 7}}, {'4', {5, 5, 7, 1, 1}}, {'5', {7, 4, 7, 1, 7}},
-      {'6', {7, 4, 7, 5, 7}}, {'7', {7, 1, 1, 1, 1}}, {'8', {7, 5, 7, 5, 7}},
-      {'9', {7, 5, 7, 1, 7}}, {'A', {2, 5, 7, 5, 5}}, {'B', {6, 5, 6, 5, 6}},
-      {'C', {3, 4, 4, 4, 3}}, {'D', {6, 5, 5, 5, 6}}, {'E', {7, 4, 6, 4, 7}},
-      {'F', {7, 4, 6, 4, 4}}, {'G', {3, 4, 5, 5, 3}}, {'H', {5, 5, 7, 5, 5}},
-      {'I', {7, 2, 2, 2, 7}}, {'J', {1, 1, 1, 5, 2}}, {'K', {5, 5, 6, 5, 5}},
-      {'L', {4, 4, 4, 4, 7}}, {'M', {5, 7, 7, 5, 5}}, {'N', {6, 5, 5, 5, 5}},
-      {'O', {2, 5, 5, 5, 2}}, {'P', {6, 5, 6, 4, 4}}, {'Q', {2, 5, 5, 6, 3}},
-      {'R', {6, 5, 6, 5, 5}}, {'S', {3, 4, 2, 1, 6}}, {'T', {7, 2, 2, 2, 2}},
-      {'U', {5, 5, 5, 5, 7}}, {'V', {5, 5, 5, 5, 2}}, {'W', {5, 5, 7, 7, 5}},
-      {'X', {5, 5, 2, 5, 5}}, {'Y', {5, 5, 2, 2, 2}}, {'Z', {7, 1, 2, 4, 7}},
-      {'!', {2, 2, 2, 0, 2}}, {'?', {7, 1, 2, 0, 2}}, {'.', {0, 0, 0, 0, 2}},
-      {',', {0, 0, 0, 2, 4}}, {'\'', {2, 2, 0, 0, 0}}, {'(', {1, 2, 2, 2, 1}},
-      {')', {4, 2, 2, 2, 4}}, {'/', {1, 1, 2, 4, 4}}, {'-', {0, 0, 7, 0, 0}},
-      {'+', {0, 2, 7, 2, 0}}, {':', {0, 2, 0, 2, 0}}, {'%', {5, 1, 2, 4, 5}},
-      {'=', {0, 7, 0, 7, 0}}, {'"', {5, 5, 0, 0, 0}}, {'<', {1, 2, 4, 2, 1}},
-      {'>', {4, 2, 1, 2, 4}}, {'_', {0, 0, 0, 0, 7}}, {'#', {5, 7, 5, 7, 5}}};
+// A glyph of the small font: five rows of `width` bits, the left pixel in the highest bit.
+struct SmallGlyph {
+  int width;
+  std::array<uint8_t, 5> rows;
+};
+
+// The small font's glyphs, 5 rows high and mostly 3 wide. No two capitals differ in fewer than
+// three pixels, so that one wrong or missing pixel never turns a word into another: D, N, M, T,
+// W and X are wider, E has a full middle bar, U is round at the bottom and V pointed from the
+// fourth row, and G, P and R are drawn apart from C, B and P.
+const std::map<char, SmallGlyph>& Glyphs() {
+  static const std::map<char, SmallGlyph> g = {
+      {'0', {3, {7, 5, 5, 5, 7}}},      {'1', {3, {2, 6, 2, 2, 7}}},      {'2', {3, {7, 1, 7, 4, 7}}},
+      {'3', {3, {7, 1, 7, 1, 7}}},      {'4', {3, {5, 5, 7, 1, 1}}},      {'5', {3, {7, 4, 7, 1, 7}}},
+      {'6', {3, {7, 4, 7, 5, 7}}},      {'7', {3, {7, 1, 1, 1, 1}}},      {'8', {3, {7, 5, 7, 5, 7}}},
+      {'9', {3, {7, 5, 7, 1, 7}}},      {'A', {3, {2, 5, 7, 5, 5}}},      {'B', {3, {6, 5, 6, 5, 6}}},
+      {'C', {3, {3, 4, 4, 4, 3}}},      {'D', {4, {14, 9, 9, 9, 14}}},    {'E', {3, {7, 4, 7, 4, 7}}},
+      {'F', {3, {7, 4, 6, 4, 4}}},      {'G', {3, {3, 4, 7, 5, 3}}},      {'H', {3, {5, 5, 7, 5, 5}}},
+      {'I', {3, {7, 2, 2, 2, 7}}},      {'J', {3, {1, 1, 1, 5, 2}}},      {'K', {3, {5, 6, 4, 6, 5}}},
+      {'L', {3, {4, 4, 4, 4, 7}}},      {'M', {5, {17, 27, 21, 17, 17}}}, {'N', {4, {9, 13, 11, 9, 9}}},
+      {'O', {3, {2, 5, 5, 5, 2}}},      {'P', {3, {6, 5, 7, 4, 4}}},      {'Q', {3, {2, 5, 5, 6, 3}}},
+      {'R', {3, {6, 5, 6, 6, 5}}},      {'S', {3, {3, 4, 2, 1, 6}}},      {'T', {5, {31, 4, 4, 4, 4}}},
+      {'U', {3, {5, 5, 5, 5, 2}}},      {'V', {3, {5, 5, 5, 2, 2}}},      {'W', {5, {17, 17, 21, 27, 17}}},
+      {'X', {5, {17, 10, 4, 10, 17}}},  {'Y', {3, {5, 5, 2, 2, 2}}},      {'Z', {3, {7, 1, 2, 4, 7}}},
+      {'!', {3, {2, 2, 2, 0, 2}}},      {'?', {3, {7, 1, 2, 0, 2}}},      {'.', {3, {0, 0, 0, 0, 2}}},
+      {',', {3, {0, 0, 0, 2, 4}}},      {'\'', {3, {2, 2, 0, 0, 0}}},     {'(', {3, {1, 2, 2, 2, 1}}},
+      {')', {3, {4, 2, 2, 2, 4}}},      {'/', {3, {1, 1, 2, 4, 4}}},      {'-', {3, {0, 0, 7, 0, 0}}},
+      {'+', {3, {0, 2, 7, 2, 0}}},      {':', {3, {0, 2, 0, 2, 0}}},      {'%', {3, {5, 1, 2, 4, 5}}},
+      {'=', {3, {0, 7, 0, 7, 0}}},      {'"', {3, {5, 5, 0, 0, 0}}},      {'<', {3, {1, 2, 4, 2, 1}}},
+      {'>', {3, {4, 2, 1, 2, 4}}},      {'_', {3, {0, 0, 0, 0, 7}}},      {'#', {3, {5, 7, 5, 7, 5}}}};
   return g;
 }
 
@@ -225,7 +234,7 @@ std::vector<uint8_t> ray_pcc_bytes(int width, int height, const std::vector<uint
 }
 
 std::vector<uint8_t> ray_small_font_bytes() {
-  constexpr int kHeight = 6, kWidth = 3;
+  constexpr int kHeight = 6;
   std::array<int32_t, 256> offsets{};
   std::array<uint8_t, 256> widths{};
   std::vector<uint8_t> data;
@@ -234,10 +243,11 @@ std::vector<uint8_t> ray_small_font_bytes() {
     auto it = Glyphs().find(key);
     if (it == Glyphs().end()) continue;
     offsets[size_t(ch)] = int32_t(data.size());
-    widths[size_t(ch)] = kWidth;
+    const SmallGlyph& glyph = it->second;
+    widths[size_t(ch)] = uint8_t(glyph.width);
     for (int r = 0; r < kHeight; ++r)
-      for (int k = 0; k < kWidth; ++k)
-        data.push_back(r < 5 && ((it->second[size_t(r)] >> (2 - k)) & 1) != 0 ? 1 : 0);
+      for (int k = 0; k < glyph.width; ++k)
+        data.push_back(r < 5 && ((glyph.rows[size_t(r)] >> (glyph.width - 1 - k)) & 1) != 0 ? 1 : 0);
   }
   std::vector<uint8_t> out(10, 0);
   out.push_back(kHeight);
@@ -594,7 +604,7 @@ bool mkcd_write_ray_files(const std::string& dir, std::string& error) {
   auto digits = [&](int ramp) {
     std::vector<uint8_t> img(10 * 140, 0);
     for (int d = 0; d < 10; ++d) {
-      const auto& g = Glyphs().at(char('0' + d));
+      const auto& g = Glyphs().at(char('0' + d)).rows;
       for (int r = 0; r < 14; ++r)
         for (int c = 0; c < 10; ++c) {
           const int gr = (r - 2) / 2, gc = (c - 2) / 2;

@@ -70,7 +70,7 @@ std::vector<uint8_t> ray_ramp_light_table();
 // A ".pcc" image: 128-byte header, run-length pixels, marker 12 and an 8-bit palette.
 std::vector<uint8_t> ray_pcc_bytes(int width, int height, const std::vector<uint8_t>& pixels,
                                    const std::array<uint8_t, 768>& palette6);
-// The "small.dat" font: a readable 3 x 5 font, height 6.
+// The "small.dat" font: a readable font 5 pixels high (most glyphs 3 wide), height 6.
 std::vector<uint8_t> ray_small_font_bytes();
 
 // The demo levels of the two level sets.
