@@ -127,7 +127,7 @@ TEST(ZebE2E, FirstPictureShowsThePointerAndF6Quits) {
   EXPECT_GT(checked, 100);
 }
 
-// Above its name, the pointer draws nothing but its arrow in its own two tones (grey in every
+// Above its arrow's tip, the pointer draws its word in the arrow's own two tones (grey in every
 // location's palette): shots with the pointer at the start place and moved away differ there
 // only in grey pixels, in locations of differing palettes.
 TEST(ZebE2E, ThePointerDrawsOnlyGreyBesideItsArrowInEveryPalette) {
@@ -150,7 +150,7 @@ TEST(ZebE2E, ThePointerDrawsOnlyGreyBesideItsArrowInEveryPalette) {
         if (!coloured++) first = std::to_string(x) + "," + std::to_string(y);
       }
     EXPECT_EQ(coloured, 0) << "the first at " << first;
-    EXPECT_GT(drawn, 40);   // the arrow is there
+    EXPECT_GT(drawn, 40);   // the word is there
   }
 }
 
