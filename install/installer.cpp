@@ -160,7 +160,15 @@ namespace {
     const int setsound = platform_config().host == HostKind::Headless
                          ? process_run("setsound", {}, InstallDir.c_str())
                          : RunOnScreen("setsound", {"--ask"}, InstallDir.c_str());
-    if (setsound < 0) std::fputs("install: the sound set-up program setsound could not be started\n", stderr);
+    if (setsound < 0) {
+      std::fputs("install: the sound set-up program setsound could not be started\n", stderr);
+    } else if (setsound != 0) {
+      // Killed, or ended with a failure, while it asked: the game is installed all the same, but
+      // has no sound set-up yet. Said where the closing line is, on the screen and the terminal.
+      const std::string folder = host.empty() ? InstallDir : host;
+      ConsolePrint("\nThe sound set-up did not finish; run setsound in " + folder + " to set up the sound.\n");
+      std::fflush(stdout);
+    }
   }
   platform_exit(code);
 }

@@ -1,21 +1,20 @@
 #include "setsound/setsound.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <istream>
 #include <ostream>
 
+#include "platform/dosfs.h"
+#include "platform/replace_file.h"
 #include "platform/sound.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr char kConfigName[] = "dig.ini";
 
 constexpr const char* kUsage =
     "usage: setsound [--device NAME|default|none | --list | --ask]\n"
@@ -101,36 +100,18 @@ int ask(const SetsoundHost& host, std::istream& in, std::ostream& out, std::ostr
 }  // namespace
 
 bool setsound_write(const std::string& folder, const std::string& text, std::string& error) {
-  std::error_code ec;
-  fs::path target = fs::path(folder) / "dig.ini";
-  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
-    if (same_text(e.path().filename().string(), "dig.ini")) {
-      target = e.path();
-      break;
-    }
-  }
-  if (ec) {
-    error = "cannot read the folder " + folder + ": " + ec.message();
+  // The folder is drive C: of the DOS file layer, whose replacement writes the file through a
+  // temporary beside it and clears the ones a killed write left; other "dig.ini.*" files (a
+  // player's backup) are not its own and stay.
+  std::string drives_error;
+  if (!dosfs_init("", folder, drives_error)) {
+    error = "cannot use the folder " + folder;
     return false;
   }
-  std::string tmp = (fs::path(folder) / "dig.ini.XXXXXX").string();
-  int fd = ::mkstemp(tmp.data());
-  if (fd < 0) {
-    error = "cannot write in " + folder + ": " + std::strerror(errno);
-    return false;
-  }
-  ::fchmod(fd, 0644);
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n <= 0) break;
-    done += size_t(n);
-  }
-  bool ok = done == text.size() && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || ::rename(tmp.c_str(), target.c_str()) != 0) {
-    error = "cannot write " + target.string() + ": " + std::strerror(errno);
-    ::unlink(tmp.c_str());
+  std::string host;
+  if (!dosfs_resolve(kConfigName, host)) host = (fs::path(folder) / kConfigName).string();
+  if (const WriteFault fault = replace_file(kConfigName, text); fault != WriteFault::kNone) {
+    error = "cannot write " + host + " (" + write_fault_reason(fault) + ")";
     return false;
   }
   return true;

@@ -27,5 +27,7 @@ int setsound_main(const std::vector<std::string>& args, const SetsoundHost& host
                   std::ostream& out, std::ostream& err);
 
 // Writes `text` as the folder's "dig.ini" (whatever the case of an existing one) through a
-// temporary file renamed over it, so that a failed write leaves the old file as it was.
+// temporary file renamed over it, so that a failed or killed write leaves the old file as it was;
+// the temporaries that killed writes left are cleared. The folder becomes drive C: of the DOS file
+// layer for it (dosfs_init), which the program uses for nothing else.
 bool setsound_write(const std::string& folder, const std::string& text, std::string& error);

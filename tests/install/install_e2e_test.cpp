@@ -112,11 +112,11 @@ struct InstallCd {
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(r.out, "D=" + fs::canonical(cd).string() + "\n");
   }
-  // install copied beside a stand-in setsound that notes where it ran.
-  std::string WithStandIn() {
+  // install copied beside a stand-in setsound that notes where it ran, or runs `script`.
+  std::string WithStandIn(const std::string& script = "echo ran > setsound.ran\n") {
     bin = dir.sub("bin");
     fs::copy_file(built("install"), bin + "/install", fs::copy_options::overwrite_existing);
-    write_text(bin + "/setsound", "#!/bin/sh\necho ran > setsound.ran\n");
+    write_text(bin + "/setsound", "#!/bin/sh\n" + script);
     ::chmod((bin + "/setsound").c_str(), 0755);
     return bin + "/install";
   }
@@ -262,6 +262,33 @@ TEST(InstallE2e, SetsoundRunsInTheInstallDirectoryOnlyAfterAnInstallation) {
   r = t.Run(InstallAndExit(), {}, program);
   EXPECT_EQ(r.out, "c:" + kClosing);
   EXPECT_EQ(read_text(t.c + "/vorlix/setsound.ran"), "ran\n");
+}
+
+// A sound set-up killed or failing while it asks leaves the installation complete (code 0, the
+// closing line, ip.dat) and says after the closing line how to run it again.
+TEST(InstallE2e, ASoundSetUpThatDoesNotFinishIsToldAfterTheClosingLine) {
+  InstallCd t;
+  const struct {
+    const char* what;
+    const char* script;
+    bool told;
+  } cases[] = {
+      {"killed", "kill -KILL $$\n", true},
+      {"stopped", "kill -TERM $$\n", true},
+      {"failed", "exit 1\n", true},
+      {"finished", "exit 0\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(t.c + "/vorlix");
+    const std::string program = t.WithStandIn(c.script);
+    RunResult r = t.Run(InstallAndExit(), {}, program);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    const std::string told = "\nThe sound set-up did not finish; run setsound in " +
+                             fs::canonical(t.c + "/vorlix").string() + " to set up the sound.\n";
+    EXPECT_EQ(r.out, "c:" + kClosing + (c.told ? told : ""));
+    EXPECT_EQ(read_text(t.c + "/vorlix/ip.dat"), "[DIRECTORY]\r\nc:\\vorlix\r\n[CD DRIVE]\r\nD:\\\r\n");
+  }
 }
 
 // A program that cannot start ends with its message and the failure line, code 1; only a quit

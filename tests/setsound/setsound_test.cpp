@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -93,8 +94,8 @@ TEST(Setsound, TheMenuAndTheListShowEveryUsableDeviceBetweenDefaultAndNone) {
   EXPECT_EQ(read_text(tmp.path + "/dig.ini"), kHeader + std::string("DEVICE=USB Headset\r\n"));
 }
 
+// A folder without its owner-write bit is read-only, for root too.
 TEST(Setsound, AFolderThatCannotBeWrittenKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   TempDir tmp;
   write_text(tmp.path + "/dig.ini", "DEVICE=old\r\n");
   ::chmod(tmp.path.c_str(), 0555);
@@ -105,6 +106,26 @@ TEST(Setsound, AFolderThatCannotBeWrittenKeepsTheOldFile) {
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("setsound: cannot write"), std::string::npos);
   EXPECT_EQ(read_text(tmp.path + "/dig.ini"), "DEVICE=old\r\n");
+}
+
+// A write killed half-way leaves a temporary beside "dig.ini"; the next write clears it, and only
+// it: the other files named "dig.ini." and more (a player's backup, a leftover of another
+// program) are not its own.
+TEST(Setsound, AWriteClearsTheTemporariesOfKilledWritesAndNothingElse) {
+  TempDir tmp;
+  const std::vector<std::string> kept = {"dig.ini.Ab12Cd", "dig.ini.backup"};
+  for (const std::string& name : kept) write_text(tmp.path + "/" + name, "kept\r\n");
+  for (const char* name : {"dig.ini.$$$", "DIG.INI.$01"}) write_text(tmp.path + "/" + name, "DEVICE=hal");
+  SetsoundHost host;
+  host.folder = tmp.path;
+  Answer r = Setsound({"--device", "none"}, host);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(read_text(tmp.path + "/dig.ini"), kHeader + std::string("DEVICE=none\r\n"));
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(tmp.path)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"dig.ini", "dig.ini.Ab12Cd", "dig.ini.backup"}));
+  for (const std::string& name : kept) EXPECT_EQ(read_text(tmp.path + "/" + name), "kept\r\n");
 }
 
 // The program itself: not a terminal, so it writes the default device without asking; a bad
