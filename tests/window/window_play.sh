@@ -123,8 +123,11 @@ colour_of() {
   od -An -tu1 -j $((3 * index)) -N3 "$work/cd/$2" |
     awk '{ for (i = 1; i <= 3; ++i) printf "%02x", $i * 4 + int($i / 16); printf "\n" }'
 }
+peek() {   # X Y: the colour (RRGGBB) the window shows at picture pixel (x, y)
+  "$build/tests/window/winpeek" "$win" $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2))
+}
 shows() {   # X Y RRGGBB: the window shows that colour at picture pixel (x, y)
-  [ "$("$build/tests/window/winpeek" "$win" $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2)))" = "$3" ]
+  [ "$(peek "$1" "$2")" = "$3" ]
 }
 # Waits up to $4 seconds until picture pixel ($2, $3) of CD picture $1 (its palette beside it,
 # ".pal" for ".bin") is on the display: the screen is up and faded in.
@@ -132,8 +135,7 @@ wait_picture() {
   local want
   want=$(colour_of "$1" "${1%.bin}.pal" "$2" "$3")
   wait_for "$4" shows "$2" "$3" "$want" ||
-    fail "$1 is not shown within $4 s (at ($2, $3): $want wanted," \
-      "$("$build/tests/window/winpeek" "$win" $(($2 * scale + scale / 2)) $(($3 * scale + scale / 2))) shown)"
+    fail "$1 is not shown within $4 s (at ($2, $3): $want wanted, $(peek "$2" "$3") shown)"
 }
 
 mkcd=$build/tools/mkcd/mkcd
@@ -237,6 +239,19 @@ case $scenario in
     launch "$game" VORLIX_DRIVES="$drives" VORLIX_TRACE=1 "$bin/zeb" 5
     wait_line "^Loc: 5, Func: 11," "$game/dlog.txt" 60
     sleep 1
+    # The walk pointer's arrow has its tip at the mouse: with the mouse on the floor at (150, 430)
+    # that pixel turns to the pointer's, the ones left of it and above it stay the picture's; a
+    # click there walks.
+    home
+    sleep 0.5
+    floor=$(peek 150 430) left=$(peek 149 430) above=$(peek 150 429)
+    move_to 150 430
+    covered() { [ "$(peek 150 430)" != "$floor" ]; }
+    wait_for 10 covered || fail "the walk pointer draws nothing at the mouse"
+    [ "$(peek 149 430)" = "$left" ] && [ "$(peek 150 429)" = "$above" ] ||
+      fail "the walk pointer draws left of or above the mouse"
+    click
+    wait_line "^Loc: 5, Func: 14," "$game/dlog.txt" 30
     options
     click 320 164
     wait_picture file/alll.bin 630 470 60
