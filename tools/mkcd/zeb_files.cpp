@@ -31,10 +31,10 @@ int Letters(Canvas* c, int x, int y, const char* label, int num, int den, int sq
 // else at two thirds, set closer where it must be. A verb pointer acts at its top-left corner:
 // the arrow starts there and the word is centred in the rows below the arrow. The plain pointer
 // acts at the mouse, (24, 17) into the picture: the arrow starts there and the word (GO, OUT)
-// stands in the rows above the tip, centred on it, in the arrow's two tones, so that it reads the
-// same in every palette. The arrow is filled white; where a click would find nothing (off the
-// floor, nothing under a verb) only every other pixel is, so the room shows through. The arrow
-// has only the pointer's two tones, which read the same in every location's palette.
+// stands in the rows above the tip, centred on it, in the arrow's two tones. The arrow is filled
+// white; where a click would find nothing (off the floor, nothing under a verb) only every other
+// pixel is, so the room shows through. The arrow has only the pointer's two tones, which read the
+// same in every location's palette.
 Canvas Pointer(const char* label, bool over_nothing, int tip_x, int tip_y) {
   Canvas c(50, 35);
   for (int y = 0; y < 16; ++y)
@@ -116,17 +116,13 @@ std::vector<ZebCdFile> zeb_resident_files() {
 
   // Pointer shapes, 1,750 bytes each: plain off and on the floor, then look, talk, pick up, use
   // and attack in pairs, then exit; the rest of the file is unused.
-  struct Shape { int ramp; const char* label; };
-  static constexpr Shape kShapes[] = {{kBlue, "GO"},    {kBlue, "GO"},    {kCyan, "LOOK"},
-                                      {kCyan, "LOOK"},  {kPink, "TALK"},  {kPink, "TALK"},
-                                      {kGreen, "TAKE"}, {kGreen, "TAKE"}, {kOrange, "USE"},
-                                      {kOrange, "USE"}, {kRed, "ATTACK"}, {kRed, "ATTACK"},
-                                      {kYellow, "OUT"}};
+  static constexpr const char* kPointerWords[] = {"GO",   "GO",  "LOOK", "LOOK",   "TALK",   "TALK",
+                                                  "TAKE", "TAKE", "USE", "USE",  "ATTACK", "ATTACK", "OUT"};
   std::vector<uint8_t> point;
-  for (size_t i = 0; i < std::size(kShapes); ++i) {
+  for (size_t i = 0; i < std::size(kPointerWords); ++i) {
     const bool plain = i < 2 || i == 12;   // the walk and exit pointers, drawn at the mouse
     const bool over_nothing = i == 0 || (i >= 2 && i < 12 && i % 2 == 1);
-    append(point, Pointer(kShapes[i].label, over_nothing, plain ? 24 : 0, plain ? 17 : 0));
+    append(point, Pointer(kPointerWords[i], over_nothing, plain ? 24 : 0, plain ? 17 : 0));
   }
   files.push_back({"gfx/mouse/point.bin", Pad(point, 24600)});
 
@@ -159,6 +155,7 @@ std::vector<ZebCdFile> zeb_resident_files() {
 
   // Captions 74 x 14: look, attack, pick up, use, talk; the sixth is unused.
   std::vector<uint8_t> write;
+  struct Shape { int ramp; const char* label; };
   static constexpr Shape kCaptions[] = {{kCyan, "LOOK"}, {kRed, "ATTACK"}, {kGreen, "TAKE"},
                                         {kOrange, "USE"}, {kPink, "TALK"}};
   for (const Shape& s : kCaptions) append(write, Tile(74, 14, s.ramp, s.label, -2));
